@@ -1,0 +1,51 @@
+# The whole set-up on a fresh Debian machine:
+#   make demo   the substitute logbook and Tovaro under Wine, on a generated log
+#   make test   build the three trees and run every test
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
+
+.PHONY: all deps native win64 win32 test test-native test-win64 check-win32 \
+        demo bench dist fuzz clean
+
+all: native win64 win32
+
+deps:
+	@scripts/deps
+
+build/%/build.ninja: | deps
+	cmake --preset $* >/dev/null
+
+native: build/native/build.ninja
+	cmake --build build/native -j $(JOBS)
+win64: build/win64/build.ninja
+	cmake --build build/win64 -j $(JOBS)
+win32: build/win32/build.ninja
+	cmake --build build/win32 -j $(JOBS)
+
+test-native: native
+	ctest --test-dir build/native --output-on-failure -j $(JOBS)
+
+test-win64: win64
+	scripts/wine-prefix $(CURDIR)/build/win64/wineprefix
+	$(XVFB) ctest --test-dir build/win64 --output-on-failure -j $(JOBS)
+
+check-win32: win32
+	scripts/check-win32 build/win32/bin
+
+test: deps
+	$(MAKE) native win64 win32
+	$(MAKE) test-native test-win64 check-win32
+	@echo "make test: all passed"
+
+demo:
+	@echo "make demo: not built yet"; exit 1
+bench:
+	@echo "make bench: not built yet"; exit 1
+dist:
+	@echo "make dist: not built yet"; exit 1
+fuzz:
+	@echo "make fuzz: not built yet"; exit 1
+
+clean:
+	rm -rf build

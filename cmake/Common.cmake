@@ -1,0 +1,29 @@
+# Settings shared by every target of every tree.
+
+# Sources are UTF-8; narrow literals reach the programs as Shift-JIS bytes,
+# because that is the code page of the Windows the programs serve.
+add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP932 -Wall -Wextra)
+if(WIN32)
+  # GetProcAddress hands back a generic FARPROC that is cast to the real type.
+  add_compile_options(-Wno-cast-function-type)
+endif()
+
+if(WIN32)
+  set(TOVARO_WINDOWS ON)
+  # Everything linked statically: no MinGW runtime DLL has to travel along.
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+else()
+  set(TOVARO_WINDOWS OFF)
+endif()
+
+# A DLL whose stdcall entry points are exported under their plain names.
+function(tovaro_stdcall_dll target)
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX ".DLL")
+  target_link_options(${target} PRIVATE -Wl,--kill-at)
+endfunction()
+
+# A Windows GUI program (no console window).
+function(tovaro_gui_program target)
+  target_link_options(${target} PRIVATE -mwindows)
+endfunction()

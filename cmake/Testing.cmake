@@ -1,0 +1,26 @@
+# GoogleTest from Debian's sources, built for whichever compiler this tree uses.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# tovaro_add_test(NAME SOURCES... [LIBS libs...] [WINDOWS_ONLY] [NATIVE_ONLY] [GUI])
+# One executable is one ctest test: under Wine every process start costs,
+# so the cases of an executable run in one go.
+function(tovaro_add_test name)
+  cmake_parse_arguments(T "WINDOWS_ONLY;NATIVE_ONLY;GUI" "" "SOURCES;LIBS" ${ARGN})
+  if(T_WINDOWS_ONLY AND NOT WIN32)
+    return()
+  endif()
+  if(T_NATIVE_ONLY AND WIN32)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "TOVARO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
+  if(T_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS gui)
+  endif()
+endfunction()
