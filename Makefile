@@ -40,12 +40,21 @@ test: deps
 
 demo:
 	@echo "make demo: not built yet"; exit 1
-bench:
-	@echo "make bench: not built yet"; exit 1
+# Each bench/<subsystem>/run and fuzz/<subsystem>/run is handed the tree it needs.
+bench: build/bench/build.ninja
+	cmake --build build/bench -j $(JOBS)
+	@set -e; ran=0; for r in bench/*/run; do [ -x "$$r" ] || continue; ran=1; \
+	  echo "== $$r"; "$$r" $(CURDIR)/build/bench; done; \
+	  [ $$ran = 1 ] || echo "make bench: no benchmark yet"
+
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS)
+	@set -e; ran=0; for r in fuzz/*/run; do [ -x "$$r" ] || continue; ran=1; \
+	  echo "== $$r"; "$$r" $(CURDIR)/build/fuzz $${FUZZ_SECONDS:-60}; done; \
+	  [ $$ran = 1 ] || echo "make fuzz: no fuzz target yet"
+
 dist:
 	@echo "make dist: not built yet"; exit 1
-fuzz:
-	@echo "make fuzz: not built yet"; exit 1
 
 clean:
 	rm -rf build
