@@ -1,0 +1,129 @@
+#include "vocabulary.h"
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace vocab {
+namespace {
+
+struct BandRange {
+  double lower;
+  double upper;
+  const char* label;
+};
+
+constexpr std::array<BandRange, kBandCount> kBands = {{
+    {1, 2, "   1.9"},       {3, 4, "   3.5"},     {7, 8, "    7"},
+    {10, 11, "   10"},      {14, 15, "   14"},    {18, 19, "   18"},
+    {21, 22, "   21"},      {24, 25, "   24"},    {28, 30, "   28"},
+    {50, 56, "   50"},      {144, 150, "  144"},  {430, 441, "  430"},
+    {1200, 1301, " 1200"},  {2400, 2451, " 2400"}, {5600, 5851, " 5600"},
+    {10000, 10501, ""},
+}};
+
+struct ModeGroup {
+  const char* name;
+  const char* label;
+  std::array<const char*, 5> texts;
+};
+
+constexpr std::array<ModeGroup, kModeCount> kModes = {{
+    {"CW", "   CW", {"CW", "A1", "A1A"}},
+    {"SSB", "   SSB", {"SSB", "A3J", "J3E"}},
+    {"RTTY", "  RTTY", {"RTTY", "RTY", "TTY", "F1", "F1D"}},
+    {"FM", "   FM", {"FM", "F3", "F3E"}},
+    {"PSK", "  PSK", {"PSK", "PSK3", "PSK31", "G1B"}},
+    {"SSTV", "  SSTV", {"SSTV", "STV", "A5J", "J3F"}},
+}};
+
+bool IsIgnoredSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+std::string TwoDigits(int n) {
+  char buffer[8];
+  std::snprintf(buffer, sizeof buffer, "%02d", n);
+  return buffer;
+}
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+  std::string number;
+  bool seen_digit = false, seen_point = false;
+  for (char c : text) {
+    if (IsIgnoredSpace(c)) continue;
+    if ((c == '+' || c == '-') && number.empty()) {
+      number += c;
+    } else if (c >= '0' && c <= '9') {
+      number += c;
+      seen_digit = true;
+    } else if (c == '.' && !seen_point) {
+      number += c;
+      seen_point = true;
+    } else {
+      break;
+    }
+  }
+  return seen_digit ? std::strtod(number.c_str(), nullptr) : 0.0;
+}
+
+std::string_view Trim(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+int BandIndexOf(double mhz) {
+  for (int i = 0; i < kBandCount; ++i)
+    if (kBands[i].lower <= mhz && mhz <= kBands[i].upper) return i + 1;
+  return kNone;
+}
+
+double FullValue(std::string_view frequency) { return NumericValue(Trim(frequency)); }
+
+double IntegerPart(std::string_view frequency) {
+  std::string_view text = Trim(frequency);
+  return NumericValue(text.substr(0, text.find('.')));
+}
+
+std::string BandCode(int band_index) {
+  return band_index >= 1 && band_index <= kBandCount ? TwoDigits(band_index) : TwoDigits(kNone);
+}
+
+const char* BandRowLabel(int band_index) {
+  return band_index >= 1 && band_index <= kGridBandCount ? kBands[band_index - 1].label : "";
+}
+
+int ModeIndexOf(std::string_view mode_text) {
+  for (int i = 0; i < kModeCount; ++i)
+    for (const char* text : kModes[i].texts)
+      if (text && mode_text == text) return i + 1;
+  return kNone;
+}
+
+const char* ModeGroupName(int mode_index) {
+  return mode_index >= 1 && mode_index <= kModeCount ? kModes[mode_index - 1].name : "";
+}
+
+std::string ModeCode(int mode_index) {
+  return mode_index >= 1 && mode_index <= kModeCount ? TwoDigits(mode_index) : TwoDigits(kNone);
+}
+
+const char* ModeColumnLabel(int mode_index) {
+  return mode_index >= 1 && mode_index <= kModeCount ? kModes[mode_index - 1].label : "";
+}
+
+std::string ModeGroupOrText(std::string_view mode_text) {
+  int mode = ModeIndexOf(mode_text);
+  return mode == kNone ? std::string(mode_text) : ModeGroupName(mode);
+}
+
+bool IsDxCode(std::string_view entity_code) {
+  return NumericValue(entity_code.substr(0, 1)) > 4;
+}
+
+bool IsConfirmed(std::string_view qsl_marks) {
+  return qsl_marks.size() >= 3 && !Trim(qsl_marks.substr(2, 1)).empty();
+}
+
+}  // namespace vocab

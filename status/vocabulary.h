@@ -1,0 +1,68 @@
+// The words every part that looks at a contact speaks: record fields, bands,
+// mode groups, entity code kinds, QSL marks and status values.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vocab {
+
+// QSO record fields as the logbook library numbers them.
+enum Field : short {
+  kCall = 1,
+  kFrequency = 6,
+  kMode = 7,
+  kEntityCode = 8,
+  kQslMarks = 10,
+  kDomesticFlag = 16,
+};
+inline constexpr int kFirstField = 1;
+inline constexpr int kLastReadField = 14;
+
+// Band and mode indexes 1..16 and 1..6; this one marks "outside the vocabulary".
+inline constexpr int kNone = 99;
+inline constexpr int kBandCount = 16;
+inline constexpr int kGridBandCount = 15;  // band 16 has a code but no grid row
+inline constexpr int kModeCount = 6;
+
+// The numeric value of a text: blanks, tabs and line feeds are ignored, the
+// longest leading decimal number (sign, digits, one point) is read, and a
+// text that does not begin with a number is 0.
+double NumericValue(std::string_view text);
+
+std::string_view Trim(std::string_view text);  // blanks at both ends
+
+// Band index (1..16) of a frequency in MHz, or kNone.
+int BandIndexOf(double mhz);
+// The two ways of reading a frequency text.
+double FullValue(std::string_view frequency);    // the whole trimmed text
+double IntegerPart(std::string_view frequency);  // the trimmed text up to its first "."
+std::string BandCode(int band_index);            // "01".."16", "99"
+const char* BandRowLabel(int band_index);        // grid row label, bands 1..15; "" otherwise
+
+// Mode group (1..6) of a trimmed mode text (exact, case-sensitive), or kNone.
+int ModeIndexOf(std::string_view mode_text);
+const char* ModeGroupName(int mode_index);  // "CW".."SSTV"; "" for kNone
+std::string ModeCode(int mode_index);       // "01".."06", "99"
+const char* ModeColumnLabel(int mode_index);
+// The group name when the text has one, else the text itself.
+std::string ModeGroupOrText(std::string_view mode_text);
+
+// A code is a DX entity code when its first character's value is above 4.
+bool IsDxCode(std::string_view entity_code);
+inline constexpr const char* kJapanDxCode = "500A";
+
+// QSL marks: route, issued and received mark at positions 1, 2, 3.
+bool IsConfirmed(std::string_view qsl_marks);
+
+// The three sets of mark characters whose QSOs are left out.
+struct SkipMarks {
+  std::string route;     // QSL_Q_moji
+  std::string issued;    // QSL_S_moji
+  std::string received;  // QSL_L_moji
+};
+
+// Status cell values.
+inline constexpr const char* kConfirmed = "1";
+inline constexpr const char* kWorked = "0";
+
+}  // namespace vocab

@@ -1,0 +1,61 @@
+#include "vocabulary.h"
+
+#include <gtest/gtest.h>
+
+using namespace vocab;
+
+TEST(NumericValue, ReadsTheLongestLeadingNumber) {
+  struct Case { const char* text; double value; };
+  const Case cases[] = {
+      {"", 0},          {"abc", 0},       {"7.025", 7.025},  {" 1 4 . 0 2", 14.02},
+      {"\t-3.5x", -3.5}, {"+2", 2},       {"1.2.3", 1.2},    {"12abc", 12},
+      {".5", 0.5},      {"-", 0},         {"1\n0", 10},      {"500A", 500},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
+}
+
+TEST(Band, InclusiveRangesByFullValueAndIntegerPart) {
+  struct Case { const char* frequency; const char* by_full; const char* by_integer; };
+  const Case cases[] = {
+      {"7.025", "03", "03"},  {"29.7", "09", "09"},  {"30.5", "99", "09"},
+      {"10.1", "04", "04"},   {"10000", "16", "16"}, {"4.5", "99", "02"},
+      {" 14 ", "05", "05"},   {"", "99", "99"},      {"1.9", "01", "01"},
+      {"5851", "15", "15"},   {"5851.5", "99", "15"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BandCode(BandIndexOf(FullValue(c.frequency))), c.by_full) << c.frequency;
+    EXPECT_EQ(BandCode(BandIndexOf(IntegerPart(c.frequency))), c.by_integer) << c.frequency;
+  }
+  EXPECT_STREQ(BandRowLabel(1), "   1.9");
+  EXPECT_STREQ(BandRowLabel(15), " 5600");
+  EXPECT_STREQ(BandRowLabel(16), "");
+}
+
+TEST(Mode, GroupsAreExactAndCaseSensitive) {
+  EXPECT_EQ(ModeCode(ModeIndexOf("F3E")), "04");
+  EXPECT_EQ(ModeCode(ModeIndexOf("A1A")), "01");
+  EXPECT_EQ(ModeCode(ModeIndexOf("PSK31")), "05");
+  EXPECT_EQ(ModeCode(ModeIndexOf("J3F")), "06");
+  EXPECT_EQ(ModeCode(ModeIndexOf("DSB")), "99");
+  EXPECT_EQ(ModeCode(ModeIndexOf("cw")), "99");
+  EXPECT_EQ(ModeGroupOrText("J3E"), "SSB");
+  EXPECT_EQ(ModeGroupOrText("USB"), "USB");
+  EXPECT_STREQ(ModeColumnLabel(2), "   SSB");
+}
+
+TEST(EntityCode, KindFollowsTheFirstCharacter) {
+  EXPECT_TRUE(IsDxCode("500A"));
+  EXPECT_TRUE(IsDxCode("905A  "));
+  EXPECT_FALSE(IsDxCode("1001  "));
+  EXPECT_FALSE(IsDxCode(""));
+  EXPECT_FALSE(IsDxCode("A123"));
+  EXPECT_FALSE(IsDxCode("4999"));
+}
+
+TEST(QslMarks, ConfirmedByANonBlankThirdCharacter) {
+  EXPECT_TRUE(IsConfirmed("J *"));
+  EXPECT_TRUE(IsConfirmed("  x"));
+  EXPECT_FALSE(IsConfirmed("JE "));
+  EXPECT_FALSE(IsConfirmed("JE"));
+  EXPECT_FALSE(IsConfirmed(""));
+}
