@@ -1,0 +1,178 @@
+// The merge: the work files form a queue; every step merges the ten oldest
+// into a new one at the end, and the step that takes the rest writes the
+// output.
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "job.h"
+#include "line_intake.h"
+#include "messages.h"
+#include "platform.h"
+#include "run.h"
+#include "work_files.h"
+
+namespace sortlib {
+namespace {
+
+constexpr int kWays = 10;
+constexpr int kPoolSize = 16384;
+// Key prefix, text and line feed of the longest work-file line, and a zero.
+constexpr int kLineBuffer = kMaxKeyLength + kSequenceLength + kMaxLine + 3;
+static_assert(kWays * kLineBuffer <= kPoolSize);
+
+constexpr char kTemplate[] = "_rankelwk.001";
+
+unsigned char read_buffers[kWays][1 << 15];
+char write_buffer[1 << 16];
+
+struct Input {
+  TextReader reader;
+  unsigned char* line = nullptr;  // key prefix, then text
+  int length = 0;                 // of the text
+};
+
+Input inputs[kWays];
+
+// The name of a work file that was made before, so its name is known to fit.
+void known_work_file_name(int number, char* name) {
+  const size_t prefix = std::strlen(job.prefix);
+  std::memcpy(name, job.prefix, prefix);
+  std::snprintf(name + prefix, sizeof kTemplate, "_rankelwk.%03d", number);
+}
+
+// Reads the next work-file line of `in`; false at its end.
+bool next_line(Input& in) {
+  const int prefix = job.key_prefix_length();
+  char* dest = reinterpret_cast<char*>(in.line);
+  if (!read_raw(in.reader, dest, prefix)) return false;
+  const LineResult r = read_line(in.reader, dest + prefix, kMaxLine, in.length);
+  return r == LineResult::kLine || r == LineResult::kLastLine;
+}
+
+bool above(int a, int b) { return compare_records(inputs[a].line, inputs[b].line) > 0; }
+
+// The min-heap of the merge, over input indexes.
+struct Heap {
+  int entry[kWays];
+  int count = 0;
+
+  void add(int input) {
+    int i = count++;
+    entry[i] = input;
+    while (i > 0 && above(entry[(i - 1) / 2], entry[i])) {
+      std::swap(entry[(i - 1) / 2], entry[i]);
+      i = (i - 1) / 2;
+    }
+  }
+
+  void sift_root() {
+    int i = 0;
+    for (int j = 1; j < count; j = 2 * i + 1) {
+      if (j + 1 < count && above(entry[j], entry[j + 1])) ++j;
+      if (!above(entry[i], entry[j])) break;
+      std::swap(entry[i], entry[j]);
+      i = j;
+    }
+  }
+};
+
+// Merges work files first .. last - 1 into the output (target < 0) or into
+// work file `target`.
+int merge_step(int first, int last, int target, unsigned char* pool) {
+  const bool final = target < 0;
+  char name[kMaxPath + 1];
+  TextWriter out;
+  bool opened = false;
+  if (final) {
+    opened = writer_open(out, job.output, job.append ? "a" : "w", write_buffer, sizeof write_buffer);
+  } else if (const int code = work_file_name(target, name); code != 0) {
+    return code;
+  } else {
+    opened = writer_open(out, name, "w", write_buffer, sizeof write_buffer);
+  }
+  if (!opened) return fail(2054);
+
+  const int ways = last - first;
+  for (int k = 0; k < ways; ++k) {
+    known_work_file_name(first + k, name);
+    if (!reader_open(inputs[k].reader, name, read_buffers[k], sizeof read_buffers[k], false)) {
+      for (int o = 0; o < k; ++o) inputs[o].reader.file.close();
+      return fail(2055, {name});
+    }
+    inputs[k].line = pool + k * kLineBuffer;
+  }
+
+  Heap heap;
+  for (int k = 0; k < ways; ++k)
+    if (next_line(inputs[k])) heap.add(k);
+  const int prefix = job.key_prefix_length();
+  const int skip = final ? prefix : 0;
+  while (heap.count > 0) {
+    if (job.pump) pump_one_message();
+    Input& in = inputs[heap.entry[0]];
+    write_bytes(out, reinterpret_cast<const char*>(in.line) + skip, static_cast<size_t>(prefix - skip + in.length));
+    write_line_end(out);
+    if (!next_line(in)) heap.entry[0] = heap.entry[--heap.count];
+    heap.sift_root();
+  }
+
+  for (int k = 0; k < ways; ++k) inputs[k].reader.file.close();
+  for (int k = 0; k < ways; ++k) {
+    known_work_file_name(first + k, name);
+    if (std::remove(name) != 0) say(kMsgWorkFileNotDeleted);
+  }
+  // A failed write is reported as for runs: the output would silently miss
+  // lines otherwise.
+  if (!writer_close(out)) return fail(3001);
+  return 0;
+}
+
+// The highest work-file number the merge of `count` files creates.
+int highest_merge_number(int count) {
+  int highest = count - 1;
+  for (int first = 0, next = count;;) {
+    const int last = first + kWays < next ? first + kWays : next;
+    if (last == next) return highest;
+    highest = next++;
+    first = last;
+  }
+}
+
+}  // namespace
+
+int work_file_name(int number, char* name) {
+  if (number > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
+  const size_t prefix = std::strlen(job.prefix);
+  if (job.prefix_too_long || prefix + sizeof kTemplate - 1 > static_cast<size_t>(kMaxPath)) return fail(4203, {kMaxPath});
+  known_work_file_name(number, name);
+  return 0;
+}
+
+
+int merge_work_files(int count) {
+  if (highest_merge_number(count) > kMaxWorkFileNumber) {
+    remove_work_files(count);
+    return fail(4202, {kMaxWorkFileNumber + 1});
+  }
+  Area pool;
+  if (!pool.allocate(kPoolSize)) return fail(2051);
+  for (int first = 0, next = count;;) {
+    const int last = first + kWays < next ? first + kWays : next;
+    const bool final = last == next;
+    if (const int code = merge_step(first, last, final ? -1 : next, pool.get()); code != 0) return code;
+    if (final) return 0;
+    ++next;
+    first = last;
+  }
+}
+
+void remove_work_files(int count) {
+  char name[kMaxPath + 1];
+  for (int n = 0; n < count && n <= kMaxWorkFileNumber; ++n) {
+    known_work_file_name(n, name);
+    std::remove(name);
+  }
+}
+
+}  // namespace sortlib

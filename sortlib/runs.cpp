@@ -1,0 +1,156 @@
+// Runs: reading the input into the two areas, sorting them in memory and
+// writing them out.
+#include <utility>
+
+#include "line_intake.h"
+#include "messages.h"
+#include "platform.h"
+#include "run.h"
+#include "work_files.h"
+
+namespace sortlib {
+
+uint32_t line_table[kMaxRecords];
+uint32_t key_table[kMaxRecords];
+
+namespace {
+
+// A run ends when a longest line might no longer fit.
+constexpr long long kLineRoom = kMaxLine + 1;
+
+char write_buffer[1 << 16];
+
+void start_run(RunState& s) {
+  s.count = 0;
+  s.file_pos = s.key_pos = 0;
+  s.file_left = static_cast<long long>(s.file_area.size());
+  s.key_left = static_cast<long long>(s.key_area.size());
+}
+
+bool run_full(const RunState& s) {
+  return s.file_left < kLineRoom || s.count >= job.run_record_limit - 1 || s.key_left < job.key_record_size();
+}
+
+// Whether the key of this line gets the skip fill: in the first run the
+// first N records, in the second while fewer than N lines were read.
+bool skip_fill(const RunState& s) {
+  if (job.skip == 0) return false;
+  if (s.runs == 0) return s.count < job.skip;
+  if (s.runs == 1) return s.lines < job.skip;
+  return false;
+}
+
+// Takes the line just stored at the file-area write position.
+int take_line(RunState& s, int length) {
+  unsigned char* line = s.file_area.get() + s.file_pos;
+  const long long number = s.lines + 1;
+  const int verdict = check_line(line, length, number);
+  if (verdict > 0) return verdict;
+  if (verdict == kKeep) {
+    build_key_record(line, s.key_area.get() + s.key_pos, skip_fill(s), number);
+    line[length] = 0;
+    line_table[s.count] = line_entry(s.file_pos, length);
+    key_table[s.count] = static_cast<uint32_t>(s.key_pos);
+    ++s.count;
+    if (job.filters_given) ++s.kept;
+    s.file_pos += static_cast<size_t>(length) + 1;
+    s.file_left -= length + 1;
+    s.key_pos += static_cast<size_t>(job.key_record_size());
+    s.key_left -= job.key_record_size();
+  }
+  ++s.lines;
+  return 0;
+}
+
+int end_of_input(RunState& s) {
+  s.input.file.close();
+  s.read_size += 1;
+  if (s.input_size > s.read_size) return fail(2100, {s.input_size, s.read_size});
+  if (s.runs != 0) ++s.runs;
+  s.end = true;
+  progress(kMsgReadCount, {s.lines});
+  if (job.filters_given) progress(kMsgExtractCount, {s.kept});
+  return 0;
+}
+
+}  // namespace
+
+int read_run(RunState& s) {
+  start_run(s);
+  for (;;) {
+    int length = 0;
+    const LineResult r = read_line(s.input, reinterpret_cast<char*>(s.file_area.get() + s.file_pos), kMaxLine, length);
+    if (r == LineResult::kEnd) return end_of_input(s);
+    if (r == LineResult::kTooLong) return fail(2101, {kMaxLine});
+    s.read_size += length + (r == LineResult::kLine ? 2 : 0);
+    if (const int code = take_line(s, length); code != 0) return code;
+    if (r == LineResult::kLastLine) return end_of_input(s);
+    if (run_full(s)) {
+      ++s.runs;
+      return 0;
+    }
+  }
+}
+
+void sort_run(RunState& s) {
+  // Heapsort over records 1..n (entry i - 1 of the tables).
+  const unsigned char* keys = s.key_area.get();
+  auto below = [&](uint32_t a, uint32_t b) { return compare_records(keys + a, keys + b) < 0; };
+  auto sift = [&](int i, int m) {
+    const uint32_t taken_line = line_table[i - 1];
+    const uint32_t taken_key = key_table[i - 1];
+    int j = 2 * i;
+    while (j <= m) {
+      if (j < m && below(key_table[j - 1], key_table[j])) ++j;
+      if (compare_records(keys + taken_key, keys + key_table[j - 1]) > 0) break;
+      line_table[i - 1] = line_table[j - 1];
+      key_table[i - 1] = key_table[j - 1];
+      i = j;
+      j = 2 * i;
+    }
+    line_table[i - 1] = taken_line;
+    key_table[i - 1] = taken_key;
+  };
+  const int n = s.count;
+  for (int i = n / 2; i >= 1; --i) sift(i, n);
+  for (int m = n; m >= 2; --m) {
+    std::swap(line_table[0], line_table[m - 1]);
+    std::swap(key_table[0], key_table[m - 1]);
+    sift(1, m - 1);
+  }
+}
+
+int write_output_direct(RunState& s) {
+  TextWriter out;
+  if (!writer_open(out, job.output, job.append ? "a" : "w", write_buffer, sizeof write_buffer)) return fail(4001);
+  const char* text = reinterpret_cast<const char*>(s.file_area.get());
+  for (int i = 0; i < s.count; ++i) {
+    write_bytes(out, text + line_offset(line_table[i]), static_cast<size_t>(line_length(line_table[i])));
+    write_line_end(out);
+  }
+  if (!writer_close(out)) return fail(3001);
+  progress(kMsgOutputCount, {s.count});
+  return 0;
+}
+
+int write_work_file(RunState& s, int number) {
+  char name[kMaxPath + 1];
+  if (const int code = work_file_name(number, name); code != 0) return code;
+  TextWriter out;
+  if (!writer_open(out, name, "w", write_buffer, sizeof write_buffer)) return fail(4201);
+  const char* text = reinterpret_cast<const char*>(s.file_area.get());
+  const char* keys = reinterpret_cast<const char*>(s.key_area.get());
+  const size_t prefix = static_cast<size_t>(job.key_prefix_length());
+  for (int i = 0; i < s.count; ++i) {
+    if (job.pump) pump_one_message();
+    // The key prefix travels whole, whatever bytes it holds; the merge
+    // reads it back by its length.
+    write_bytes(out, keys + key_table[i], prefix);
+    write_bytes(out, text + line_offset(line_table[i]), static_cast<size_t>(line_length(line_table[i])));
+    write_line_end(out);
+  }
+  if (!writer_close(out)) return fail(3001);
+  return 0;
+}
+
+}  // namespace sortlib

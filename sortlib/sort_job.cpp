@@ -1,0 +1,77 @@
+#include "sort_job.h"
+
+#include "messages.h"
+#include "run.h"
+#include "work_files.h"
+
+namespace sortlib {
+namespace {
+
+unsigned char input_buffer[1 << 16];
+
+constexpr long long kWholeInputLimit = 262144;
+constexpr long long kMinFileArea = kMaxLine + 1;
+
+long long file_area_size(long long input_size) {
+  long long size = job.file_area_size;
+  if (size == 0) size = input_size <= kWholeInputLimit ? input_size + kMaxLine + 1 : kWholeInputLimit;
+  // Room for one longest line and its zero byte, also under /M1.
+  return size < kMinFileArea ? kMinFileArea : size;
+}
+
+int allocate_areas(RunState& s, int file_code, int key_code) {
+  const long long file_size = file_area_size(s.input_size);
+  s.file_area.release();
+  s.key_area.release();
+  if (!s.file_area.allocate(static_cast<size_t>(file_size))) return fail(file_code);
+  if (!s.key_area.allocate(static_cast<size_t>(job.key_area_size))) return fail(key_code);
+  return 0;
+}
+
+// Runs after the first are written to work files as they are read.
+int sort_into_work_files(RunState& s) {
+  sort_run(s);
+  if (const int code = write_work_file(s, s.runs - 1); code != 0) return code;
+  if (const int code = allocate_areas(s, 5001, 5002); code != 0) return code;
+  while (!s.end) {
+    if (const int code = read_run(s); code != 0) return code;
+    sort_run(s);
+    if (const int code = write_work_file(s, s.runs - 1); code != 0) return code;
+  }
+  s.file_area.release();
+  s.key_area.release();
+  progress(kMsgMergeStarted);
+  if (const int code = merge_work_files(s.runs); code != 0) return code;
+  progress(kMsgOutputCount, {job.filters_given ? s.kept : s.lines});
+  return 0;
+}
+
+}  // namespace
+
+int run_job() {
+  RunState s;
+  struct Release {
+    RunState& s;
+    ~Release() {
+      s.input.file.close();
+      s.file_area.release();
+      s.key_area.release();
+    }
+  } release{s};
+
+  if (!reader_open(s.input, job.input, input_buffer, sizeof input_buffer)) return fail(2001);
+  s.input_size = file_size(s.input.file.get());
+  if (const int code = allocate_areas(s, 2002, 2003); code != 0) return code;
+  if (const int code = read_run(s); code != 0) return code;
+  if (s.runs == 0) {
+    sort_run(s);
+    return write_output_direct(s);
+  }
+  const int code = sort_into_work_files(s);
+  // A job that would need more work files than their names can number
+  // leaves none of them behind.
+  if (code == 4202) remove_work_files(s.runs);
+  return code;
+}
+
+}  // namespace sortlib

@@ -1,0 +1,73 @@
+// Buffered text files with the rules of the Windows C runtime's text mode,
+// done by hand so that every platform reads and writes the same bytes:
+// reading drops a carriage return that stands before a line feed and stops at
+// the first byte 1A; writing ends every line with carriage return and line
+// feed. Work files also carry raw bytes (the key prefix) outside those rules.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+
+namespace sortlib {
+
+// Owns an open FILE*.
+class File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { close(); }
+  bool open(const char* name, const char* mode);
+  // Closes; false when the close (its last flush) failed.
+  bool close();
+  std::FILE* get() const { return f_; }
+
+ private:
+  std::FILE* f_ = nullptr;
+};
+
+struct TextReader {
+  File file;
+  unsigned char* buf = nullptr;
+  size_t cap = 0;
+  size_t pos = 0;
+  size_t len = 0;
+  bool stop_at_1a = true;  // off for work files, whose keys may hold any byte
+  bool done = false;       // the source has nothing more
+};
+
+// Opens `name` for reading into the caller's buffer.
+bool reader_open(TextReader& r, const char* name, unsigned char* buf, size_t cap, bool stop_at_1a = true);
+// Reads from memory (the fuzzer and tests); `data` must outlive the reader.
+void reader_open_memory(TextReader& r, const unsigned char* data, size_t size);
+
+enum class LineResult { kLine, kLastLine, kEnd, kTooLong };
+
+// Reads one line's text into dest (room for max + 1 bytes): kLine when a line
+// feed ended it, kLastLine for text at the end without one, kEnd when
+// nothing is left, kTooLong as soon as the text exceeds max bytes.
+LineResult read_line(TextReader& r, char* dest, int max, int& length);
+
+// Reads exactly n raw bytes; false at the end of the source.
+bool read_raw(TextReader& r, char* dest, int n);
+
+// One byte as text-mode reading returns it, or -1 at the end.
+int read_byte(TextReader& r);
+
+struct TextWriter {
+  File file;
+  char* buf = nullptr;
+  size_t cap = 0;
+  size_t len = 0;
+  bool failed = false;
+};
+
+bool writer_open(TextWriter& w, const char* name, const char* mode, char* buf, size_t cap);
+void write_bytes(TextWriter& w, const char* data, size_t n);
+void write_line_end(TextWriter& w);
+// Flushes and closes; false when any write failed.
+bool writer_close(TextWriter& w);
+
+// Size of the file in bytes, or -1.
+long long file_size(std::FILE* f);
+
+}  // namespace sortlib
