@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ini_file.h"
+
 struct SessionState {
   // Paths and settings
   std::string app_dir;        // program folder, always ending in a backslash
@@ -60,4 +62,10 @@ struct SessionState {
   int status_row = 0;
   int status_band = 0;
   int status_mode = 0;
+
+  // Tovaro_posi.ini, reloaded by every window-position operation
+  CIniFile position_doc;
 };
+
+// The one instance of the run.
+SessionState& Session();

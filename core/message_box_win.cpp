@@ -1,0 +1,11 @@
+#include <windows.h>
+
+#include "message_box.h"
+
+namespace core {
+
+void ShowMessage(const std::string& text) {
+  MessageBoxA(nullptr, text.c_str(), "Tovaro", MB_OK | MB_SETFOREGROUND);
+}
+
+}  // namespace core

@@ -1,0 +1,30 @@
+// The private-profile calls of Windows INI files as one call table, so the
+// same code runs over the system's functions on Windows and over the portable
+// reader and writer everywhere.
+//
+// The calls keep the Windows contracts: texts are NUL-terminated bytes of the
+// ANSI code page, lists are NUL-separated and end in one more NUL, and a list
+// cut short by the buffer reports the buffer size minus 2.
+#pragma once
+#include <cstdint>
+
+namespace core {
+
+struct ProfileApi {
+  // A value (quotes around it removed) or `fallback`, cut to size - 1 bytes.
+  uint32_t (*GetString)(const char* section, const char* key, const char* fallback, char* buffer,
+                        uint32_t size, const char* file);
+  bool (*WriteString)(const char* section, const char* key, const char* value, const char* file);
+  uint32_t (*GetSectionNames)(char* buffer, uint32_t size, const char* file);
+  // The lines of a section as "key=value" or "key" pieces; comments left out.
+  uint32_t (*GetSection)(const char* section, char* buffer, uint32_t size, const char* file);
+  // Replaces the section's whole content by the "key=value" pieces of `lines`.
+  bool (*WriteSection)(const char* section, const char* lines, const char* file);
+};
+
+// The portable reader and writer, on every platform.
+const ProfileApi& PortableProfile();
+// What the program uses: the private-profile functions on Windows, else the portable one.
+const ProfileApi& SystemProfile();
+
+}  // namespace core

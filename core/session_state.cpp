@@ -1,0 +1,6 @@
+#include "session_state.h"
+
+SessionState& Session() {
+  static SessionState state;
+  return state;
+}

@@ -1,0 +1,31 @@
+// The start-up sequence: program folder, settings, the logbook check, the
+// snapshot refresh with its build, the window-position document and the
+// first window. The windows and the build that it opens or runs are reached
+// through hooks, so that each is connected where it is built.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "session_state.h"
+
+namespace core {
+
+struct StartupHooks {
+  std::function<void(const std::string& text)> message_box;  // an OK box; returns when dismissed
+  std::function<void()> open_progress;
+  std::function<void(SessionState&)> build;  // BuildConfirmationLists
+  std::function<void()> close_progress;
+  std::function<void(SessionState&)> open_builder;
+  std::function<void(SessionState&)> open_main;
+};
+
+enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
+
+// Runs the sequence for the program in `program_folder`.
+StartupResult RunStartup(SessionState& state, const std::string& program_folder,
+                         const StartupHooks& hooks);
+
+// The folder of the running program (without trailing backslash).
+std::string ProgramFolder();
+
+}  // namespace core

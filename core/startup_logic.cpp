@@ -1,0 +1,40 @@
+#include "startup_logic.h"
+
+#include "path.h"
+#include "sjis_text.h"
+
+namespace core {
+
+std::string CompanionName(std::string_view database_file_name, std::string_view extension) {
+  return ReplaceAll(database_file_name, ".hdb", extension);
+}
+
+SnapshotPlan PlanSnapshot(std::string_view app_dir, std::string_view hdb_path) {
+  SnapshotPlan plan;
+  plan.source_folder = FolderOf(hdb_path);
+  std::string file_name = FileNameOf(hdb_path);
+  for (std::size_t i = 0; i < kSnapshotFileCount; ++i) {
+    std::string name = i == 0 ? file_name : CompanionName(file_name, kCompanionExtensions[i - 1]);
+    plan.sources[i] = plan.source_folder + "\\" + name;
+    plan.targets[i] = std::string(app_dir) + name;
+  }
+  return plan;
+}
+
+void SetSnapshotPaths(SessionState& state, const SnapshotPlan& plan) {
+  std::string* fields[kSnapshotFileCount] = {
+      &state.snapshot_hdb, &state.snapshot_dx0, &state.snapshot_dx1, &state.snapshot_dx2,
+      &state.snapshot_dx3, &state.snapshot_dx4, &state.snapshot_fdt, &state.snapshot_mst};
+  for (std::size_t i = 0; i < kSnapshotFileCount; ++i) *fields[i] = plan.targets[i];
+}
+
+bool RefreshNeeded(std::string_view current_stamp, std::string_view saved_stamp,
+                   bool snapshot_exists) {
+  return current_stamp != saved_stamp || !snapshot_exists;
+}
+
+FirstWindow ChooseFirstWindow(bool status_file_exists) {
+  return status_file_exists ? FirstWindow::kMain : FirstWindow::kBuilder;
+}
+
+}  // namespace core

@@ -1,0 +1,79 @@
+#include <windows.h>
+
+#include "file_ops.h"
+#include "file_stamp.h"
+#include "path.h"
+#include "sjis_text.h"
+#include "settings.h"
+#include "snapshot_copy.h"
+#include "startup.h"
+#include "startup_logic.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kCopyFailedMessage =
+    "データベースのコピーに失敗しました。前回のコピーをそのまま使います。\n";
+
+bool LogbookRunning() { return FindWindowA(kLogbookWindowClass, nullptr) != nullptr; }
+
+// The snapshot is refreshed, and the lists rebuilt, when the database changed.
+void RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
+  if (IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return;
+  SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
+  SetSnapshotPaths(state, plan);
+  std::string stamp = FileStamp(state.hdb_path);
+  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) return;
+  std::string failed = CopySnapshot(state.app_dir, plan);
+  if (!failed.empty()) {
+    hooks.message_box(kCopyFailedMessage + failed);
+    return;
+  }
+  state.hdb_stamp = stamp;
+  hooks.open_progress();
+  hooks.build(state);
+  hooks.close_progress();
+}
+
+void LoadPositionDocument(SessionState& state) {
+  const std::string path = state.app_dir + kPositionFileName;
+  if (!FileExists(path))
+    EnsureFileExists(path);
+  else
+    state.position_doc.Load(path);
+}
+
+}  // namespace
+
+StartupResult RunStartup(SessionState& state, const std::string& program_folder,
+                         const StartupHooks& hooks) {
+  state.app_dir = WithTrailingBackslash(program_folder);
+  EnsureFileExists(state.app_dir + kSettingsFileName);
+  LoadSettings(state);
+  if (LogbookRunning()) {
+    hooks.message_box(kLogbookRunningMessage);
+    return StartupResult::kRefused;
+  }
+  RefreshSnapshot(state, hooks);
+  LoadPositionDocument(state);
+  if (ChooseFirstWindow(FileExists(state.app_dir + kDxStatusFileName)) == FirstWindow::kBuilder) {
+    hooks.open_builder(state);
+    return StartupResult::kBuilderOpened;
+  }
+  if (!state.hdb_path.empty()) {
+    state.hdb_read_path = state.hdb_path;
+    hooks.open_main(state);
+    if (FileExists(state.hdb_path)) state.hdb_stamp = FileStamp(state.hdb_path);
+  } else {
+    hooks.open_main(state);
+  }
+  return StartupResult::kMainOpened;
+}
+
+std::string ProgramFolder() {
+  char path[MAX_PATH * 2] = "";
+  DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+  return FolderOf(std::string(path, length));
+}
+
+}  // namespace core

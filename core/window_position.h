@@ -1,0 +1,22 @@
+// Window positions in Tovaro_posi.ini: one section per window holding
+// WindowState ("0" normal, "2" maximized; a minimized window is stored as
+// "0") and the restored-position rectangle in twips.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "session_state.h"
+
+struct TwipsRect {
+  float left = 0, top = 0, width = 0, height = 0;
+};
+
+// The window's restored-position rectangle in twips.
+TwipsRect GetNormalRect(HWND window);
+// Reloads position_doc and writes the window's section back to the file.
+bool SaveWindowPosition(SessionState& state, HWND window, const std::string& section);
+// Reloads position_doc and applies the stored rectangle and state. A window
+// that is not visible yet keeps the state for its first showing: the result is
+// the show command to use then (SW_SHOWNORMAL when none is stored).
+int RestoreWindowPosition(SessionState& state, HWND window, const std::string& section);
