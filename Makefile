@@ -53,8 +53,8 @@ fuzz: build/fuzz/build.ninja
 	  echo "== $$r"; "$$r" $(CURDIR)/build/fuzz $${FUZZ_SECONDS:-60}; done; \
 	  [ $$ran = 1 ] || echo "make fuzz: no fuzz target yet"
 
-dist:
-	@echo "make dist: not built yet"; exit 1
+dist: win32 check-win32
+	scripts/dist
 
 clean:
 	rm -rf build
