@@ -1,0 +1,189 @@
+// Runs, work files and the merge.
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+
+namespace sorttest {
+namespace {
+
+class MergeTest : public SortTest {
+ protected:
+  // Lines "NNNNN" counting down from n - 1, with CR LF.
+  static std::string countdown(int n, int width = 5) {
+    std::string text;
+    for (int i = n - 1; i >= 0; --i) {
+      std::string num = std::to_string(i);
+      text += std::string(static_cast<size_t>(width) - num.size(), '0') + num + "\r\n";
+    }
+    return text;
+  }
+  static std::string countup(int n, int width = 5) {
+    std::string text;
+    for (int i = 0; i < n; ++i) {
+      std::string num = std::to_string(i);
+      text += std::string(static_cast<size_t>(width) - num.size(), '0') + num + "\r\n";
+    }
+    return text;
+  }
+  // The work files first..last, and the input, as files() lists them.
+  static std::vector<std::string> work_files(int first, int last) {
+    std::vector<std::string> names;
+    for (int i = first; i <= last; ++i) {
+      char name[32];
+      std::snprintf(name, sizeof name, "_rankelwk.%03d", i);
+      names.push_back(name);
+    }
+    names.push_back("in.csv");
+    return names;
+  }
+  // Without the last line end, so that /M1 gives exactly n runs.
+  static std::string runs_of_one(int n) {
+    const std::string text = countdown(n);
+    return text.substr(0, text.size() - 2);
+  }
+};
+
+TEST_F(MergeTest, ManyRunsMergeInTensAndLeaveNoWorkFile) {
+  // /M1: every run holds one line; 25 runs take three merge steps.
+  for (int n : {2, 11, 25}) {
+    write_file("in.csv", countdown(n));
+    const Result r = run("/k(1:5) /M1 in.csv out.csv");
+    ASSERT_EQ(r.code, 0) << n;
+    EXPECT_EQ(r.message, "  ソート終了 ");
+    EXPECT_EQ(read_file("out.csv"), countup(n));
+    EXPECT_EQ(files(), (std::vector<std::string>{"in.csv", "out.csv"})) << n;
+  }
+}
+
+TEST_F(MergeTest, MergeQueueShowsInTheFilesLeftWhenTheOutputCannotBeOpened) {
+  // 11 runs: 000-009 go into 011, then 010 and 011 were to make the output.
+  write_file("in.csv", runs_of_one(11));
+  Result r = run("/k(1:5) /M1 in.csv nodir/out.csv");
+  EXPECT_EQ(r.code, 2054);
+  EXPECT_EQ(r.message, "出力ファイルをオープンできません");
+  EXPECT_EQ(files(), work_files(10, 11));
+  EXPECT_EQ(read_file("_rankelwk.011").size(), 10u * (5 + 5 + 2));  // key prefix, text, CR LF
+  std::filesystem::remove("_rankelwk.010");
+  std::filesystem::remove("_rankelwk.011");
+
+  // 25 runs: 000-009 into 025, 010-019 into 026, then 020-026 remain.
+  write_file("in.csv", runs_of_one(25));
+  EXPECT_EQ(run("/k(1:5) /M1 in.csv nodir/out.csv").code, 2054);
+  EXPECT_EQ(files(), work_files(20, 26));
+}
+
+TEST_F(MergeTest, InputEndingWhereARunIsFullGivesAnEmptyLastRun) {
+  write_file("in.csv", "c\r\nb\r\na\r\n");
+  EXPECT_EQ(run("/k(1:1) /M1 in.csv nodir/out.csv").code, 2054);
+  EXPECT_EQ(files(), work_files(0, 3));
+  EXPECT_EQ(read_file("_rankelwk.000"), "cc\r\n");
+  EXPECT_EQ(read_file("_rankelwk.003"), "");
+  for (const auto& f : work_files(0, 3))
+    if (f != "in.csv") std::filesystem::remove(f);
+  // Without a line end after the last line the run it is in is the last.
+  write_file("in.csv", "c\r\nb\r\na");
+  EXPECT_EQ(run("/k(1:1) /M1 in.csv nodir/out.csv").code, 2054);
+  EXPECT_EQ(files(), work_files(0, 2));
+}
+
+TEST_F(MergeTest, RunRecordLimit) {
+  // With room for everything, a run still ends after 32,767 records.
+  write_file("in.csv", countdown(40000));
+  EXPECT_EQ(run("/k(1:5) /M1024 in.csv nodir/out.csv").code, 2054);
+  EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 32767u);
+  EXPECT_EQ(split_lines(read_file("_rankelwk.001")).size(), 40000u - 32767u);
+  // /X before /K lowers the limit: 1024 / 2 = 512 records, 511 per run.
+  write_file("in.csv", countdown(600, 3));
+  EXPECT_EQ(run("/X1 /k(1:1) in.csv nodir/out.csv").code, 2054);
+  EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 511u);
+  // After /K it only bounds the key area: 1024 bytes of 2-byte key records.
+  EXPECT_EQ(run("/k(1:1) /X1 in.csv nodir/out.csv").code, 2054);
+  EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 512u);
+}
+
+TEST_F(MergeTest, WorkFilePrefixIsUsedUnchanged) {
+  std::filesystem::create_directory("tmp");
+  write_file("in.csv", "b\r\na\r\n");
+  EXPECT_EQ(run("/k(1:1) /M1 /Ttmp/w in.csv nodir/out.csv").code, 2054);
+  EXPECT_TRUE(file_exists("tmp/w_rankelwk.000"));
+  EXPECT_EQ(run("/k(1:1) /M1 /Ttmp/ in.csv nodir/out.csv").code, 2054);
+  EXPECT_TRUE(file_exists("tmp/_rankelwk.000"));
+  // TMP is the prefix when /T is not given.
+  set_tmp("tmp/t");
+  EXPECT_EQ(run("/k(1:1) /M1 in.csv nodir/out.csv").code, 2054);
+  EXPECT_TRUE(file_exists("tmp/t_rankelwk.001"));
+  set_tmp("");
+  // A work file that cannot be made, or whose name would be too long.
+  Result r = run("/k(1:1) /M1 /Tnodir/ in.csv out.csv");
+  EXPECT_EQ(r.code, 4201);
+  EXPECT_EQ(r.message, "作業ファイルがオープンできません ");
+  r = run("/k(1:1) /M1 /T" + std::string(250, 'p') + " in.csv out.csv");
+  EXPECT_EQ(r.code, 4203);
+  EXPECT_EQ(r.message, "作業ファイル名が長すぎます (max: 259)");
+  // The same prefix is no trouble when no work file is needed.
+  EXPECT_EQ(run("/k(1:1) /T" + std::string(250, 'p') + " in.csv out.csv").code, 0);
+}
+
+TEST_F(MergeTest, SortsInPlaceAcrossRunsWithCountsAndFilters) {
+  std::string input;
+  for (int i = 0; i < 300; ++i) input += (i % 3 == 0 ? "X" : "Y") + std::to_string(1000 - i) + "\r\n";
+  write_file("in.csv", input);
+  Result r = run("/k(2:3) /i(1:1,Y) /M2 /X1 in.csv");
+  ASSERT_EQ(r.code, 0);
+  const std::vector<std::string> lines = split_lines(read_file("in.csv"));
+  ASSERT_EQ(lines.size(), 200u);
+  for (size_t i = 1; i < lines.size(); ++i) EXPECT_LT(lines[i - 1].substr(1), lines[i].substr(1));
+  EXPECT_EQ(lines.front()[0], 'Y');
+  EXPECT_EQ(files(), std::vector<std::string>{"in.csv"});
+  // At display level 2 the buffer keeps what the caller put there.
+  write_file("in.csv", input);
+  r = run("/k(2:3) /M2 /N2 in.csv out.csv", "caller");
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(r.message, "caller");
+  EXPECT_EQ(split_lines(read_file("out.csv")).size(), 300u);
+}
+
+TEST_F(MergeTest, KeysWithLineEndBytesTravelThroughWorkFiles) {
+  // Under /E the bytes 8E and 92 become 0A and 1A: a line feed and an end
+  // mark inside the key prefix of a work-file line.
+  std::string input;
+  const char bytes[] = {'\x8E', '\x92', 'A', 'a', '1', ' ', '\x8E', '\x92'};
+  for (int i = 0; i < 64; ++i) input += std::string{bytes[i % 8], bytes[(i * 5) % 8], 'x'} + std::to_string(i % 10) + "\r\n";
+  write_file("in.csv", input);
+  ASSERT_EQ(run("/k(1:2) /E /F in.csv one.csv").code, 0);
+  ASSERT_EQ(run("/k(1:2) /E /F /M1 in.csv many.csv").code, 0);
+  EXPECT_EQ(read_file("many.csv"), read_file("one.csv"));
+  EXPECT_EQ(split_lines(read_file("many.csv")).size(), 64u);
+}
+
+TEST_F(MergeTest, TooManyWorkFilesFailAndLeaveNone) {
+  // 1,001 runs would need a work file numbered 1000.
+  write_file("in.csv", countdown(1001));
+  Result r = run("/k(1:5) /M1 in.csv out.csv");
+  EXPECT_EQ(r.code, 4202);
+  EXPECT_EQ(r.message, "作業ファイルの数が多すぎます (max: 1000)");
+  EXPECT_EQ(files(), std::vector<std::string>{"in.csv"});
+  // 950 runs fit, but their merge steps would run past 999.
+  write_file("in.csv", countdown(950));
+  EXPECT_EQ(run("/k(1:5) /M1 in.csv out.csv").code, 4202);
+  EXPECT_EQ(files(), std::vector<std::string>{"in.csv"});
+  // 900 runs and their 100 merge steps use 000-999.
+  write_file("in.csv", countdown(900));
+  EXPECT_EQ(run("/k(1:5) /M1 in.csv out.csv").code, 0);
+  EXPECT_EQ(read_file("out.csv"), countup(900));
+}
+
+#if !defined(_WIN32)
+TEST_F(MergeTest, FailedWritesAreReported) {
+  write_file("in.csv", "b\r\na\r\n");
+  Result r = run("/k(1:1) in.csv ../../../../../../dev/full");
+  EXPECT_EQ(r.code, 3001);
+  EXPECT_EQ(r.message, "ファイルへの書き込みに失敗しました");
+  // The merge writes are checked too.
+  EXPECT_EQ(run("/k(1:1) /M1 in.csv ../../../../../../dev/full").code, 3001);
+}
+#endif
+
+}  // namespace
+}  // namespace sorttest
