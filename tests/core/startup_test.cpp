@@ -1,0 +1,159 @@
+// The start-up sequence on prepared program folders, with the windows and the
+// build replaced by hooks that record what they were asked to do.
+#include "startup.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "file_stamp.h"
+#include "settings.h"
+#include "startup_logic.h"
+#include "test_files.h"
+
+namespace {
+
+constexpr const char* kExtensions[] = {".hdb", ".dx0", ".dx1", ".dx2", ".dx3", ".dx4", ".fdt", ".mst"};
+
+class Startup : public testing::Test {
+ protected:
+  Startup() : root_("startup") {
+    app_ = root_.path() + "ソ表app";  // folder names ending in a backslash byte
+    log_ = root_.path() + "表log\\";
+    test::MakeDir(app_);
+    test::MakeDir(log_);
+    hooks_.message_box = [this](const std::string& text) { events_ += "box:" + text + ";"; };
+    hooks_.open_progress = [this] { events_ += "progress;"; };
+    hooks_.build = [this](SessionState& s) { events_ += "build(" + s.hdb_stamp + ");"; };
+    hooks_.close_progress = [this] { events_ += "closed;"; };
+    hooks_.open_builder = [this](SessionState&) { events_ += "builder;"; };
+    hooks_.open_main = [this](SessionState&) { events_ += "main;"; };
+  }
+
+  std::string App(const std::string& name) const { return app_ + "\\" + name; }
+
+  // The database and its companions, each holding its own name.
+  void MakeLog(const std::string& base, const std::string& db_extension, bool all = true) {
+    for (const char* ext : kExtensions) {
+      std::string name = base + (std::string(ext) == ".hdb" ? db_extension : ext);
+      if (all || std::string(ext) == ".hdb") test::WriteFile(log_ + name, "new " + name);
+    }
+  }
+
+  void WriteSettings(const std::string& db_path, const std::string& stamp) {
+    SessionState s;
+    s.app_dir = app_ + "\\";
+    s.hdb_path = db_path;
+    s.hdb_stamp = stamp;
+    SaveSettings(s);
+  }
+
+  core::StartupResult Run() { return core::RunStartup(state_, app_, hooks_); }
+
+  test::ScratchDir root_;
+  std::string app_, log_;
+  core::StartupHooks hooks_;
+  SessionState state_;
+  std::string events_;
+};
+
+TEST_F(Startup, FirstRunCreatesEmptyFilesAndOpensTheBuilder) {
+  EXPECT_EQ(Run(), core::StartupResult::kBuilderOpened);
+  EXPECT_EQ(events_, "builder;");
+  EXPECT_EQ(state_.app_dir, app_ + "\\");
+  EXPECT_EQ(test::ReadFile(App("Tovaro.ini")), "");
+  EXPECT_EQ(test::ReadFile(App("Tovaro_posi.ini")), "");
+}
+
+TEST_F(Startup, UnchangedDatabaseCopiesNothing) {
+  MakeLog("Hamlog", ".hdb");
+  const std::string db = log_ + "Hamlog.hdb";
+  WriteSettings(db, core::FileStamp(db));
+  test::WriteFile(App("Hamlog.hdb"), "old");
+  test::WriteFile(App("DX_qsos.csv"), "");
+  EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
+  EXPECT_EQ(events_, "main;");
+  EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "old");
+  EXPECT_FALSE(test::Exists(App("Hamlog.dx0")));
+  EXPECT_EQ(state_.hdb_read_path, db);
+  EXPECT_EQ(state_.snapshot_dx0, App("Hamlog.dx0"));
+}
+
+TEST_F(Startup, ChangedStampCopiesAllEightFilesAndBuildsOnce) {
+  MakeLog("Hamlog", ".hdb");
+  const std::string db = log_ + "Hamlog.hdb";
+  WriteSettings(db, "2000/01/01 0:00:00");
+  test::WriteFile(App("Hamlog.hdb"), "old");
+  test::WriteFile(App("DX_qsos.csv"), "");
+  EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
+  const std::string stamp = core::FileStamp(db);
+  EXPECT_EQ(events_, "progress;build(" + stamp + ");closed;main;");
+  for (const char* ext : kExtensions)
+    EXPECT_EQ(test::ReadFile(App(std::string("Hamlog") + ext)), std::string("new Hamlog") + ext);
+  EXPECT_EQ(state_.hdb_stamp, stamp);
+  EXPECT_FALSE(test::Exists(App("Tovaro_snapshot_0.tmp")));
+}
+
+TEST_F(Startup, DeletedSnapshotIsRefreshedAsIfChanged) {
+  MakeLog("Hamlog", ".hdb");
+  const std::string db = log_ + "Hamlog.hdb";
+  WriteSettings(db, core::FileStamp(db));
+  EXPECT_EQ(Run(), core::StartupResult::kBuilderOpened);
+  EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;builder;");
+  EXPECT_EQ(test::ReadFile(App("Hamlog.mst")), "new Hamlog.mst");
+}
+
+TEST_F(Startup, UpperCaseHdbMakesEveryCompanionTheDatabaseItself) {
+  MakeLog("HAMLOG", ".HDB", false);
+  const std::string db = log_ + "HAMLOG.HDB";
+  WriteSettings(db, "");
+  test::WriteFile(App("DX_qsos.csv"), "");
+  EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
+  EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
+  EXPECT_EQ(state_.snapshot_dx0, App("HAMLOG.HDB"));
+  EXPECT_EQ(state_.snapshot_mst, App("HAMLOG.HDB"));
+  EXPECT_EQ(test::ReadFile(App("HAMLOG.HDB")), "new HAMLOG.HDB");
+}
+
+TEST_F(Startup, FailedCopyKeepsTheEarlierSnapshotAndSkipsTheBuild) {
+  MakeLog("Hamlog", ".hdb", false);  // no companions
+  const std::string db = log_ + "Hamlog.hdb";
+  WriteSettings(db, "2000/01/01 0:00:00");
+  test::WriteFile(App("Hamlog.hdb"), "old");
+  test::WriteFile(App("DX_qsos.csv"), "");
+  EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
+  EXPECT_NE(events_.find("box:"), std::string::npos);
+  EXPECT_NE(events_.find("Hamlog.dx0"), std::string::npos);
+  EXPECT_EQ(events_.find("build"), std::string::npos);
+  EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "old");
+  EXPECT_FALSE(test::Exists(App("Tovaro_snapshot_0.tmp")));
+}
+
+LRESULT CALLBACK PlainWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
+  return DefWindowProcA(w, m, wp, lp);
+}
+
+TEST_F(Startup, RunningLogbookOnlyGetsTheMessage) {
+  WNDCLASSA window_class{};
+  window_class.lpfnWndProc = &PlainWindowProc;
+  window_class.hInstance = GetModuleHandleA(nullptr);
+  window_class.lpszClassName = "TThwin";
+  RegisterClassA(&window_class);
+  HWND logbook = CreateWindowA("TThwin", "Turbo HAMLOG", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                               nullptr, nullptr, window_class.hInstance, nullptr);
+  ASSERT_NE(logbook, nullptr);
+
+  MakeLog("Hamlog", ".hdb");
+  WriteSettings(log_ + "Hamlog.hdb", "2000/01/01 0:00:00");
+  const std::string settings_before = test::ReadFile(App("Tovaro.ini"));
+  EXPECT_EQ(Run(), core::StartupResult::kRefused);
+  DestroyWindow(logbook);
+  UnregisterClassA("TThwin", window_class.hInstance);
+
+  EXPECT_EQ(events_, "box:Hamlog.exe を終了させて下さい。;");
+  EXPECT_FALSE(test::Exists(App("Hamlog.hdb")));
+  EXPECT_FALSE(test::Exists(App("Tovaro_posi.ini")));
+  EXPECT_EQ(test::ReadFile(App("Tovaro.ini")), settings_before);
+}
+
+}  // namespace
