@@ -1,0 +1,32 @@
+// Tovaro starts in the start-up sequence, not in a window, and then lives in
+// the message loop until its last window has closed.
+#include <windows.h>
+
+#include "app_windows.h"
+#include "message_box.h"
+#include "message_loop.h"
+#include "session_state.h"
+#include "startup.h"
+
+namespace {
+
+core::StartupHooks ApplicationHooks() {
+  core::StartupHooks hooks;
+  hooks.message_box = &core::ShowMessage;
+  hooks.open_progress = &OpenProgressWindow;
+  hooks.build = &RunConfirmationBuild;
+  hooks.close_progress = &CloseProgressWindow;
+  hooks.open_builder = &OpenBuilderWindow;
+  hooks.open_main = &OpenMainWindow;
+  return hooks;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  SessionState& state = Session();
+  if (core::RunStartup(state, core::ProgramFolder(), ApplicationHooks()) ==
+      core::StartupResult::kRefused)
+    return 0;
+  return core::RunMessageLoop();
+}
