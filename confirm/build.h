@@ -1,0 +1,50 @@
+// The build of the confirmation lists: from the whole logbook to the status
+// tables and status files, in the program folder.
+//
+// A build works on tables of its own and hands them to the shared status
+// tables, and writes the status files, only once every step has succeeded.
+// A build that stops (a missing master, a failed sort) reports why and
+// leaves the shared tables and the status files as they were, so a failure
+// never passes for an all-blank status.
+#pragma once
+#include <array>
+
+#include "build_context.h"
+#include "export_log.h"
+#include "list_kind.h"
+#include "masters.h"
+#include "sort_reduce.h"
+#include "status_files.h"
+#include "text_file.h"
+
+namespace confirm {
+
+// The tables a build fills before they replace the shared ones.
+struct BuildTables {
+  std::array<StatusTable, 2> tables;  // by ListKind::index
+  StatusTable& For(const ListKind& kind) { return tables[kind.index]; }
+};
+
+// The settings, then RunBuildSteps.
+bool BuildConfirmationLists(BuildContext& ctx);
+// Masters, export, sort, reduction, application and FinishBuild, on the
+// settings as they are in memory (the builder window's Start).
+bool RunBuildSteps(BuildContext& ctx);
+
+// Sort, reduction and application of one list when it has any line.
+bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table);
+
+// Deletes the work files and saves both status files from the shared tables.
+bool FinishBuild(BuildContext& ctx);
+
+// The steps under their own names.
+inline bool LoadDxMaster(BuildContext& ctx, BuildTables& t) { return LoadMaster(ctx, kDxList, t.For(kDxList)); }
+inline bool LoadJaMaster(BuildContext& ctx, BuildTables& t) { return LoadMaster(ctx, kJaList, t.For(kJaList)); }
+inline bool SortDxList(BuildContext& ctx) { return SortList(ctx, kDxList); }
+inline bool SortJaList(BuildContext& ctx) { return SortList(ctx, kJaList); }
+inline bool ReduceDxList(BuildContext& ctx) { return ReduceList(ctx, kDxList); }
+inline bool ReduceJaList(BuildContext& ctx) { return ReduceList(ctx, kJaList); }
+inline bool ApplyDxList(BuildContext& ctx, BuildTables& t) { return ApplyList(ctx, kDxList, t.For(kDxList)); }
+inline bool ApplyJaList(BuildContext& ctx, BuildTables& t) { return ApplyList(ctx, kJaList, t.For(kJaList)); }
+
+}  // namespace confirm

@@ -1,0 +1,52 @@
+// Everything a build reaches outside this folder, handed in by the caller:
+// the shared state, the logbook library with its work areas, the sort engine
+// (bound at the first sort), and the hooks into the user interface. The
+// program fills it with the real libraries and windows, the command-line
+// tool and the tests with the portable libraries and recorders.
+#pragma once
+#include <array>
+#include <functional>
+#include <string>
+
+#include "host_api.h"
+#include "rankel.h"
+#include "session_state.h"
+
+namespace confirm {
+
+struct HostLink {
+  const host::HostApi* api = nullptr;
+  void* db_work = nullptr;        // host::kDbWorkSize bytes, kept for the run
+  void* record_buffer = nullptr;  // host::kRecordBufferSize bytes
+};
+
+// What one list went through in the last build, for those who report it.
+struct ListStats {
+  long qso_lines = 0;           // lines of the QSO list
+  long confirmation_lines = 0;  // lines after the reduction
+  long applied = 0;             // confirmation lines whose code the master holds
+};
+
+struct BuildStats {
+  long records = 0;  // records of the logbook read by the export
+  std::array<ListStats, 2> lists;  // by ListKind::index
+};
+
+struct BuildContext {
+  SessionState& state;
+  HostLink host;
+  // Loads the sort engine; on failure returns nullptr and says why.
+  std::function<RankelFn(std::string& why)> bind_rankel;
+  std::function<void()> pump_messages;                     // pending window messages
+  std::function<void(const std::string& text)> message_box;  // OK-only, Shift-JIS text
+  std::function<void(SessionState&)> load_settings;        // Tovaro.ini into the state
+
+  RankelFn rankel = nullptr;  // bound at the first sort, kept for the run
+  BuildStats stats;
+
+  void Report(const std::string& text) const {
+    if (message_box) message_box(text);
+  }
+};
+
+}  // namespace confirm

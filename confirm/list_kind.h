@@ -1,0 +1,36 @@
+// DX entities and domestic areas go through the same build, status tables
+// and status files; what differs between them is data, held here.
+#pragma once
+#include <cstddef>
+#include <string>
+
+#include "status_tables.h"
+
+namespace confirm {
+
+enum class MasterFormat {
+  kFixedColumns,    // header lines, then code 2-7, prefix 8-14, name 54-81
+  kCommaSeparated,  // code,name, either possibly quoted
+};
+
+struct ListKind {
+  int index;                // 0 DX, 1 JA
+  const char* master_file;  // entity master beside the program
+  const char* status_file;
+  const char* work_prefix;  // work files are work_prefix + "01.csv" .. "03.csv"
+  MasterFormat master_format;
+  int header_lines;
+  std::size_t capacity;  // rows the table holds
+  bool has_prefix;       // the status file carries an entity prefix field
+  StatusTable& (*table)();
+};
+
+extern const ListKind kDxList;
+extern const ListKind kJaList;
+
+// "DX_cfm_01.csv" and alike; step 1 the QSO list, 2 sorted, 3 reduced.
+std::string WorkFileName(const ListKind& kind, int step);
+// "DX_cfm_??.csv": every work file of the kind.
+std::string WorkFilePattern(const ListKind& kind);
+
+}  // namespace confirm

@@ -1,0 +1,121 @@
+#include "sort_reduce.h"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "fields.h"
+#include "text_file.h"
+#include "vocabulary.h"
+
+namespace confirm {
+namespace {
+
+constexpr std::size_t kMessageBufferSize = 512;  // the engine needs at least 292
+constexpr int kSortOk = 0;
+
+// Index 1..limit of a code text such as "03", or 0 when it is none.
+int IndexOf(std::string_view code, int limit) {
+  double value = vocab::NumericValue(code);
+  return value >= 1 && value <= limit && value == std::floor(value) ? static_cast<int>(value) : 0;
+}
+
+std::string Trimmed(std::string_view text) { return std::string(vocab::Trim(text)); }
+
+}  // namespace
+
+SortResult RunSort(BuildContext& ctx, const std::string& command) {
+  SortResult result;
+  if (!ctx.rankel && ctx.bind_rankel) ctx.rankel = ctx.bind_rankel(result.message);
+  if (!ctx.rankel) {
+    result.code = -1;
+    return result;
+  }
+  std::vector<char> line, message;
+  do {
+    if (ctx.pump_messages) ctx.pump_messages();
+    // The engine cuts the command up in place: a fresh copy for every call.
+    line.assign(command.begin(), command.end());
+    line.push_back('\0');
+    message.assign(kMessageBufferSize, '\0');
+    result.code = static_cast<int16_t>(ctx.rankel(line.data(), message.data()));
+  } while (result.code == kRankelBusy);
+  result.message.assign(message.data(), strnlen(message.data(), message.size()));
+  return result;
+}
+
+std::string SortCommand(const std::string& app_dir, const ListKind& kind) {
+  return "/k(2:20)  '" + app_dir + WorkFileName(kind, 1) + "'  '" + app_dir +
+         WorkFileName(kind, 2) + "'";
+}
+
+bool SortList(BuildContext& ctx, const ListKind& kind) {
+  SortResult result = RunSort(ctx, SortCommand(ctx.state.app_dir, kind));
+  if (result.code == kSortOk) return true;
+  if (result.code < 0) {
+    ctx.Report("RANKEL32.DLL を読み込めません。" + result.message);
+  } else {
+    ctx.Report(ctx.state.app_dir + WorkFileName(kind, 1) + " の並べ替えに失敗しました（結果コード " +
+               std::to_string(result.code) + "）\r\n" + result.message);
+  }
+  return false;
+}
+
+bool ReduceList(BuildContext& ctx, const ListKind& kind) {
+  const std::string in_path = ctx.state.app_dir + WorkFileName(kind, 2);
+  const std::string out_path = ctx.state.app_dir + WorkFileName(kind, 3);
+  LineReader in(in_path);
+  if (!in.is_open()) {
+    ctx.Report(in_path + " がありません");
+    return false;
+  }
+  TextWriter out(out_path);
+  long& written = ctx.stats.lists[kind.index].confirmation_lines;
+  std::string held;
+  bool holding = false;
+  std::string_view line;
+  while (in.Next(line)) {
+    if (holding && Column(held, 2, 16) != Column(line, 2, 16)) {
+      out.WriteLine(held);
+      ++written;
+    }
+    held.assign(line);
+    holding = true;
+  }
+  if (holding) out.WriteLine(held), ++written;
+  if (!out.Close()) {
+    ctx.Report(out_path + " を作成できません");
+    return false;
+  }
+  return true;
+}
+
+bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
+  const std::string path = ctx.state.app_dir + WorkFileName(kind, 3);
+  LineReader in(path);
+  if (!in.is_open()) {
+    ctx.Report(path + " がありません");
+    return false;
+  }
+  // First row of every trimmed code, as a linear search from row 1 finds it.
+  std::unordered_map<std::string, EntityRow*> rows;
+  for (EntityRow& row : table.rows) rows.emplace(Trimmed(row.code), &row);
+
+  long& applied = ctx.stats.lists[kind.index].applied;
+  std::string_view line;
+  while (in.Next(line)) {
+    std::vector<std::string> f = SplitFields(line);
+    if (f.size() < 4) continue;
+    auto found = rows.find(Trimmed(f[0]));
+    int band = IndexOf(f[1], kTableBands), mode = IndexOf(f[2], kTableModes);
+    std::string_view flag = vocab::Trim(f[3]);
+    if (found == rows.end() || band == 0 || mode == 0 || flag.empty()) continue;
+    char& cell = found->second->Cell(band, mode);
+    if (cell == kNotWorked || cell == '\0') cell = flag.front();
+    ++applied;
+  }
+  return true;
+}
+
+}  // namespace confirm

@@ -1,0 +1,31 @@
+// The status files DX_qsos.csv and JA_qsos.csv: the status tables between
+// runs, with the masters' codes and names.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "build_context.h"
+#include "list_kind.h"
+
+namespace confirm {
+
+// One line of a status file, without its line end.
+std::string StatusLine(const ListKind& kind, const EntityRow& row);
+// Reads a line of that format; missing cells read as not worked.
+EntityRow ParseStatusLine(const ListKind& kind, std::string_view line);
+
+// Writes the table to app_dir + the kind's status file, through a temporary
+// file renamed into place. Reports and returns false when it cannot.
+bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table);
+// Reads the kind's status file into `table`. A missing file returns false
+// silently (the caller opens the builder window); a file with more rows
+// than the table holds is refused with a message.
+bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& table);
+
+bool SaveDxStatusFile(const BuildContext& ctx);  // from the shared DX table
+bool SaveJaStatusFile(const BuildContext& ctx);
+// Both status files into the shared tables, then both saved again. On any
+// failure the shared tables and the files are left as they were.
+bool LoadStatusFiles(const BuildContext& ctx);
+
+}  // namespace confirm

@@ -1,0 +1,15 @@
+#include "status_tables.h"
+
+namespace confirm {
+
+StatusTable& DxStatusTable() {
+  static StatusTable table;
+  return table;
+}
+
+StatusTable& JaStatusTable() {
+  static StatusTable table;
+  return table;
+}
+
+}  // namespace confirm

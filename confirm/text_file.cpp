@@ -1,0 +1,75 @@
+#include "text_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace confirm {
+namespace {
+constexpr std::size_t kBufferSize = 1 << 20;
+}
+
+LineReader::LineReader(const std::string& path)
+    : file_(std::fopen(path.c_str(), "rb")), buffer_(kBufferSize) {}
+
+bool LineReader::Refill() {
+  if (eof_ || !file_) return false;
+  std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
+  if (got == 0) eof_ = true;
+  begin_ = 0;
+  end_ = got;
+  return got > 0;
+}
+
+bool LineReader::Next(std::string_view& line) {
+  spill_.clear();
+  bool spilled = false;
+  for (;;) {
+    if (begin_ == end_ && !Refill()) {
+      if (!spilled) return false;
+      line = spill_;  // last line without a line end
+      break;
+    }
+    const char* start = buffer_.data() + begin_;
+    const char* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
+    if (!lf) {
+      spill_.append(start, end_ - begin_);
+      spilled = true;
+      begin_ = end_;
+      continue;
+    }
+    std::size_t len = lf - start;
+    begin_ += len + 1;
+    if (spilled) {
+      spill_.append(start, len);
+      line = spill_;
+    } else {
+      line = std::string_view(start, len);
+    }
+    break;
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return true;
+}
+
+TextWriter::TextWriter(const std::string& path)
+    : buffer_(kBufferSize), file_(std::fopen(path.c_str(), "wb")) {
+  if (file_) std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
+}
+
+bool TextWriter::Close() {
+  if (!file_) return false;
+  bool ok = std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+  return std::fclose(file_.release()) == 0 && ok;
+}
+
+long CountLines(const std::string& path) {
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) return 0;
+  std::vector<char> buffer(kBufferSize);
+  long lines = 0;
+  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+    lines += std::count(buffer.data(), buffer.data() + got, '\n');
+  return lines;
+}
+
+}  // namespace confirm

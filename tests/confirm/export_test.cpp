@@ -1,0 +1,95 @@
+// One record at a time through the export's rules.
+#include <gtest/gtest.h>
+
+#include "export_log.h"
+
+namespace {
+
+using confirm::ExportRecord;
+using confirm::RecordFields;
+
+RecordFields Record(const std::string& call, const std::string& freq, const std::string& mode,
+                    const std::string& code, const std::string& marks) {
+  RecordFields f;
+  f[0] = call;
+  f[5] = freq;
+  f[6] = mode;
+  f[7] = code;
+  f[9] = marks;
+  return f;
+}
+
+struct Case {
+  const char* what;
+  RecordFields record;
+  vocab::SkipMarks skip;
+  std::string dx, ja;
+};
+
+TEST(ExportRecord, Rules) {
+  const vocab::SkipMarks none;
+  const std::vector<Case> cases = {
+      {"empty code gives no line", Record("JA1ABC", "7.025", "CW", "", "  *"), none, "", ""},
+      {"domestic code of a J call: 500A and the area",
+       Record("JA1ABC", "7.025", "CW", "1001  ", "  *"), none, R"("500A  ","03","01","1")",
+       R"("1001  ","03","01","1")"},
+      {"DX code of a J call stays", Record("JA1ABC", "14.0", "CW", "779A  ", ""), none,
+       R"("779A  ","05","01","0")", ""},
+      {"domestic code of a K call is filed under itself",
+       Record("K1ABC", "7.0", "CW", "1001  ", ""), none, R"("1001  ","03","01","0")",
+       R"("1001  ","03","01","0")"},
+      {"7 and 8 calls are Japanese", Record("7K1AAA", "7.0", "CW", "10", ""), none,
+       R"("500A  ","03","01","0")", R"("10    ","03","01","0")"},
+      {"8 call", Record("8J1RL", "7.0", "CW", "10", ""), none, R"("500A  ","03","01","0")",
+       R"("10    ","03","01","0")"},
+      {"lower-case j is not", Record("ja1abc", "7.0", "CW", "10", ""), none,
+       R"("10    ","03","01","0")", R"("10    ","03","01","0")"},
+      {"a code with a letter first is domestic", Record("K1ABC", "7.0", "CW", "A01   ", ""), none,
+       R"("A01   ","03","01","0")", R"("A01   ","03","01","0")"},
+      {"a code beginning with a blank gives no line", Record("K1ABC", "7.0", "CW", " 601A ", ""),
+       none, "", ""},
+      {"4.5 MHz is no band", Record("K1ABC", "4.5", "CW", "601A  ", ""), none, "", ""},
+      {"a slash reads as 160", Record("K1ABC", "1.9/3.5", "CW", "601A  ", ""), none, "", ""},
+      {"10450 is band 16", Record("K1ABC", "10450", "CW", "601A  ", ""), none,
+       R"("601A  ","16","01","0")", ""},
+      {"29.7 is the top of band 9", Record("K1ABC", " 29.7 ", "CW", "601A  ", ""), none,
+       R"("601A  ","09","01","0")", ""},
+      {"USB is no mode", Record("K1ABC", "7.0", "USB", "601A  ", ""), none, "", ""},
+      {"mode text trimmed", Record("K1ABC", "7.0", " F3E ", "601A  ", ""), none,
+       R"("601A  ","03","04","0")", ""},
+      {"mode compared case-sensitively", Record("K1ABC", "7.0", "cw", "601A  ", ""), none, "", ""},
+      {"asterisk received mark confirms", Record("K1ABC", "7.0", "CW", "601A  ", "JN*"), none,
+       R"("601A  ","03","01","1")", ""},
+      {"blank received mark does not", Record("K1ABC", "7.0", "CW", "601A  ", "JN "), none,
+       R"("601A  ","03","01","0")", ""},
+      {"route mark skipped", Record("K1ABC", "7.0", "CW", "601A  ", "N *"), {"N", "", ""}, "", ""},
+      {"skip marks are case-sensitive", Record("K1ABC", "7.0", "CW", "601A  ", "n *"),
+       {"N", "", ""}, R"("601A  ","03","01","1")", ""},
+      {"issued mark skipped", Record("K1ABC", "7.0", "CW", "601A  ", " X*"), {"", "XY", ""}, "", ""},
+      {"received mark skipped", Record("K1ABC", "7.0", "CW", "601A  ", "  R"), {"", "", "QR"}, "",
+       ""},
+      {"a missing mark counts as caught", Record("K1ABC", "7.0", "CW", "601A  ", "J"),
+       {"", "", "Z"}, "", ""},
+      {"a missing mark with empty sets", Record("K1ABC", "7.0", "CW", "601A  ", "J"), none,
+       R"("601A  ","03","01","0")", ""},
+      {"a double-byte mark is one character",
+       Record("K1ABC", "7.0", "CW", "601A  ", "\x82\x60 *"), {"\x82\x60", "", ""}, "", ""},
+      {"quotes in the code are doubled", Record("K1ABC", "7.0", "CW", "60\"1A ", ""), none,
+       R"("60""1A ","03","01","0")", ""},
+  };
+  for (Case c : cases) {
+    SCOPED_TRACE(c.what);
+    confirm::ExportLines lines = ExportRecord(c.record, c.skip);
+    EXPECT_EQ(lines.dx, c.dx);
+    EXPECT_EQ(lines.ja, c.ja);
+  }
+}
+
+TEST(ExportRecord, ModeOfAnEarlierRecordDoesNotCarryOver) {
+  RecordFields cw = Record("K1ABC", "7.0", "CW", "601A  ", "");
+  RecordFields usb = Record("K1ABC", "7.0", "USB", "601A  ", "");
+  EXPECT_FALSE(ExportRecord(cw, {}).dx.empty());
+  EXPECT_TRUE(ExportRecord(usb, {}).dx.empty());
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+// Status file lines, the masters' formats, and the files on disk.
+#include <gtest/gtest.h>
+
+#include "build.h"
+#include "sjis.h"
+#include "support.h"
+
+namespace confirm_test {
+namespace {
+
+using confirm::EntityRow;
+using confirm::kDxList;
+using confirm::kJaList;
+
+std::string Blanks(int groups) {
+  std::string s;
+  for (int i = 0; i < groups; ++i) s += ", , , , , , ";
+  return s;
+}
+
+TEST(StatusLine, NeverWorkedEntityIsItsFieldsAndNinetyBlanks) {
+  EntityRow row;
+  row.code = "601A";
+  row.prefix = "K";
+  row.name = "United States of America";
+  EXPECT_EQ(confirm::StatusLine(kDxList, row),
+            "601A  ,K      ,United States of America    " + Blanks(15));
+  EXPECT_EQ(confirm::StatusLine(kDxList, row).size(), 223u);
+}
+
+TEST(StatusLine, TwentyOneMegahertzSsbIsTheThirtyEighthCell) {
+  EntityRow row;
+  row.Cell(7, 2) = '1';
+  row.Cell(16, 1) = '1';  // held, never saved
+  row.Cell(1, 1) = 'x';   // anything but 0 and 1 is saved blank
+  std::string line = confirm::StatusLine(kDxList, row);
+  std::string cells = line.substr(43);  // from the comma after the name
+  EXPECT_EQ(cells, Blanks(6) + ", ,1, , , , " + Blanks(8));
+  EXPECT_EQ(cells[2 * 38 - 1], '1');  // every cell behind its comma
+}
+
+TEST(StatusLine, FieldsAreCutToTheirWidths) {
+  EntityRow row;
+  row.code = "1234567";
+  row.prefix = "ABCDEFGH";
+  row.name = std::string(30, 'N');
+  EXPECT_EQ(confirm::StatusLine(kDxList, row).substr(0, 44),
+            "123456,ABCDEFG," + std::string(28, 'N') + ",");
+}
+
+TEST(FitBytes, NeverLeavesHalfADoubleByteCharacter) {
+  // "ソ" is 83 5C: its second byte is a backslash.
+  const std::string so = "\x83\x5C";
+  EXPECT_EQ(confirm::FitBytes("Axxxxx", 4), "Axxx");
+  EXPECT_EQ(confirm::FitBytes("A" + so + so, 4), "A" + so + " ");
+  EXPECT_EQ(confirm::FitBytes(so + so, 4), so + so);
+  EXPECT_EQ(confirm::FitBytes("\xB1" + so, 3), "\xB1" + so);  // half-width kana is one byte
+  EXPECT_EQ(confirm::FitBytes("", 3), "   ");
+}
+
+TEST(StatusLine, JapaneseNameLongerThan28BytesIsCutWhole) {
+  const std::string hachi = "\x94\xaa";  // 八
+  EntityRow row;
+  row.code = "1001";
+  row.name = "1" + std::string(14, 'x');  // 15 bytes: the 7th 八 would straddle byte 28
+  for (int i = 0; i < 10; ++i) row.name += hachi;
+  std::string six;
+  for (int i = 0; i < 6; ++i) six += hachi;
+  std::string line = confirm::StatusLine(kJaList, row);
+  EXPECT_EQ(line.substr(0, 36), "1001  ,1" + std::string(14, 'x') + six + " ,");
+  EXPECT_EQ(line.size(), 215u);
+}
+
+TEST(StatusFiles, LoadingAndSavingReproducesEveryByte) {
+  ScratchFolder folder;
+  Harness h(folder.path);
+  CopyFixture("expected_DX_qsos.csv", folder.path, "DX_qsos.csv");
+  CopyFixture("expected_JA_qsos.csv", folder.path, "JA_qsos.csv");
+  ASSERT_TRUE(confirm::LoadStatusFiles(h.ctx));
+  EXPECT_EQ(confirm::DxStatusTable().rows.size(), 3u);
+  EXPECT_EQ(confirm::DxStatusTable().rows[1].Cell(7, 2), '0');
+  EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
+  EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv"), ReadFile(FixturePath("expected_JA_qsos.csv")));
+  EXPECT_TRUE(h.boxes.empty());
+}
+
+TEST(StatusFiles, MissingFileFailsQuietlyAndKeepsTheTables) {
+  ScratchFolder folder;
+  Harness h(folder.path);
+  confirm::DxStatusTable().rows.assign(2, EntityRow());
+  CopyFixture("expected_DX_qsos.csv", folder.path, "DX_qsos.csv");  // JA missing
+  EXPECT_FALSE(confirm::LoadStatusFiles(h.ctx));
+  EXPECT_TRUE(h.boxes.empty());
+  EXPECT_EQ(confirm::DxStatusTable().rows.size(), 2u);
+}
+
+TEST(StatusFiles, MoreRowsThanTheTableHoldsAreRefused) {
+  ScratchFolder folder;
+  Harness h(folder.path);
+  std::string line = "601A  ,K      ,United States of America    " + Blanks(15) + "\r\n";
+  std::string file;
+  for (int i = 0; i < 401; ++i) file += line;
+  WriteFile(folder.path + "DX_qsos.csv", file);
+  CopyFixture("expected_JA_qsos.csv", folder.path, "JA_qsos.csv");
+  EXPECT_FALSE(confirm::LoadStatusFiles(h.ctx));
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_NE(h.boxes[0].find("DX_qsos.csv の行数が多すぎます（最大 400 行）"), std::string::npos);
+  EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), file);  // untouched
+}
+
+TEST(Masters, ColumnsAndFields) {
+  EntityRow dx = confirm::ParseMasterLine(
+      kDxList, " 500A  JA     " + std::string(39, '.') + "Japan" + std::string(23, ' ') + "tail");
+  EXPECT_EQ(dx.code, "500A  ");
+  EXPECT_EQ(dx.prefix, "JA     ");
+  EXPECT_EQ(dx.name, "Japan" + std::string(23, ' '));
+  EntityRow short_line = confirm::ParseMasterLine(kDxList, " 501A  1A");
+  EXPECT_EQ(short_line.code, "501A  ");
+  EXPECT_EQ(short_line.prefix, "1A");
+  EXPECT_EQ(short_line.name, "");
+
+  EntityRow ja = confirm::ParseMasterLine(kJaList, R"("01","北海道")");
+  EXPECT_EQ(ja.code, "01    ");
+  EXPECT_EQ(ja.name.size(), 28u);
+  EntityRow plain = confirm::ParseMasterLine(kJaList, "1234567,Name, with comma");
+  EXPECT_EQ(plain.code, "123456");
+  EXPECT_EQ(plain.name, "Name" + std::string(24, ' '));
+  EntityRow comma = confirm::ParseMasterLine(kJaList, R"("12","a,b")");
+  EXPECT_EQ(comma.name.substr(0, 3), "a b");
+}
+
+TEST(Masters, MoreRowsThanTheTableHoldsAreRefused) {
+  ScratchFolder folder;
+  Harness h(folder.path);
+  std::string file;
+  for (int i = 0; i < 2501; ++i) file += "10,x\r\n";
+  WriteFile(folder.path + "JA_cfm.mas", file);
+  confirm::StatusTable table;
+  EXPECT_FALSE(confirm::LoadMaster(h.ctx, kJaList, table));
+  ASSERT_EQ(h.boxes.size(), 1u);
+  EXPECT_EQ(h.boxes[0], folder.path + "JA_cfm.mas の行数が多すぎます（最大 2500 行）");
+  file.resize(file.size() - 6);
+  WriteFile(folder.path + "JA_cfm.mas", file);
+  EXPECT_TRUE(confirm::LoadMaster(h.ctx, kJaList, table));
+  EXPECT_EQ(table.rows.size(), 2500u);
+}
+
+TEST(CountLines, CountsLineEnds) {
+  ScratchFolder folder;
+  const std::vector<std::pair<std::string, long>> cases = {
+      {"", 0}, {"a", 0}, {"a\r\n", 1}, {"a\r\nb", 1}, {"a\nb\n\n", 3}};
+  for (const auto& [bytes, lines] : cases) {
+    WriteFile(folder.path + "f.txt", bytes);
+    EXPECT_EQ(confirm::CountLines(folder.path + "f.txt"), lines) << bytes;
+  }
+  EXPECT_EQ(confirm::CountLines(folder.path + "missing.txt"), 0);
+}
+
+}  // namespace
+}  // namespace confirm_test

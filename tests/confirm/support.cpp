@@ -1,0 +1,183 @@
+#include "support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "file_system.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace confirm_test {
+
+FakeLog& TheFakeLog() {
+  static FakeLog log;
+  return log;
+}
+
+void SetLog(const std::vector<Qso>& qsos) {
+  FakeLog& log = TheFakeLog();
+  log = {};
+  for (const Qso& q : qsos) {
+    std::array<std::string, 14> r;
+    for (int f = 0; f < 14; ++f) r[f] = "f" + std::to_string(f + 1);
+    r[0] = q.call;
+    r[5] = q.frequency;
+    r[6] = q.mode;
+    r[7] = q.code;
+    r[9] = q.marks;
+    log.records.push_back(r);
+  }
+}
+
+namespace {
+
+int32_t HOST_CALL DbfOpen(const char*, void*) { return TheFakeLog().calls.push_back("dbf_open"), 0; }
+int32_t HOST_CALL DbfRcount(void*) {
+  TheFakeLog().calls.push_back("dbf_rcount");
+  return static_cast<int32_t>(TheFakeLog().records.size());
+}
+int32_t HOST_CALL DbfClose(void*) { return TheFakeLog().calls.push_back("dbf_close"), 0; }
+int32_t HOST_CALL HamlogOpen(int32_t, void*, const char*, int32_t) {
+  return TheFakeLog().calls.push_back("HamlogOpen"), 0;
+}
+int32_t HOST_CALL HamlogClose(void*, int32_t) { return TheFakeLog().calls.push_back("HamlogClose"), 0; }
+int32_t HOST_CALL ThwRead(void*, int32_t r, int32_t) {
+  TheFakeLog().current = r;
+  return 0;
+}
+int32_t HOST_CALL ThwString(char* out, void*, int16_t field) {
+  const FakeLog& log = TheFakeLog();
+  std::string text = log.records.at(log.current - 1).at(field - 1);
+  text.resize(std::min<std::size_t>(text.size(), host::kTextBufferSize - 1));
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return 0;
+}
+
+}  // namespace
+
+const host::HostApi& FakeHostApi() {
+  static host::HostApi api = [] {
+    host::HostApi a;
+    a.dbf_open = DbfOpen;
+    a.dbf_rcount = DbfRcount;
+    a.dbf_close = DbfClose;
+    a.HamlogOpen = HamlogOpen;
+    a.HamlogClose = HamlogClose;
+    a.THW_read = ThwRead;
+    a.ThwString = ThwString;
+    return a;
+  }();
+  return api;
+}
+
+FakeEngine& TheFakeEngine() {
+  static FakeEngine engine;
+  return engine;
+}
+
+int32_t RANKEL_CALL FakeRankel(char* command, char* message) {
+  FakeEngine& engine = TheFakeEngine();
+  engine.commands.push_back(command);
+  std::memset(command, '#', std::strlen(command));  // the real engine cuts it up too
+  if (engine.busy_answers > 0) {
+    --engine.busy_answers;
+    return kRankelBusy;
+  }
+  std::snprintf(message, kRankelMessageSize, "%s", engine.message.c_str());
+  if (engine.result != 0) return engine.result;
+
+  std::string cmd = engine.commands.back();
+  std::vector<std::string> paths;
+  for (std::size_t open = cmd.find('\''); open != std::string::npos;) {
+    std::size_t close = cmd.find('\'', open + 1);
+    paths.push_back(cmd.substr(open + 1, close - open - 1));
+    open = cmd.find('\'', close + 1);
+  }
+  std::istringstream in(ReadFile(paths.at(0)));
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);  // keeps the CR
+  std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
+    return a.substr(1, 20) < b.substr(1, 20);
+  });
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  WriteFile(paths.at(1), out);
+  return 0;
+}
+
+ScratchFolder::ScratchFolder(const std::string& leaf) {
+  static int serial = 0;
+  std::string base = std::filesystem::temp_directory_path().string();
+#if defined(_WIN32)
+  const char sep = '\\';
+  base += (base.back() == '\\' ? "" : "\\");
+  path = base + "tovaro-" + std::to_string(GetCurrentProcessId()) + "-" +
+         std::to_string(++serial) + "-" + leaf;
+  CreateDirectoryA(path.c_str(), nullptr);
+#else
+  const char sep = '/';
+  base += (base.back() == '/' ? "" : "/");
+  path = base + "tovaro-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + "-" + leaf;
+  mkdir(path.c_str(), 0755);
+#endif
+  path += sep;
+}
+
+ScratchFolder::~ScratchFolder() {
+  for (const std::string& name : confirm::ListFileNames(path)) confirm::RemoveFile(path + name);
+#if defined(_WIN32)
+  RemoveDirectoryA(path.c_str());
+#else
+  rmdir(path.c_str());
+#endif
+}
+
+std::string ReadFile(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return "";
+  std::string bytes;
+  char buffer[65536];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, f)) bytes.append(buffer, got);
+  std::fclose(f);
+  return bytes;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return;
+  std::fwrite(bytes.data(), 1, bytes.size(), f);
+  std::fclose(f);
+}
+
+bool Exists(const std::string& path) { return confirm::FileExists(path); }
+
+std::string FixturePath(const std::string& name) {
+  const char* root = std::getenv("TOVARO_SOURCE_DIR");
+  return std::string(root ? root : ".") + "/tests/confirm/fixture/" + name;
+}
+
+void CopyFixture(const std::string& name, const std::string& folder, const std::string& as) {
+  WriteFile(folder + (as.empty() ? name : as), ReadFile(FixturePath(name)));
+}
+
+Harness::Harness(const std::string& app_dir) : ctx{state, {}, {}, {}, {}, {}, nullptr, {}} {
+  state.app_dir = app_dir;
+  state.hdb_path = app_dir + "Hamlog.hdb";
+  WriteFile(state.hdb_path, "");
+  ctx.host = {&FakeHostApi(), db_work.data(), record_buffer.data()};
+  ctx.bind_rankel = [](std::string&) -> RankelFn { return &FakeRankel; };
+  ctx.pump_messages = [this] { ++pumps; };
+  ctx.message_box = [this](const std::string& text) { boxes.push_back(text); };
+  TheFakeEngine() = {};
+}
+
+}  // namespace confirm_test
