@@ -94,7 +94,7 @@ bool write_index(const std::string& path, std::vector<IndexEntry>& entries) {
   std::vector<unsigned char> out(entries.size() * kEntrySize);
   for (std::size_t i = 0; i < entries.size(); ++i) encode_entry(entries[i], &out[i * kEntrySize]);
   return std::fwrite(header, 1, sizeof header, f.get()) == sizeof header &&
-         std::fwrite(out.data(), 1, out.size(), f.get()) == out.size() && std::fclose(f.release()) == 0;
+         (out.empty() || std::fwrite(out.data(), 1, out.size(), f.get()) == out.size()) && std::fclose(f.release()) == 0;
 }
 
 bool insert_index_entry(const std::string& path, const IndexEntry& entry) {
