@@ -10,6 +10,19 @@ TEST(HostText, CutAtNulAndTrimmedOnRequest) {
   EXPECT_EQ(host::TextOf(buffer, false), "  JA1ABC ");
 }
 
+TEST(HostBinding, EveryCallIsBound) {
+  // On Windows the substitute's libraries lie beside the test program.
+  const host::HostApi& api = host::Library();
+  for (const void* call :
+       {(const void*)api.dbf_open, (const void*)api.dbf_rcount, (const void*)api.dbf_close,
+        (const void*)api.HamlogOpen, (const void*)api.HamlogClose, (const void*)api.THW_read,
+        (const void*)api.THW_append, (const void*)api.SetDbsShare, (const void*)api.idx_open,
+        (const void*)api.idx_search, (const void*)api.idx_next, (const void*)api.idx_close,
+        (const void*)api.GetDxEntity, (const void*)api.ThwString, (const void*)api.SetThBuffer})
+    EXPECT_NE(call, nullptr);
+  EXPECT_EQ(&host::Library(), &api);
+}
+
 #if defined(_WIN32)
 TEST(HostBinding, MissingLibraryIsReportedOnceAndCallsDoNothing) {
   int reports = 0;
