@@ -11,8 +11,6 @@
 #endif
 
 namespace sorttest {
-namespace {
-
 RankelFn entry() {
 #if defined(RANKEL_TEST_DLL)
   static RankelFn fn = [] {
@@ -24,6 +22,8 @@ RankelFn entry() {
   return &rankel;
 #endif
 }
+
+namespace {
 
 constexpr int kGuard = 64;
 constexpr char kGuardByte = '\x5A';

@@ -11,6 +11,9 @@
 
 namespace sorttest {
 
+// The entry point under test.
+RankelFn entry();
+
 struct Result {
   int code = -1;
   std::string message;  // Shift-JIS, as the engine wrote it

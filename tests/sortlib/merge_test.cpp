@@ -158,6 +158,9 @@ TEST_F(MergeTest, KeysWithLineEndBytesTravelThroughWorkFiles) {
 }
 
 TEST_F(MergeTest, TooManyWorkFilesFailAndLeaveNone) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "thousands of work files take too long under Wine; the native run covers this";
+#endif
   // 1,001 runs would need a work file numbered 1000.
   write_file("in.csv", countdown(1001));
   Result r = run("/k(1:5) /M1 in.csv out.csv");
