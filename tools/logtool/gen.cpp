@@ -64,7 +64,7 @@ bool load_stations(const GenOptions& options, const hamlog::CountryFile& cty, co
 // Few stations are worked very often, most only once or twice.
 const Station& pick_station(Rng& rng, const std::vector<Station>& pool) {
   double u = std::uniform_real_distribution<double>(0, 1)(rng);
-  return pool[std::min(pool.size() - 1, static_cast<std::size_t>(pool.size() * u * u * u))];
+  return pool[std::min(pool.size() - 1, static_cast<std::size_t>(pool.size() * u * u))];
 }
 
 // Domestic codes grouped by call area through their prefecture number.
