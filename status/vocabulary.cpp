@@ -126,4 +126,11 @@ bool IsConfirmed(std::string_view qsl_marks) {
   return qsl_marks.size() >= 3 && !Trim(qsl_marks.substr(2, 1)).empty();
 }
 
+bool IsSkippedMark(const SkipMarks& skip, int position, char mark) {
+  const std::string* sets[] = {&skip.route, &skip.issued, &skip.received};
+  if (position < 1 || position > 3) return false;
+  const std::string& set = *sets[position - 1];
+  return !set.empty() && set.find(mark) != std::string::npos;
+}
+
 }  // namespace vocab

@@ -60,6 +60,10 @@ struct SkipMarks {
   std::string issued;    // QSL_S_moji
   std::string received;  // QSL_L_moji
 };
+// Whether the mark at position 1 (route), 2 (issued) or 3 (received) is in the
+// skip set of its position; an empty set skips nothing. How a mark field shorter
+// than three characters is read is the caller's rule.
+bool IsSkippedMark(const SkipMarks& skip, int position, char mark);
 
 // Status cell values.
 inline constexpr const char* kConfirmed = "1";

@@ -59,3 +59,13 @@ TEST(QslMarks, ConfirmedByANonBlankThirdCharacter) {
   EXPECT_FALSE(IsConfirmed("JE"));
   EXPECT_FALSE(IsConfirmed(""));
 }
+
+TEST(SkipMarks, EachPositionHasItsOwnSet) {
+  vocab::SkipMarks skip{"Q", "S", ""};
+  EXPECT_TRUE(vocab::IsSkippedMark(skip, 1, 'Q'));
+  EXPECT_FALSE(vocab::IsSkippedMark(skip, 2, 'Q'));
+  EXPECT_TRUE(vocab::IsSkippedMark(skip, 2, 'S'));
+  EXPECT_FALSE(vocab::IsSkippedMark(skip, 3, 'S'));
+  EXPECT_FALSE(vocab::IsSkippedMark(skip, 3, ' '));
+  EXPECT_FALSE(vocab::IsSkippedMark(vocab::SkipMarks{}, 1, '\0'));
+}
