@@ -1,0 +1,15 @@
+// The build as the program runs it: the logbook libraries and the sort
+// engine reached the program's way, its settings, message boxes and
+// message pump. On Windows the libraries are DLLs loaded by name; natively
+// the substitute logbook's library and the engine are linked in.
+#pragma once
+#include "build_context.h"
+
+namespace confirm {
+
+BuildContext ProgramContext(SessionState& state);
+
+// Lets the window messages waiting for this thread through (nothing natively).
+void PumpPendingMessages();
+
+}  // namespace confirm

@@ -1,0 +1,21 @@
+#include <cstdio>
+
+#include "host_binding.h"
+#include "program_context.h"
+#include "settings.h"
+
+namespace confirm {
+
+void PumpPendingMessages() {}
+
+BuildContext ProgramContext(SessionState& state) {
+  host::WorkAreas& work = host::Work();
+  BuildContext ctx{state, {&host::Library(), work.database, work.record}, {}, {}, {}, {}, nullptr, {}};
+  ctx.bind_rankel = [](std::string&) -> RankelFn { return &rankel; };
+  ctx.pump_messages = &PumpPendingMessages;
+  ctx.message_box = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
+  ctx.load_settings = [](SessionState& s) { LoadSettings(s); };
+  return ctx;
+}
+
+}  // namespace confirm

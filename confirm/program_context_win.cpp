@@ -1,0 +1,29 @@
+#include <windows.h>
+
+#include "host_binding.h"
+#include "message_box.h"
+#include "program_context.h"
+#include "rankel_binding.h"
+#include "settings.h"
+
+namespace confirm {
+
+void PumpPendingMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+BuildContext ProgramContext(SessionState& state) {
+  host::WorkAreas& work = host::Work();
+  BuildContext ctx{state, {&host::Library(), work.database, work.record}, {}, {}, {}, {}, nullptr, {}};
+  ctx.bind_rankel = &BindRankelByName;
+  ctx.pump_messages = &PumpPendingMessages;
+  ctx.message_box = &core::ShowMessage;
+  ctx.load_settings = [](SessionState& s) { LoadSettings(s); };
+  return ctx;
+}
+
+}  // namespace confirm

@@ -1,0 +1,87 @@
+// tovaro-cli: Tovaro's work without its windows.
+//   tovaro-cli build PROGRAM_FOLDER
+// rebuilds the status files DX_qsos.csv and JA_qsos.csv of that folder from
+// the logbook its Tovaro.ini names, exactly as the program does.
+#include <cstdio>
+#include <string>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
+#include "build.h"
+#include "program_context.h"
+#include "sjis_text.h"
+
+namespace {
+
+const char kUsage[] = "usage: tovaro-cli build PROGRAM_FOLDER\n";
+
+#if defined(_WIN32)
+constexpr char kSeparator = '\\';
+#else
+constexpr char kSeparator = '/';
+#endif
+
+// The folder with one trailing separator; a backslash that is the second
+// byte of a Japanese character does not count as one.
+std::string AsFolder(std::string folder) {
+  bool ends_in_separator = false;
+  for (std::size_t at = 0; at < folder.size(); at += core::CharLength(folder, at))
+    ends_in_separator = core::CharLength(folder, at) == 1 && (folder[at] == '\\' || folder[at] == '/');
+  if (!ends_in_separator) folder += kSeparator;
+  return folder;
+}
+
+void PrintList(const char* what, const confirm::ListKind& kind, const confirm::ListStats& stats) {
+  std::printf("%s: %ld QSO lines, %ld confirmation lines (%ld applied), %zu entities -> %s\n",
+              what, stats.qso_lines, stats.confirmation_lines, stats.applied,
+              kind.table().rows.size(), kind.status_file);
+}
+
+// The program folder as the build names its files. The sort engine takes an
+// argument that begins with "/" for an option, so where absolute paths begin
+// with "/" the tool works from inside the folder and names it relatively.
+bool EnterFolder(const std::string& folder, std::string* app_dir) {
+#if defined(_WIN32)
+  *app_dir = AsFolder(folder);
+  return true;
+#else
+  *app_dir = "./";
+  return chdir(folder.c_str()) == 0;
+#endif
+}
+
+int Build(const std::string& folder) {
+  SessionState state;
+  if (!EnterFolder(folder, &state.app_dir)) {
+    std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.c_str());
+    return 1;
+  }
+  confirm::BuildContext ctx = confirm::ProgramContext(state);
+  std::string failure;
+  ctx.message_box = [&failure](const std::string& text) {
+    failure += (failure.empty() ? "" : "\n") + text;
+  };
+  const bool ok = confirm::BuildConfirmationLists(ctx);
+  std::printf("program folder: %s\nlogbook: %s\nrecords read: %ld\n", AsFolder(folder).c_str(),
+              state.hdb_read_path.c_str(), ctx.stats.records);
+  if (!ok) {
+    std::fprintf(stderr, "tovaro-cli: build failed: %s\n",
+                 failure.empty() ? "(no message)" : failure.c_str());
+    return 1;
+  }
+  PrintList("DX", confirm::kDxList, ctx.stats.lists[confirm::kDxList.index]);
+  PrintList("JA", confirm::kJaList, ctx.stats.lists[confirm::kJaList.index]);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::string(argv[1]) != "build") {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  return Build(argv[2]);
+}
