@@ -38,7 +38,12 @@ Input inputs[kWays];
 void known_work_file_name(int number, char* name) {
   const size_t prefix = std::strlen(job.prefix);
   std::memcpy(name, job.prefix, prefix);
-  std::snprintf(name + prefix, sizeof kTemplate, "_rankelwk.%03d", number);
+  char* p = name + prefix;
+  std::memcpy(p, kTemplate, sizeof kTemplate);
+  // The last three characters: the number with leading zeros.
+  p[sizeof kTemplate - 4] = static_cast<char>('0' + number / 100 % 10);
+  p[sizeof kTemplate - 3] = static_cast<char>('0' + number / 10 % 10);
+  p[sizeof kTemplate - 2] = static_cast<char>('0' + number % 10);
 }
 
 // Reads the next work-file line of `in`; false at its end.
