@@ -2,7 +2,12 @@
 
 # Sources are UTF-8; narrow literals reach the programs as Shift-JIS bytes,
 # because that is the code page of the Windows the programs serve.
-add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP932 -Wall -Wextra)
+# Clang (the fuzz tree only) knows no execution charset but UTF-8, so its
+# literals stay UTF-8 there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP932)
+endif()
+add_compile_options(-Wall -Wextra)
 if(WIN32)
   # GetProcAddress hands back a generic FARPROC that is cast to the real type.
   add_compile_options(-Wno-cast-function-type)
