@@ -14,25 +14,7 @@ namespace {
 
 using confirm::BuildConfirmationLists;
 
-// Skip marks in use: QSL_S_moji "N".
-const std::vector<Qso> kFixtureLog = {
-    {"JA1ABC", "7.025", "CW", "1001  ", "J *"},   // 500A and 1001, 7 MHz CW, confirmed
-    {"JA1ABC", "7.030", "CW", "1001  ", "J  "},   // the same, worked only
-    {"JA1XYZ", "14.2", "SSB", "10    ", "   "},  // 500A and 10, 14 MHz SSB, worked
-    {"K1ABC", "14.025", "CW", "601A  ", "J *"},
-    {"K1ABC", "21.2", "J3E", "601A  ", "  "},     // 21 MHz SSB, marks two long
-    {"W1AW", "21.25", "SSB", "601A  ", "JN*"},    // issued mark N: skipped
-    {"VK2ABC", "10450", "FM", "779A  ", "J *"},   // band 16: never saved
-    {"VK2ABC", "4.5", "CW", "779A  ", "J *"},     // no band
-    {"VK3ABC", "3.5", "USB", "779A  ", "J *"},    // no mode
-    {"7K1AAA", "1.9", "CW", "11", "J *"},         // short code from the library
-    {"K1ABC", "28.5", "RTTY", "1001  ", "J  "},   // DX line under 1001: no such entity
-    {"JA1ABC", "7.0", "CW", "", "J *"},           // no code
-    {"VK2ABC", "1.9/3.5", "CW", "779A  ", "J *"},
-    {"VK2ABC", "50.1", "SSTV", "779A  ", "J"},    // issued position empty: skipped
-    {"JA1XYZ", "14.3", "SSB", "10    ", "   "},
-    {"8J1RL", "144.1", "FM", "1001", "J *"},
-};
+const std::vector<Qso>& kFixtureLog = FixtureLog();
 
 struct BuildTest : testing::Test {
   ScratchFolder folder;

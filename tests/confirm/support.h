@@ -16,6 +16,9 @@ struct Qso {
   std::string call, frequency, mode, code, marks;
 };
 
+// The fixture log of the hand-written status files (skip mark QSL_S_moji "N").
+const std::vector<Qso>& FixtureLog();
+
 // The logbook every fake library call reads; calls are logged by name.
 struct FakeLog {
   std::vector<std::array<std::string, 14>> records;
