@@ -1,5 +1,6 @@
 #include "export_log.h"
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace confirm {
 namespace {
 
 constexpr std::size_t kCodeWidth = 6;  // the library's entity code field
-constexpr const char* kJapanEntity = "500A  ";
+constexpr std::string_view kJapanEntity = "500A  ";
 
 void DoubleQuotes(std::string& text) {
   if (text.find('"') == std::string::npos) return;
@@ -43,21 +44,42 @@ bool IsJapaneseCall(std::string_view call) {
   return !call.empty() && (call[0] == 'J' || call[0] == '7' || call[0] == '8');
 }
 
-std::string ListLine(std::string code, int band, int mode, bool confirmed) {
-  if (code.size() < kCodeWidth) code.resize(kCodeWidth, ' ');
-  return "\"" + code + "\",\"" + vocab::BandCode(band) + "\",\"" + vocab::ModeCode(mode) +
-         "\",\"" + (confirmed ? "1" : "0") + "\"";
+// Band and mode codes by index, made once: the export asks for millions.
+const std::string& CodeOf(int index, bool band) {
+  static const auto codes = [] {
+    std::array<std::array<std::string, vocab::kNone + 1>, 2> c;
+    for (int i = 0; i <= vocab::kNone; ++i) c[0][i] = vocab::BandCode(i), c[1][i] = vocab::ModeCode(i);
+    return c;
+  }();
+  return codes[band ? 0 : 1][index];
+}
+
+void ListLine(std::string& line, std::string_view code, int band, int mode, bool confirmed) {
+  line.assign(1, '"');
+  line += code;
+  if (code.size() < kCodeWidth) line.append(kCodeWidth - code.size(), ' ');
+  line += "\",\"";
+  line += CodeOf(band, true);
+  line += "\",\"";
+  line += CodeOf(mode, false);
+  line += confirmed ? "\",\"1\"" : "\",\"0\"";
 }
 
 }  // namespace
 
 ExportLines ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip) {
+  ExportLines lines;
+  ExportRecord(fields, skip, lines);
+  return lines;
+}
+
+void ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip, ExportLines& lines) {
   for (std::string& field : fields) DoubleQuotes(field);
   const std::string& call = fields[vocab::kCall - 1];
   const std::string& marks = fields[vocab::kQslMarks - 1];
-  std::string entity = fields[vocab::kEntityCode - 1];
+  std::string_view entity = fields[vocab::kEntityCode - 1];
 
-  std::string domestic = FirstCharValue(entity) < 5 ? entity : std::string();
+  std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
   int skip_count = Caught(skip.route, marks, 1) + Caught(skip.issued, marks, 2) +
                    Caught(skip.received, marks, 3);
   int band = BandOf(fields[vocab::kFrequency - 1]);
@@ -66,12 +88,11 @@ ExportLines ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip) {
   if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5)
     entity = kJapanEntity;
 
-  ExportLines lines;
-  if (band == vocab::kNone || mode == vocab::kNone || skip_count != 0) return lines;
-  if (!vocab::Trim(CharAt(entity, 1)).empty()) lines.dx = ListLine(entity, band, mode, confirmed);
-  if (!vocab::Trim(CharAt(domestic, 1)).empty())
-    lines.ja = ListLine(domestic, band, mode, confirmed);
-  return lines;
+  lines.dx.clear();
+  lines.ja.clear();
+  if (band == vocab::kNone || mode == vocab::kNone || skip_count != 0) return;
+  if (!vocab::Trim(CharAt(entity, 1)).empty()) ListLine(lines.dx, entity, band, mode, confirmed);
+  if (!vocab::Trim(CharAt(domestic, 1)).empty()) ListLine(lines.ja, domestic, band, mode, confirmed);
 }
 
 bool ExportLog(BuildContext& ctx) {
@@ -94,6 +115,7 @@ bool ExportLog(BuildContext& ctx) {
   ListStats& dx_stats = ctx.stats.lists[kDxList.index];
   ListStats& ja_stats = ctx.stats.lists[kJaList.index];
   RecordFields fields;
+  ExportLines lines;
   std::vector<char> text(host::kTextBufferSize + 1);
   for (long r = 1; dx.is_open() && ja.is_open() && r <= count; ++r) {
     api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2);
@@ -102,7 +124,7 @@ bool ExportLog(BuildContext& ctx) {
       api.ThwString(text.data(), ctx.host.record_buffer, static_cast<int16_t>(f));
       fields[f - 1].assign(text.data(), strnlen(text.data(), host::kTextBufferSize));
     }
-    ExportLines lines = ExportRecord(fields, skip);
+    ExportRecord(fields, skip, lines);
     if (!lines.dx.empty()) dx.WriteLine(lines.dx), ++dx_stats.qso_lines;
     if (!lines.ja.empty()) ja.WriteLine(lines.ja), ++ja_stats.qso_lines;
     ++ctx.stats.records;

@@ -22,6 +22,8 @@ struct ExportLines {
 
 // Classifies one record. Quotes in the fields are doubled in place first.
 ExportLines ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip);
+// The same into lines the caller keeps, so their room is reused.
+void ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip, ExportLines& lines);
 
 // Reads every record of hdb_read_path and writes both QSO lists. A database
 // that does not exist and a list that cannot be created are reported and
