@@ -38,8 +38,11 @@ test: deps
 	$(MAKE) test-native test-win64 check-win32
 	@echo "make test: all passed"
 
-demo:
-	@echo "make demo: not built yet"; exit 1
+demo: deps
+	@scripts/deps "import imagemagick"
+	$(MAKE) native win64
+	scripts/wine-prefix $(CURDIR)/build/win64/wineprefix
+	scripts/demo
 # Each bench/<subsystem>/run and fuzz/<subsystem>/run is handed the tree it needs.
 bench: build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
