@@ -13,14 +13,14 @@ all: native win64 win32
 deps:
 	@scripts/deps
 
-build/%/build.ninja: | deps
+build/%/CMakeCache.txt: | deps
 	cmake --preset $* >/dev/null
 
-native: build/native/build.ninja
+native: build/native/CMakeCache.txt
 	cmake --build build/native -j $(JOBS)
-win64: build/win64/build.ninja
+win64: build/win64/CMakeCache.txt
 	cmake --build build/win64 -j $(JOBS)
-win32: build/win32/build.ninja
+win32: build/win32/CMakeCache.txt
 	cmake --build build/win32 -j $(JOBS)
 
 test-native: native
@@ -44,13 +44,13 @@ demo: deps
 	scripts/wine-prefix $(CURDIR)/build/win64/wineprefix
 	scripts/demo
 # Each bench/<subsystem>/run and fuzz/<subsystem>/run is handed the tree it needs.
-bench: build/bench/build.ninja
+bench: build/bench/CMakeCache.txt
 	cmake --build build/bench -j $(JOBS)
 	@set -e; ran=0; for r in bench/*/run; do [ -x "$$r" ] || continue; ran=1; \
 	  echo "== $$r"; "$$r" $(CURDIR)/build/bench; done; \
 	  [ $$ran = 1 ] || echo "make bench: no benchmark yet"
 
-fuzz: build/fuzz/build.ninja
+fuzz: build/fuzz/CMakeCache.txt
 	cmake --build build/fuzz -j $(JOBS)
 	@set -e; ran=0; for r in fuzz/*/run; do [ -x "$$r" ] || continue; ran=1; \
 	  echo "== $$r"; "$$r" $(CURDIR)/build/fuzz $${FUZZ_SECONDS:-60}; done; \
