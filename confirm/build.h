@@ -38,13 +38,21 @@ bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table);
 bool FinishBuild(BuildContext& ctx);
 
 // The steps under their own names.
-inline bool LoadDxMaster(BuildContext& ctx, BuildTables& t) { return LoadMaster(ctx, kDxList, t.For(kDxList)); }
-inline bool LoadJaMaster(BuildContext& ctx, BuildTables& t) { return LoadMaster(ctx, kJaList, t.For(kJaList)); }
+inline bool LoadDxMaster(BuildContext& ctx, BuildTables& t) {
+  return LoadMaster(ctx, kDxList, t.For(kDxList));
+}
+inline bool LoadJaMaster(BuildContext& ctx, BuildTables& t) {
+  return LoadMaster(ctx, kJaList, t.For(kJaList));
+}
 inline bool SortDxList(BuildContext& ctx) { return SortList(ctx, kDxList); }
 inline bool SortJaList(BuildContext& ctx) { return SortList(ctx, kJaList); }
 inline bool ReduceDxList(BuildContext& ctx) { return ReduceList(ctx, kDxList); }
 inline bool ReduceJaList(BuildContext& ctx) { return ReduceList(ctx, kJaList); }
-inline bool ApplyDxList(BuildContext& ctx, BuildTables& t) { return ApplyList(ctx, kDxList, t.For(kDxList)); }
-inline bool ApplyJaList(BuildContext& ctx, BuildTables& t) { return ApplyList(ctx, kJaList, t.For(kJaList)); }
+inline bool ApplyDxList(BuildContext& ctx, BuildTables& t) {
+  return ApplyList(ctx, kDxList, t.For(kDxList));
+}
+inline bool ApplyJaList(BuildContext& ctx, BuildTables& t) {
+  return ApplyList(ctx, kJaList, t.For(kJaList));
+}
 
 }  // namespace confirm

@@ -28,7 +28,7 @@ struct ListStats {
 };
 
 struct BuildStats {
-  long records = 0;  // records of the logbook read by the export
+  long records = 0;                // records of the logbook read by the export
   std::array<ListStats, 2> lists;  // by ListKind::index
 };
 
@@ -37,9 +37,9 @@ struct BuildContext {
   HostLink host;
   // Loads the sort engine; on failure returns nullptr and says why.
   std::function<RankelFn(std::string& why)> bind_rankel;
-  std::function<void()> pump_messages;                     // pending window messages
+  std::function<void()> pump_messages;                       // pending window messages
   std::function<void(const std::string& text)> message_box;  // OK-only, Shift-JIS text
-  std::function<void(SessionState&)> load_settings;        // Tovaro.ini into the state
+  std::function<void(SessionState&)> load_settings;          // Tovaro.ini into the state
 
   RankelFn rankel = nullptr;  // bound at the first sort, kept for the run
   BuildStats stats;

@@ -48,7 +48,8 @@ bool IsJapaneseCall(std::string_view call) {
 const std::string& CodeOf(int index, bool band) {
   static const auto codes = [] {
     std::array<std::array<std::string, vocab::kNone + 1>, 2> c;
-    for (int i = 0; i <= vocab::kNone; ++i) c[0][i] = vocab::BandCode(i), c[1][i] = vocab::ModeCode(i);
+    for (int i = 0; i <= vocab::kNone; ++i)
+      c[0][i] = vocab::BandCode(i), c[1][i] = vocab::ModeCode(i);
     return c;
   }();
   return codes[band ? 0 : 1][index];
@@ -85,14 +86,14 @@ void ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip, ExportLine
   int band = BandOf(fields[vocab::kFrequency - 1]);
   int mode = vocab::ModeIndexOf(vocab::Trim(fields[vocab::kMode - 1]));
   bool confirmed = !vocab::Trim(CharAt(marks, 3)).empty();
-  if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5)
-    entity = kJapanEntity;
+  if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5) entity = kJapanEntity;
 
   lines.dx.clear();
   lines.ja.clear();
   if (band == vocab::kNone || mode == vocab::kNone || skip_count != 0) return;
   if (!vocab::Trim(CharAt(entity, 1)).empty()) ListLine(lines.dx, entity, band, mode, confirmed);
-  if (!vocab::Trim(CharAt(domestic, 1)).empty()) ListLine(lines.ja, domestic, band, mode, confirmed);
+  if (!vocab::Trim(CharAt(domestic, 1)).empty())
+    ListLine(lines.ja, domestic, band, mode, confirmed);
 }
 
 bool ExportLog(BuildContext& ctx) {

@@ -2,10 +2,29 @@
 
 namespace confirm {
 
-const ListKind kDxList = {0,   "DX_cfm.mas", "DX_qsos.csv", "DX_cfm_", MasterFormat::kFixedColumns,
-                          2,   400,          true,          &DxStatusTable};
-const ListKind kJaList = {1,    "JA_cfm.mas", "JA_qsos.csv", "JA_cfm_", MasterFormat::kCommaSeparated,
-                          0,    2500,         false,         &JaStatusTable};
+const ListKind kDxList = {
+    .index = 0,
+    .master_file = "DX_cfm.mas",
+    .status_file = "DX_qsos.csv",
+    .work_prefix = "DX_cfm_",
+    .master_format = MasterFormat::kFixedColumns,
+    .header_lines = 2,
+    .capacity = 400,
+    .has_prefix = true,
+    .table = &DxStatusTable,
+};
+
+const ListKind kJaList = {
+    .index = 1,
+    .master_file = "JA_cfm.mas",
+    .status_file = "JA_qsos.csv",
+    .work_prefix = "JA_cfm_",
+    .master_format = MasterFormat::kCommaSeparated,
+    .header_lines = 0,
+    .capacity = 2500,
+    .has_prefix = false,
+    .table = &JaStatusTable,
+};
 
 std::string WorkFileName(const ListKind& kind, int step) {
   return std::string(kind.work_prefix) + "0" + std::to_string(step) + ".csv";

@@ -56,8 +56,9 @@ bool SortList(BuildContext& ctx, const ListKind& kind) {
   if (result.code < 0) {
     ctx.Report("RANKEL32.DLL を読み込めません。" + result.message);
   } else {
-    ctx.Report(ctx.state.app_dir + WorkFileName(kind, 1) + " の並べ替えに失敗しました（結果コード " +
-               std::to_string(result.code) + "）\r\n" + result.message);
+    ctx.Report(ctx.state.app_dir + WorkFileName(kind, 1) +
+               " の並べ替えに失敗しました（結果コード " + std::to_string(result.code) + "）\r\n" +
+               result.message);
   }
   return false;
 }
@@ -112,7 +113,7 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
     std::string_view flag = vocab::Trim(f[3]);
     if (found == rows.end() || band == 0 || mode == 0 || flag.empty()) continue;
     char& cell = found->second->Cell(band, mode);
-    if (cell == kNotWorked || cell == '\0') cell = flag.front();
+    if (cell == kNotWorked) cell = flag.front();
     ++applied;
   }
   return true;

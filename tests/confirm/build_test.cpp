@@ -1,11 +1,12 @@
 // The whole build over the in-memory logbook and a faithful fake engine,
 // checked against status files written by hand.
+#include "build.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "build.h"
 #include "file_system.h"
 #include "support.h"
 
@@ -47,16 +48,16 @@ TEST_F(BuildTest, FixtureLogGivesTheHandWrittenStatusFiles) {
 TEST_F(BuildTest, LogbookCallsFollowTheCountThenReadOrder) {
   ASSERT_TRUE(BuildConfirmationLists(h.ctx));
   EXPECT_EQ(TheFakeLog().calls, (std::vector<std::string>{"dbf_open", "dbf_rcount", "dbf_close",
-                                                           "HamlogOpen", "HamlogClose"}));
+                                                          "HamlogOpen", "HamlogClose"}));
 }
 
 TEST_F(BuildTest, SortCommandsNameTheListsInTheProgramFolder) {
   ASSERT_TRUE(BuildConfirmationLists(h.ctx));
   const std::string& d = folder.path;
-  EXPECT_EQ(TheFakeEngine().commands,
-            (std::vector<std::string>{
-                "/k(2:20)  '" + d + "DX_cfm_01.csv'  '" + d + "DX_cfm_02.csv'",
-                "/k(2:20)  '" + d + "JA_cfm_01.csv'  '" + d + "JA_cfm_02.csv'"}));
+  EXPECT_EQ(
+      TheFakeEngine().commands,
+      (std::vector<std::string>{"/k(2:20)  '" + d + "DX_cfm_01.csv'  '" + d + "DX_cfm_02.csv'",
+                                "/k(2:20)  '" + d + "JA_cfm_01.csv'  '" + d + "JA_cfm_02.csv'"}));
 }
 
 TEST_F(BuildTest, BusyEngineIsCalledAgainWithAFreshCommandAndMessagesPumped) {
@@ -167,11 +168,11 @@ TEST_F(BuildTest, ApplyingFillsOnlyEmptyCellsOfKnownCodes) {
   confirm::StatusTable& dx = tables.For(confirm::kDxList);
   dx.rows[1].Cell(3, 1) = '0';
   WriteFile(folder.path + "DX_cfm_03.csv",
-            "\"601A  \",\"03\",\"01\",\"1\"\r\n"   // cell already set: stays 0
-            "\" 601A \",\"05\",\"02\",\"1\"\r\n"   // codes compared trimmed
-            "\"999Z  \",\"05\",\"02\",\"1\"\r\n"   // unknown code: dropped
-            "\"779A  \",\"16\",\"06\",\"0\"\r\n"   // band 16 held
-            "\"779A  \",\"17\",\"06\",\"0\"\r\n"   // no such band: dropped
+            "\"601A  \",\"03\",\"01\",\"1\"\r\n"    // cell already set: stays 0
+            "\" 601A \",\"05\",\"02\",\"1\"\r\n"    // codes compared trimmed
+            "\"999Z  \",\"05\",\"02\",\"1\"\r\n"    // unknown code: dropped
+            "\"779A  \",\"16\",\"06\",\"0\"\r\n"    // band 16 held
+            "\"779A  \",\"17\",\"06\",\"0\"\r\n"    // no such band: dropped
             "\"779A  \",\"05\",\"07\",\"0\"\r\n");  // no such mode: dropped
   ASSERT_TRUE(confirm::ApplyDxList(h.ctx, tables));
   EXPECT_EQ(dx.rows[1].Cell(3, 1), '0');
@@ -179,8 +180,8 @@ TEST_F(BuildTest, ApplyingFillsOnlyEmptyCellsOfKnownCodes) {
   EXPECT_EQ(dx.rows[2].Cell(16, 6), '0');
   int set = 0;
   for (const confirm::EntityRow& row : dx.rows)
-    set += static_cast<int>(std::count_if(row.cells.begin(), row.cells.end(),
-                                          [](char c) { return c != ' '; }));
+    set += static_cast<int>(
+        std::count_if(row.cells.begin(), row.cells.end(), [](char c) { return c != ' '; }));
   EXPECT_EQ(set, 3);
 }
 

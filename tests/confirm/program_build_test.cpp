@@ -64,8 +64,8 @@ TEST_P(ProgramBuild, FixtureLogGivesTheHandWrittenStatusFiles) {
   ScratchFolder folder(GetParam());
   WriteLogbook(folder.path + "Hamlog.hdb");
   for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"}) CopyFixture(master, folder.path);
-  WriteFile(folder.path + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + folder.path +
-                                            "Hamlog.hdb\r\nQSL_S_moji=N\r\n");
+  WriteFile(folder.path + "Tovaro.ini",
+            "[DX_cfm]\r\nHamlog_hdb_dir=" + folder.path + "Hamlog.hdb\r\nQSL_S_moji=N\r\n");
   {
     WorkingFolder inside(folder.path);
     SessionState state;

@@ -25,23 +25,23 @@ FakeLog& TheFakeLog() {
 
 const std::vector<Qso>& FixtureLog() {
   static const std::vector<Qso> log = {
-    {"JA1ABC", "7.025", "CW", "1001  ", "J *"},   // 500A and 1001, 7 MHz CW, confirmed
-    {"JA1ABC", "7.030", "CW", "1001  ", "J  "},   // the same, worked only
-    {"JA1XYZ", "14.2", "SSB", "10    ", "   "},  // 500A and 10, 14 MHz SSB, worked
-    {"K1ABC", "14.025", "CW", "601A  ", "J *"},
-    {"K1ABC", "21.2", "J3E", "601A  ", "  "},     // 21 MHz SSB, marks two long
-    {"W1AW", "21.25", "SSB", "601A  ", "JN*"},    // issued mark N: skipped
-    {"VK2ABC", "10450", "FM", "779A  ", "J *"},   // band 16: never saved
-    {"VK2ABC", "4.5", "CW", "779A  ", "J *"},     // no band
-    {"VK3ABC", "3.5", "USB", "779A  ", "J *"},    // no mode
-    {"7K1AAA", "1.9", "CW", "11", "J *"},         // short code from the library
-    {"K1ABC", "28.5", "RTTY", "1001  ", "J  "},   // DX line under 1001: no such entity
-    {"JA1ABC", "7.0", "CW", "", "J *"},           // no code
-    {"VK2ABC", "1.9/3.5", "CW", "779A  ", "J *"},
-    {"VK2ABC", "50.1", "SSTV", "779A  ", "J"},    // issued position empty: skipped
-    {"JA1XYZ", "14.3", "SSB", "10    ", "   "},
-    {"8J1RL", "144.1", "FM", "1001", "J *"},
-};
+      {"JA1ABC", "7.025", "CW", "1001  ", "J *"},  // 500A and 1001, 7 MHz CW, confirmed
+      {"JA1ABC", "7.030", "CW", "1001  ", "J  "},  // the same, worked only
+      {"JA1XYZ", "14.2", "SSB", "10    ", "   "},  // 500A and 10, 14 MHz SSB, worked
+      {"K1ABC", "14.025", "CW", "601A  ", "J *"},
+      {"K1ABC", "21.2", "J3E", "601A  ", "  "},    // 21 MHz SSB, marks two long
+      {"W1AW", "21.25", "SSB", "601A  ", "JN*"},   // issued mark N: skipped
+      {"VK2ABC", "10450", "FM", "779A  ", "J *"},  // band 16: never saved
+      {"VK2ABC", "4.5", "CW", "779A  ", "J *"},    // no band
+      {"VK3ABC", "3.5", "USB", "779A  ", "J *"},   // no mode
+      {"7K1AAA", "1.9", "CW", "11", "J *"},        // short code from the library
+      {"K1ABC", "28.5", "RTTY", "1001  ", "J  "},  // DX line under 1001: no such entity
+      {"JA1ABC", "7.0", "CW", "", "J *"},          // no code
+      {"VK2ABC", "1.9/3.5", "CW", "779A  ", "J *"},
+      {"VK2ABC", "50.1", "SSTV", "779A  ", "J"},  // issued position empty: skipped
+      {"JA1XYZ", "14.3", "SSB", "10    ", "   "},
+      {"8J1RL", "144.1", "FM", "1001", "J *"},
+  };
   return log;
 }
 
@@ -62,7 +62,9 @@ void SetLog(const std::vector<Qso>& qsos) {
 
 namespace {
 
-int32_t HOST_CALL DbfOpen(const char*, void*) { return TheFakeLog().calls.push_back("dbf_open"), 0; }
+int32_t HOST_CALL DbfOpen(const char*, void*) {
+  return TheFakeLog().calls.push_back("dbf_open"), 0;
+}
 int32_t HOST_CALL DbfRcount(void*) {
   TheFakeLog().calls.push_back("dbf_rcount");
   return static_cast<int32_t>(TheFakeLog().records.size());
@@ -71,7 +73,9 @@ int32_t HOST_CALL DbfClose(void*) { return TheFakeLog().calls.push_back("dbf_clo
 int32_t HOST_CALL HamlogOpen(int32_t, void*, const char*, int32_t) {
   return TheFakeLog().calls.push_back("HamlogOpen"), 0;
 }
-int32_t HOST_CALL HamlogClose(void*, int32_t) { return TheFakeLog().calls.push_back("HamlogClose"), 0; }
+int32_t HOST_CALL HamlogClose(void*, int32_t) {
+  return TheFakeLog().calls.push_back("HamlogClose"), 0;
+}
 int32_t HOST_CALL ThwRead(void*, int32_t r, int32_t) {
   TheFakeLog().current = r;
   return 0;
@@ -142,8 +146,8 @@ ScratchFolder::ScratchFolder(const std::string& leaf) {
 #if defined(_WIN32)
   const char sep = '\\';
   base += (base.back() == '\\' ? "" : "\\");
-  path = base + "tovaro-" + std::to_string(GetCurrentProcessId()) + "-" +
-         std::to_string(++serial) + "-" + leaf;
+  path = base + "tovaro-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial) +
+         "-" + leaf;
   CreateDirectoryA(path.c_str(), nullptr);
 #else
   const char sep = '/';

@@ -28,15 +28,16 @@ constexpr char kSeparator = '/';
 std::string AsFolder(std::string folder) {
   bool ends_in_separator = false;
   for (std::size_t at = 0; at < folder.size(); at += core::CharLength(folder, at))
-    ends_in_separator = core::CharLength(folder, at) == 1 && (folder[at] == '\\' || folder[at] == '/');
+    ends_in_separator =
+        core::CharLength(folder, at) == 1 && (folder[at] == '\\' || folder[at] == '/');
   if (!ends_in_separator) folder += kSeparator;
   return folder;
 }
 
 void PrintList(const char* what, const confirm::ListKind& kind, const confirm::ListStats& stats) {
-  std::printf("%s: %ld QSO lines, %ld confirmation lines (%ld applied), %zu entities -> %s\n",
-              what, stats.qso_lines, stats.confirmation_lines, stats.applied,
-              kind.table().rows.size(), kind.status_file);
+  std::printf("%s: %ld QSO lines, %ld confirmation lines (%ld applied), %zu entities -> %s\n", what,
+              stats.qso_lines, stats.confirmation_lines, stats.applied, kind.table().rows.size(),
+              kind.status_file);
 }
 
 // The program folder as the build names its files. The sort engine takes an
