@@ -61,6 +61,9 @@ struct WorkingFolder {
 class ProgramBuild : public testing::TestWithParam<std::string> {};
 
 TEST_P(ProgramBuild, FixtureLogGivesTheHandWrittenStatusFiles) {
+#if defined(_WIN32)
+  ASSERT_EQ(GetACP(), 932u) << "the folder name must read as Japanese";
+#endif
   ScratchFolder folder(GetParam());
   WriteLogbook(folder.path + "Hamlog.hdb");
   for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"}) CopyFixture(master, folder.path);
