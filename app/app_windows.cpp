@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "build.h"
+#include "program_context.h"
 #include "settings.h"
+#include "status_files.h"
 #include "window_position.h"
 
 namespace {
@@ -73,7 +76,10 @@ void CloseProgressWindow() {
   progress_window = nullptr;
 }
 
-void RunConfirmationBuild(SessionState&) {}
+void RunConfirmationBuild(SessionState& state) {
+  confirm::BuildContext context = confirm::ProgramContext(state);
+  confirm::BuildConfirmationLists(context);  // a failure has told the user itself
+}
 
 void OpenBuilderWindow(SessionState& state) {
   static const WindowRole role{nullptr};  // the builder stores its position on Back
@@ -82,6 +88,11 @@ void OpenBuilderWindow(SessionState& state) {
 
 void OpenMainWindow(SessionState& state) {
   static const WindowRole role{"Position_Tovaro"};
+  if (!state.hdb_path.empty()) {
+    // Without readable status files there is nothing to show: build them first.
+    confirm::BuildContext context = confirm::ProgramContext(state);
+    if (!confirm::LoadStatusFiles(context)) return OpenBuilderWindow(state);
+  }
   HWND window = CreatePlaceholder(kMainCaption, &role, 390, 330);
   // The main window's load stores the settings with the new database stamp.
   if (!state.hdb_path.empty()) SaveSettings(state);
