@@ -1,11 +1,10 @@
-// Elsewhere there are no windows to keep alive, and texts compare as bytes.
+// Elsewhere texts compare as bytes (and there are no windows to keep alive:
+// the message pump is an inline no-op in platform.h).
 #include <cstring>
 
 #include "platform.h"
 
 namespace sortlib {
-
-void pump_one_message() {}
 
 bool condition_text_equal(const char* taken, const char* text) { return std::strcmp(taken, text) == 0; }
 

@@ -34,13 +34,23 @@ class Area {
   size_t size_ = 0;
 };
 
-// Record tables: for record i of the run, where its line begins in the file
-// area (low 21 bits) with the line's length (high 11 bits), and where its key
-// record begins in the key area. Both move together when the run is sorted.
+// The record table: for record i of the run, where its line begins in the
+// file area (low 21 bits) with the line's length (high 11 bits), and where
+// its key record begins in the key area; both move together when the run is
+// sorted. Beside them each entry carries a copy of the first bytes of the
+// key prefix as big-endian words (zero-padded), so that most comparisons of
+// the sort never reach into the key area, which is far bigger than a cache.
 inline constexpr int kLineOffsetBits = 21;
 inline constexpr uint32_t kLineOffsetMask = (1u << kLineOffsetBits) - 1;
-extern uint32_t line_table[kMaxRecords];
-extern uint32_t key_table[kMaxRecords];
+inline constexpr int kHeadWords = 3;
+inline constexpr int kHeadBytes = kHeadWords * 8;
+
+struct Record {
+  uint64_t head[kHeadWords];
+  uint32_t line;
+  uint32_t key;
+};
+extern Record records[kMaxRecords];
 
 inline uint32_t line_entry(size_t offset, int length) {
   return static_cast<uint32_t>(offset) | (static_cast<uint32_t>(length) << kLineOffsetBits);

@@ -1,5 +1,7 @@
 // Runs: reading the input into the two areas, sorting them in memory and
 // writing them out.
+#include <bit>
+#include <cstring>
 #include <utility>
 
 #include "line_intake.h"
@@ -10,8 +12,7 @@
 
 namespace sortlib {
 
-uint32_t line_table[kMaxRecords];
-uint32_t key_table[kMaxRecords];
+Record records[kMaxRecords];
 
 namespace {
 
@@ -19,6 +20,19 @@ namespace {
 constexpr long long kLineRoom = kMaxLine + 1;
 
 char write_buffer[1 << 16];
+
+// The head words of a key record: its first bytes, most significant first.
+void load_head(Record& r, const unsigned char* key_record) {
+  unsigned char bytes[kHeadBytes] = {};
+  const int prefix = job.key_prefix_length();
+  std::memcpy(bytes, key_record, static_cast<size_t>(prefix < kHeadBytes ? prefix : kHeadBytes));
+  for (int w = 0; w < kHeadWords; ++w) {
+    uint64_t word;
+    std::memcpy(&word, bytes + 8 * w, 8);
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    r.head[w] = word;
+  }
+}
 
 void start_run(RunState& s) {
   s.count = 0;
@@ -49,8 +63,10 @@ int take_line(RunState& s, int length) {
   if (verdict == kKeep) {
     build_key_record(line, s.key_area.get() + s.key_pos, skip_fill(s), number);
     line[length] = 0;
-    line_table[s.count] = line_entry(s.file_pos, length);
-    key_table[s.count] = static_cast<uint32_t>(s.key_pos);
+    Record& r = records[s.count];
+    r.line = line_entry(s.file_pos, length);
+    r.key = static_cast<uint32_t>(s.key_pos);
+    load_head(r, s.key_area.get() + s.key_pos);
     ++s.count;
     if (job.filters_given) ++s.kept;
     s.file_pos += static_cast<size_t>(length) + 1;
@@ -73,6 +89,38 @@ int end_of_input(RunState& s) {
   return 0;
 }
 
+// Orders two records by their head words alone, as the record comparison
+// orders their first bytes.
+inline int compare_heads(const Record& a, const Record& b) {
+  for (int w = 0; w < kHeadWords; ++w)
+    if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
+  return 0;
+}
+
+// Heapsort over records 1..n (entry i - 1 of the table); `compare` answers
+// like the record comparison.
+template <class Compare>
+void heapsort(int n, Compare compare) {
+  auto at = [](int i) -> Record& { return records[i - 1]; };
+  auto sift = [&](int i, int m) {
+    const Record taken = at(i);
+    int j = 2 * i;
+    while (j <= m) {
+      if (j < m && compare(at(j), at(j + 1)) < 0) ++j;
+      if (compare(taken, at(j)) > 0) break;
+      at(i) = at(j);
+      i = j;
+      j = 2 * i;
+    }
+    at(i) = taken;
+  };
+  for (int i = n / 2; i >= 1; --i) sift(i, n);
+  for (int m = n; m >= 2; --m) {
+    std::swap(at(1), at(m));
+    sift(1, m - 1);
+  }
+}
+
 }  // namespace
 
 int read_run(RunState& s) {
@@ -93,31 +141,18 @@ int read_run(RunState& s) {
 }
 
 void sort_run(RunState& s) {
-  // Heapsort over records 1..n (entry i - 1 of the tables).
   const unsigned char* keys = s.key_area.get();
-  auto below = [&](uint32_t a, uint32_t b) { return compare_records(keys + a, keys + b) < 0; };
-  auto sift = [&](int i, int m) {
-    const uint32_t taken_line = line_table[i - 1];
-    const uint32_t taken_key = key_table[i - 1];
-    int j = 2 * i;
-    while (j <= m) {
-      if (j < m && below(key_table[j - 1], key_table[j])) ++j;
-      if (compare_records(keys + taken_key, keys + key_table[j - 1]) > 0) break;
-      line_table[i - 1] = line_table[j - 1];
-      key_table[i - 1] = key_table[j - 1];
-      i = j;
-      j = 2 * i;
-    }
-    line_table[i - 1] = taken_line;
-    key_table[i - 1] = taken_key;
-  };
-  const int n = s.count;
-  for (int i = n / 2; i >= 1; --i) sift(i, n);
-  for (int m = n; m >= 2; --m) {
-    std::swap(line_table[0], line_table[m - 1]);
-    std::swap(key_table[0], key_table[m - 1]);
-    sift(1, m - 1);
+  if (job.per_key_order) {
+    heapsort(s.count, [keys](const Record& a, const Record& b) { return compare_records(keys + a.key, keys + b.key); });
+    return;
   }
+  const int prefix = job.key_prefix_length();
+  const int order = job.order;
+  heapsort(s.count, [keys, prefix, order](const Record& a, const Record& b) {
+    int c = compare_heads(a, b);
+    if (c == 0 && prefix > kHeadBytes) c = compare_bytes(keys + a.key + kHeadBytes, keys + b.key + kHeadBytes, prefix - kHeadBytes);
+    return order < 0 ? -c : c;
+  });
 }
 
 int write_output_direct(RunState& s) {
@@ -125,7 +160,7 @@ int write_output_direct(RunState& s) {
   if (!writer_open(out, job.output, job.append ? "a" : "w", write_buffer, sizeof write_buffer)) return fail(4001);
   const char* text = reinterpret_cast<const char*>(s.file_area.get());
   for (int i = 0; i < s.count; ++i) {
-    write_bytes(out, text + line_offset(line_table[i]), static_cast<size_t>(line_length(line_table[i])));
+    write_bytes(out, text + line_offset(records[i].line), static_cast<size_t>(line_length(records[i].line)));
     write_line_end(out);
   }
   if (!writer_close(out)) return fail(3001);
@@ -145,8 +180,8 @@ int write_work_file(RunState& s, int number) {
     if (job.pump) pump_one_message();
     // The key prefix travels whole, whatever bytes it holds; the merge
     // reads it back by its length.
-    write_bytes(out, keys + key_table[i], prefix);
-    write_bytes(out, text + line_offset(line_table[i]), static_cast<size_t>(line_length(line_table[i])));
+    write_bytes(out, keys + records[i].key, prefix);
+    write_bytes(out, text + line_offset(records[i].line), static_cast<size_t>(line_length(records[i].line)));
     write_line_end(out);
   }
   if (!writer_close(out)) return fail(3001);
