@@ -48,10 +48,7 @@ void known_work_file_name(int number, char* name) {
 
 // Reads the next work-file line of `in`; false at its end.
 bool next_line(Input& in) {
-  const int prefix = job.key_prefix_length();
-  char* dest = reinterpret_cast<char*>(in.line);
-  if (!read_raw(in.reader, dest, prefix)) return false;
-  const LineResult r = read_line(in.reader, dest + prefix, kMaxLine, in.length);
+  const LineResult r = read_prefixed_line(in.reader, reinterpret_cast<char*>(in.line), job.key_prefix_length(), kMaxLine, in.length);
   return r == LineResult::kLine || r == LineResult::kLastLine;
 }
 
@@ -116,8 +113,12 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
   while (heap.count > 0) {
     if (job.pump) pump_one_message();
     Input& in = inputs[heap.entry[0]];
-    write_bytes(out, reinterpret_cast<const char*>(in.line) + skip, static_cast<size_t>(prefix - skip + in.length));
-    write_line_end(out);
+    // The line end goes behind the text in the line buffer, which has room
+    // for it, so that the line is written in one piece.
+    char* line = reinterpret_cast<char*>(in.line);
+    line[prefix + in.length] = '\r';
+    line[prefix + in.length + 1] = '\n';
+    write_bytes(out, line + skip, static_cast<size_t>(prefix - skip + in.length + 2));
     if (!next_line(in)) heap.entry[0] = heap.entry[--heap.count];
     heap.sift_root();
   }

@@ -89,12 +89,34 @@ int end_of_input(RunState& s) {
   return 0;
 }
 
+// The key prefix travels whole, whatever bytes it holds; the merge reads it
+// back by its length. Its first bytes come from the head words, so that the
+// key area is read only for a prefix longer than they are.
+void write_key_prefix(TextWriter& out, const Record& r, const char* keys, size_t prefix) {
+  char bytes[kHeadBytes];
+  for (int w = 0; w < kHeadWords; ++w) {
+    uint64_t word = r.head[w];
+    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
+    std::memcpy(bytes + 8 * w, &word, 8);
+  }
+  const size_t head = prefix < kHeadBytes ? prefix : kHeadBytes;
+  write_bytes(out, bytes, head);
+  if (prefix > head) write_bytes(out, keys + r.key + head, prefix - head);
+}
+
+constexpr int kFetchAhead = 8;
+
 // Orders two records by their head words alone, as the record comparison
-// orders their first bytes.
+// orders their first bytes. Written without branches: equal leading words
+// are common (many lines share a call sign), and a mispredicted jump costs
+// more than the three word comparisons.
 inline int compare_heads(const Record& a, const Record& b) {
-  for (int w = 0; w < kHeadWords; ++w)
-    if (a.head[w] != b.head[w]) return a.head[w] < b.head[w] ? -1 : 1;
-  return 0;
+  int c = 0;
+  for (int w = kHeadWords - 1; w >= 0; --w) {
+    const int d = (a.head[w] > b.head[w]) - (a.head[w] < b.head[w]);
+    c = d != 0 ? d : c;
+  }
+  return c;
 }
 
 // Heapsort over records 1..n (entry i - 1 of the table); `compare` answers
@@ -106,7 +128,9 @@ void heapsort(int n, Compare compare) {
     const Record taken = at(i);
     int j = 2 * i;
     while (j <= m) {
-      if (j < m && compare(at(j), at(j + 1)) < 0) ++j;
+      // The grandchildren are fetched while the children compare.
+      if (2 * j + 1 <= m) __builtin_prefetch(&at(2 * j + 1));
+      if (j < m) j += compare(at(j), at(j + 1)) < 0;
       if (compare(taken, at(j)) > 0) break;
       at(i) = at(j);
       i = j;
@@ -178,9 +202,10 @@ int write_work_file(RunState& s, int number) {
   const size_t prefix = static_cast<size_t>(job.key_prefix_length());
   for (int i = 0; i < s.count; ++i) {
     if (job.pump) pump_one_message();
-    // The key prefix travels whole, whatever bytes it holds; the merge
-    // reads it back by its length.
-    write_bytes(out, keys + records[i].key, prefix);
+    // Sorted records lie all over the file area: their lines are fetched
+    // a few records ahead.
+    if (i + kFetchAhead < s.count) __builtin_prefetch(text + line_offset(records[i + kFetchAhead].line));
+    write_key_prefix(out, records[i], keys, prefix);
     write_bytes(out, text + line_offset(records[i].line), static_cast<size_t>(line_length(records[i].line)));
     write_line_end(out);
   }

@@ -109,6 +109,28 @@ bool read_raw(TextReader& r, char* dest, int n) {
   return true;
 }
 
+LineResult read_prefixed_line(TextReader& r, char* dest, int raw, int max, int& length) {
+  const size_t prefix = static_cast<size_t>(raw);
+  const size_t avail = r.len - r.pos;
+  if (avail > prefix) {
+    // The line feed may stand at most max + 1 bytes after the prefix (a
+    // carriage return may precede it), as read_line keeps max + 1 bytes.
+    const unsigned char* start = r.buf + r.pos;
+    const size_t room = avail - prefix < static_cast<size_t>(max) + 2 ? avail - prefix : static_cast<size_t>(max) + 2;
+    const void* lf = std::memchr(start + prefix, '\n', room);
+    if (lf != nullptr) {
+      size_t n = static_cast<size_t>(static_cast<const unsigned char*>(lf) - (start + prefix));
+      std::memcpy(dest, start, prefix + n);
+      r.pos += prefix + n + 1;
+      if (n > 0 && dest[prefix + n - 1] == '\r') --n;
+      length = static_cast<int>(n);
+      return n > static_cast<size_t>(max) ? LineResult::kTooLong : LineResult::kLine;
+    }
+  }
+  if (!read_raw(r, dest, raw)) return LineResult::kEnd;
+  return read_line(r, dest + raw, max, length);
+}
+
 int read_byte(TextReader& r) {
   if (r.pos == r.len && !fill(r)) return -1;
   const int c = r.buf[r.pos++];
@@ -139,16 +161,14 @@ void flush(TextWriter& w) {
 
 }  // namespace
 
-void write_bytes(TextWriter& w, const char* data, size_t n) {
-  if (w.len + n > w.cap) {
-    flush(w);
-    if (n > w.cap) {
-      if (!w.failed && std::fwrite(data, 1, n, w.file.get()) != n) w.failed = true;
-      return;
-    }
+void write_bytes_through(TextWriter& w, const char* data, size_t n) {
+  flush(w);
+  if (n > w.cap) {
+    if (!w.failed && std::fwrite(data, 1, n, w.file.get()) != n) w.failed = true;
+    return;
   }
-  std::memcpy(w.buf + w.len, data, n);
-  w.len += n;
+  std::memcpy(w.buf, data, n);
+  w.len = n;
 }
 
 void write_line_end(TextWriter& w) { write_bytes(w, "\r\n", 2); }

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 namespace sortlib {
 
@@ -50,6 +51,12 @@ LineResult read_line(TextReader& r, char* dest, int max, int& length);
 // Reads exactly n raw bytes; false at the end of the source.
 bool read_raw(TextReader& r, char* dest, int n);
 
+// Reads `raw` bytes as they are, then a line's text as read_line does (into
+// dest + raw), as work-file lines are read back; kEnd when either part is
+// missing. A line that lies whole in the buffer costs one search and one
+// copy.
+LineResult read_prefixed_line(TextReader& r, char* dest, int raw, int max, int& length);
+
 // One byte as text-mode reading returns it, or -1 at the end.
 int read_byte(TextReader& r);
 
@@ -62,7 +69,17 @@ struct TextWriter {
 };
 
 bool writer_open(TextWriter& w, const char* name, const char* mode, char* buf, size_t cap);
-void write_bytes(TextWriter& w, const char* data, size_t n);
+// Writes through the buffer when it is full or the bytes do not fit.
+void write_bytes_through(TextWriter& w, const char* data, size_t n);
+// Inline, as it runs a few times for every line written.
+inline void write_bytes(TextWriter& w, const char* data, size_t n) {
+  if (w.len + n > w.cap) {
+    write_bytes_through(w, data, n);
+    return;
+  }
+  std::memcpy(w.buf + w.len, data, n);
+  w.len += n;
+}
 void write_line_end(TextWriter& w);
 // Flushes and closes; false when any write failed.
 bool writer_close(TextWriter& w);
