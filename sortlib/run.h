@@ -50,7 +50,7 @@ struct Record {
   uint32_t line;
   uint32_t key;
 };
-extern Record records[kMaxRecords];
+static_assert(sizeof(Record) == 32, "two records to a cache line");
 
 inline uint32_t line_entry(size_t offset, int length) {
   return static_cast<uint32_t>(offset) | (static_cast<uint32_t>(length) << kLineOffsetBits);

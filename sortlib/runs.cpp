@@ -12,9 +12,13 @@
 
 namespace sortlib {
 
-Record records[kMaxRecords];
-
 namespace {
+
+// Record i of the run (from 0) lies in slot i + 1: with the slots on a
+// cache-line boundary, the two children that every step of the heapsort
+// compares (records 2k and 2k + 1, counted from 1) share one line.
+alignas(64) Record slots[kMaxRecords + 1];
+Record* const records = slots + 1;
 
 // A run ends when a longest line might no longer fit.
 constexpr long long kLineRoom = kMaxLine + 1;
@@ -129,7 +133,10 @@ void heapsort(int n, Compare compare) {
     int j = 2 * i;
     while (j <= m) {
       // The grandchildren are fetched while the children compare.
-      if (2 * j + 1 <= m) __builtin_prefetch(&at(2 * j + 1));
+      if (2 * j + 3 <= m) {
+        __builtin_prefetch(&at(2 * j));
+        __builtin_prefetch(&at(2 * j + 2));
+      }
       if (j < m) j += compare(at(j), at(j + 1)) < 0;
       if (compare(taken, at(j)) > 0) break;
       at(i) = at(j);
