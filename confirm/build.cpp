@@ -19,7 +19,7 @@ bool BuildConfirmationLists(BuildContext& ctx) {
 }
 
 bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
-  if (CountLines(ctx.state.app_dir + WorkFileName(kind, 1)) <= 0) return true;
+  if (!HasLineEnd(ctx.state.app_dir + WorkFileName(kind, 1))) return true;
   return SortList(ctx, kind) && ReduceList(ctx, kind) && ApplyList(ctx, kind, table);
 }
 

@@ -1,10 +1,10 @@
 #include "export_log.h"
 
-#include <array>
 #include <cstring>
 #include <vector>
 
 #include "file_system.h"
+#include "frequency_band.h"
 #include "list_kind.h"
 #include "sjis.h"
 #include "text_file.h"
@@ -14,15 +14,18 @@ namespace {
 
 constexpr std::size_t kCodeWidth = 6;  // the library's entity code field
 constexpr std::string_view kJapanEntity = "500A  ";
+constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
 
-void DoubleQuotes(std::string& text) {
-  if (text.find('"') == std::string::npos) return;
-  std::string out;
+// The text with every quote doubled; the text itself when it holds none,
+// which is nearly always.
+std::string_view DoubledQuotes(std::string_view text, std::string& room) {
+  if (text.find('"') == std::string_view::npos) return text;
+  room.clear();
   for (char c : text) {
-    out += c;
-    if (c == '"') out += '"';
+    room += c;
+    if (c == '"') room += '"';
   }
-  text = std::move(out);
+  return room;
 }
 
 // A mark position beyond the end of the marks is an empty character, which
@@ -33,67 +36,75 @@ bool Caught(const std::string& set, std::string_view marks, int position) {
   return ch.empty() || ContainsChar(set, ch);
 }
 
-double FirstCharValue(std::string_view text) { return vocab::NumericValue(text.substr(0, 1)); }
-
-int BandOf(std::string_view frequency) {
-  if (frequency.find('/') != std::string_view::npos) frequency = "160";
-  return vocab::BandIndexOf(vocab::FullValue(frequency));
+// The numeric value of a code's first byte is its digit, and 0 for any
+// other byte: a lone sign, point or blank reads as no number.
+int FirstCharValue(std::string_view text) {
+  return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
 }
 
 bool IsJapaneseCall(std::string_view call) {
   return !call.empty() && (call[0] == 'J' || call[0] == '7' || call[0] == '8');
 }
 
-// Band and mode codes by index, made once: the export asks for millions.
-const std::string& CodeOf(int index, bool band) {
-  static const auto codes = [] {
-    std::array<std::array<std::string, vocab::kNone + 1>, 2> c;
-    for (int i = 0; i <= vocab::kNone; ++i)
-      c[0][i] = vocab::BandCode(i), c[1][i] = vocab::ModeCode(i);
-    return c;
+// What follows the code on a list line, for every band, mode and
+// confirmation a line can have, made once: the export writes millions.
+std::string_view LineTail(int band, int mode, bool confirmed) {
+  static const auto tails = [] {
+    std::array<std::string, vocab::kBandCount * vocab::kModeCount * 2> t;
+    for (int b = 1; b <= vocab::kBandCount; ++b)
+      for (int m = 1; m <= vocab::kModeCount; ++m)
+        for (int c = 0; c < 2; ++c)
+          t[((b - 1) * vocab::kModeCount + (m - 1)) * 2 + c] =
+              "\",\"" + vocab::BandCode(b) + "\",\"" + vocab::ModeCode(m) + (c ? "\",\"1\"" : "\",\"0\"");
+    return t;
   }();
-  return codes[band ? 0 : 1][index];
+  return tails[((band - 1) * vocab::kModeCount + (mode - 1)) * 2 + confirmed];
 }
 
+// band 1..16 and mode 1..6: records outside them give no line.
 void ListLine(std::string& line, std::string_view code, int band, int mode, bool confirmed) {
   line.assign(1, '"');
   line += code;
   if (code.size() < kCodeWidth) line.append(kCodeWidth - code.size(), ' ');
-  line += "\",\"";
-  line += CodeOf(band, true);
-  line += "\",\"";
-  line += CodeOf(mode, false);
-  line += confirmed ? "\",\"1\"" : "\",\"0\"";
+  line += LineTail(band, mode, confirmed);
 }
 
 }  // namespace
 
-ExportLines ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip) {
-  ExportLines lines;
-  ExportRecord(fields, skip, lines);
-  return lines;
-}
-
-void ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip, ExportLines& lines) {
-  for (std::string& field : fields) DoubleQuotes(field);
-  const std::string& call = fields[vocab::kCall - 1];
-  const std::string& marks = fields[vocab::kQslMarks - 1];
-  std::string_view entity = fields[vocab::kEntityCode - 1];
-
-  std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
-  int skip_count = Caught(skip.route, marks, 1) + Caught(skip.issued, marks, 2) +
-                   Caught(skip.received, marks, 3);
-  int band = BandOf(fields[vocab::kFrequency - 1]);
-  int mode = vocab::ModeIndexOf(vocab::Trim(fields[vocab::kMode - 1]));
-  bool confirmed = !vocab::Trim(CharAt(marks, 3)).empty();
-  if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5) entity = kJapanEntity;
-
+// Of the fields read, only the entity code and the marks change under quote
+// doubling: the call is looked at by its first byte, the frequency is read
+// up to its first quote and a mode text with a quote matches no mode either
+// way, so those are taken as they stand.
+void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch) {
+  std::string_view call = fields[vocab::kCall - 1];
+  std::string_view marks = DoubledQuotes(fields[vocab::kQslMarks - 1], scratch.marks);
+  std::string_view entity = DoubledQuotes(fields[vocab::kEntityCode - 1], scratch.entity);
+  ExportLines& lines = scratch.lines;
   lines.dx.clear();
   lines.ja.clear();
-  if (band == vocab::kNone || mode == vocab::kNone || skip_count != 0) return;
+
+  int skip_count = Caught(skip.route, marks, 1) + Caught(skip.issued, marks, 2) +
+                   Caught(skip.received, marks, 3);
+  if (skip_count != 0) return;
+  int band = FrequencyBand(fields[vocab::kFrequency - 1]);
+  if (band == vocab::kNone) return;
+  int mode = scratch.modes(fields[vocab::kMode - 1]);
+  if (mode == vocab::kNone) return;
+
+  std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
+  bool confirmed = !vocab::Trim(CharAt(marks, 3)).empty();
+  if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5) entity = kJapanEntity;
   if (!vocab::Trim(CharAt(entity, 1)).empty()) ListLine(lines.dx, entity, band, mode, confirmed);
   if (!vocab::Trim(CharAt(domestic, 1)).empty())
     ListLine(lines.ja, domestic, band, mode, confirmed);
+}
+
+ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& skip) {
+  FieldTexts texts;
+  for (std::size_t i = 0; i < fields.size(); ++i) texts[i] = fields[i];
+  ExportScratch scratch;
+  ExportRecord(texts, skip, scratch);
+  return std::move(scratch.lines);
 }
 
 bool ExportLog(BuildContext& ctx) {
@@ -115,17 +126,21 @@ bool ExportLog(BuildContext& ctx) {
   const vocab::SkipMarks skip{st.qsl_q_moji, st.qsl_s_moji, st.qsl_l_moji};
   ListStats& dx_stats = ctx.stats.lists[kDxList.index];
   ListStats& ja_stats = ctx.stats.lists[kJaList.index];
-  RecordFields fields;
-  ExportLines lines;
-  std::vector<char> text(host::kTextBufferSize + 1);
+  ExportScratch scratch;
+  const ExportLines& lines = scratch.lines;
+  // Every field keeps its own room, so the record is looked at where the
+  // library wrote it.
+  std::vector<char> room(vocab::kLastReadField * kFieldRoom, '\0');
+  FieldTexts fields;
   for (long r = 1; dx.is_open() && ja.is_open() && r <= count; ++r) {
     api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2);
     for (int f = vocab::kFirstField; f <= vocab::kLastReadField; ++f) {
+      char* text = room.data() + (f - 1) * kFieldRoom;
       text[0] = '\0';  // a field the library does not write reads as empty
-      api.ThwString(text.data(), ctx.host.record_buffer, static_cast<int16_t>(f));
-      fields[f - 1].assign(text.data(), strnlen(text.data(), host::kTextBufferSize));
+      api.ThwString(text, ctx.host.record_buffer, static_cast<int16_t>(f));
+      fields[f - 1] = std::string_view(text, strnlen(text, host::kTextBufferSize));
     }
-    ExportRecord(fields, skip, lines);
+    ExportRecord(fields, skip, scratch);
     if (!lines.dx.empty()) dx.WriteLine(lines.dx), ++dx_stats.qso_lines;
     if (!lines.ja.empty()) ja.WriteLine(lines.ja), ++ja_stats.qso_lines;
     ++ctx.stats.records;

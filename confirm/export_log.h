@@ -3,8 +3,10 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "build_context.h"
+#include "mode_memo.h"
 #include "vocabulary.h"
 
 namespace confirm {
@@ -12,6 +14,8 @@ namespace confirm {
 // Fields 1 to 14 of one record, as the library returned them (cut at the
 // first NUL, not trimmed); index 0 is field 1.
 using RecordFields = std::array<std::string, vocab::kLastReadField>;
+// The same, seen where the library wrote them.
+using FieldTexts = std::array<std::string_view, vocab::kLastReadField>;
 
 // What one record contributes: the list lines (without line ends), each
 // empty when the record gives none.
@@ -20,10 +24,19 @@ struct ExportLines {
   std::string ja;
 };
 
-// Classifies one record. Quotes in the fields are doubled in place first.
-ExportLines ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip);
-// The same into lines the caller keeps, so their room is reused.
-void ExportRecord(RecordFields& fields, const vocab::SkipMarks& skip, ExportLines& lines);
+// What classifying one record leaves for the next to reuse: the lines,
+// room for fields whose quotes are doubled, and the mode groups met.
+struct ExportScratch {
+  ExportLines lines;
+  std::string entity, marks;
+  ModeMemo modes;
+};
+
+// Classifies one record into scratch.lines. Quotes in the fields count
+// doubled, as they stand in the lists.
+void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch);
+// The same for a single record.
+ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& skip);
 
 // Reads every record of hdb_read_path and writes both QSO lists. A database
 // that does not exist and a list that cannot be created are reported and

@@ -53,12 +53,24 @@ bool LineReader::Next(std::string_view& line) {
 
 TextWriter::TextWriter(const std::string& path)
     : buffer_(kBufferSize), file_(std::fopen(path.c_str(), "wb")) {
-  if (file_) std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
+  // Whole buffers go straight to the file, without a second copy.
+  if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
+}
+
+void TextWriter::Put(const char* data, std::size_t size) {
+  if (!file_) return;
+  if (std::fwrite(data, 1, size, file_.get()) != size) failed_ = true;
+}
+
+void TextWriter::Drain() {
+  Put(buffer_.data(), used_);
+  used_ = 0;
 }
 
 bool TextWriter::Close() {
   if (!file_) return false;
-  bool ok = std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+  Drain();
+  bool ok = !failed_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
   return std::fclose(file_.release()) == 0 && ok;
 }
 
@@ -70,6 +82,15 @@ long CountLines(const std::string& path) {
   while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))
     lines += std::count(buffer.data(), buffer.data() + got, '\n');
   return lines;
+}
+
+bool HasLineEnd(const std::string& path) {
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  if (!file) return false;
+  std::vector<char> buffer(kBufferSize);
+  while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))
+    if (std::memchr(buffer.data(), '\n', got)) return true;
+  return false;
 }
 
 }  // namespace confirm

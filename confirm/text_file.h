@@ -3,6 +3,7 @@
 // without its line end.
 #pragma once
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,12 +32,24 @@ class LineReader {
   bool eof_ = false;
 };
 
+// Writes through a buffer of its own: the export hands it millions of short
+// lines, and the stream's own locking and copying per call would cost more
+// than the lines themselves.
 class TextWriter {
  public:
   explicit TextWriter(const std::string& path);  // creates or replaces
+  ~TextWriter() { Drain(); }  // what is left goes out, unchecked, when Close was not called
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
   bool is_open() const { return file_ != nullptr; }
   void Write(std::string_view text) {
-    if (file_) std::fwrite(text.data(), 1, text.size(), file_.get());
+    if (text.size() > buffer_.size() - used_) Drain();
+    if (text.size() > buffer_.size()) {
+      Put(text.data(), text.size());
+      return;
+    }
+    std::memcpy(buffer_.data() + used_, text.data(), text.size());
+    used_ += text.size();
   }
   void WriteLine(std::string_view text) {
     Write(text);
@@ -46,12 +59,18 @@ class TextWriter {
   bool Close();
 
  private:
-  std::vector<char> buffer_;  // outlives the stream that writes through it
+  void Drain();
+  void Put(const char* data, std::size_t size);
+  std::vector<char> buffer_;
+  std::size_t used_ = 0;
   FilePtr file_;
+  bool failed_ = false;
 };
 
 // Number of line ends (LF) in a file; a last line without one is not
 // counted, an empty or missing file gives 0.
 long CountLines(const std::string& path);
+// CountLines(path) > 0, reading no further than the first line end.
+bool HasLineEnd(const std::string& path);
 
 }  // namespace confirm

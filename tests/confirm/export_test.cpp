@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "export_log.h"
+#include "frequency_band.h"
+#include "mode_memo.h"
 
 namespace {
 
@@ -90,6 +92,10 @@ TEST(ExportRecord, Rules) {
        {"\x82\x60", "", ""},
        "",
        ""},
+      {"a quote in the marks counts doubled: the third mark is then the asterisk",
+       Record("K1ABC", "7.0", "CW", "601A  ", "\"* "), none, R"("601A  ","03","01","1")", ""},
+      {"a quote in the frequency ends its number", Record("K1ABC", "7\"1", "CW", "601A  ", ""),
+       none, R"("601A  ","03","01","0")", ""},
       {"quotes in the code are doubled", Record("K1ABC", "7.0", "CW", "60\"1A ", ""), none,
        R"("60""1A ","03","01","0")", ""},
   };
@@ -108,4 +114,61 @@ TEST(ExportRecord, ModeOfAnEarlierRecordDoesNotCarryOver) {
   EXPECT_TRUE(ExportRecord(usb, {}).dx.empty());
 }
 
+TEST(ExportRecord, ScratchCarriesNothingButRoomToTheNextRecord) {
+  confirm::ExportScratch scratch;
+  const RecordFields records[] = {
+      Record("JA1ABC", "7.0", "CW", "1\"01  ", "\"N*"),
+      Record("K1ABC", "14.2", "SSB", "601A  ", ""),
+      Record("K1ABC", "14.2", "USB", "601A  ", ""),
+      Record("K1ABC", "14.2", "SSB", "", "  *"),
+      Record("JA1ABC", "7.0", "CW", "1\"01  ", "\"N*"),
+  };
+  for (const RecordFields& record : records) {
+    confirm::FieldTexts texts;
+    for (std::size_t i = 0; i < record.size(); ++i) texts[i] = record[i];
+    confirm::ExportRecord(texts, {}, scratch);
+    confirm::ExportLines alone = ExportRecord(record, {});
+    EXPECT_EQ(scratch.lines.dx, alone.dx) << record[0] << " " << record[6];
+    EXPECT_EQ(scratch.lines.ja, alone.ja) << record[0] << " " << record[6];
+  }
+}
+
+// The band of a frequency text is what reading the whole trimmed text as a
+// number gives, plain decimals and odd texts alike.
+TEST(FrequencyBand, AgreesWithTheNumberReading) {
+  const char* const texts[] = {
+      "7.025", "7", "14", "14.000", "29.7", "29.70000000001", "30", "30.000", "30.0000000000001",
+      "30.00000000000000000001", "2.0", "1", "0.9999999999999999999", "10501", "10501.5",
+      "5851", "5851.0", "010.1", ".5", "5.", ".", "", "  ", " 21.074 ", "21. 074", "21.0.74",
+      "+7.0", "-7.0", "7MHz", "7,025", "1.9/3.5", "/", "\t7.0", "7.0\n", "144.000000000000",
+      "1440000000000000", "1234567890123456789", "50", "56.0000", "4.5", "3.5", "10000"};
+  for (const char* text : texts)
+    EXPECT_EQ(confirm::FrequencyBand(text),
+              std::string_view(text).find('/') != std::string_view::npos
+                  ? vocab::BandIndexOf(160)
+                  : vocab::BandIndexOf(vocab::FullValue(text)))
+        << "[" << text << "]";
+}
+
+// The memo answers as the vocabulary does, whatever it met before: texts
+// that share a slot, lengths either side of what it keeps, blanks.
+TEST(ModeMemo, AnswersAsTheVocabulary) {
+  const char* const texts[] = {"CW",  " CW ", "cw",       "SSB",      "J3E",     "USB", "",
+                               " ",   "PSK31", "PSK31   ", "PSK31    ", "  SSTV  ", "STV", "F1D",
+                               "FT8", "A1A",  "A1",       "A1A\t",    "RTTY",    "TTY", "FM"};
+  confirm::ModeMemo memo;
+  for (int round = 0; round < 3; ++round)
+    for (const char* text : texts)
+      EXPECT_EQ(memo(text), vocab::ModeIndexOf(vocab::Trim(text))) << "[" << text << "]";
+  // Every text of up to two letters over a small alphabet, so slots are shared.
+  const std::string letters = " ACFJMSW13";
+  for (char a : letters)
+    for (char b : letters) {
+      const std::string text{a, b};
+      EXPECT_EQ(memo(text), vocab::ModeIndexOf(vocab::Trim(text))) << "[" << text << "]";
+      EXPECT_EQ(memo("CW"), vocab::ModeIndexOf("CW"));
+    }
+}
+
 }  // namespace
+

@@ -152,8 +152,41 @@ TEST(CountLines, CountsLineEnds) {
   for (const auto& [bytes, lines] : cases) {
     WriteFile(folder.path + "f.txt", bytes);
     EXPECT_EQ(confirm::CountLines(folder.path + "f.txt"), lines) << bytes;
+    EXPECT_EQ(confirm::HasLineEnd(folder.path + "f.txt"), lines > 0) << bytes;
   }
   EXPECT_EQ(confirm::CountLines(folder.path + "missing.txt"), 0);
+  EXPECT_FALSE(confirm::HasLineEnd(folder.path + "missing.txt"));
+  // The first line end beyond the first buffer's worth of bytes.
+  WriteFile(folder.path + "long.txt", std::string(3 << 20, 'x') + "\n");
+  EXPECT_TRUE(confirm::HasLineEnd(folder.path + "long.txt"));
+}
+
+// Short lines across the writer's buffer boundaries, and a piece larger
+// than the whole buffer between them, come out byte for byte.
+TEST(TextWriter, KeepsEveryByteInOrder) {
+  ScratchFolder folder;
+  std::string expected;
+  {
+    confirm::TextWriter out(folder.path + "w.txt");
+    ASSERT_TRUE(out.is_open());
+    for (int i = 0; i < 70000; ++i) {
+      std::string line = "\"" + std::to_string(i) + "\",\"03\"";
+      out.WriteLine(line);
+      expected += line + "\r\n";
+      if (i == 40000) {
+        std::string big(3 << 20, 'b');
+        out.Write(big);
+        expected += big;
+      }
+    }
+    EXPECT_TRUE(out.Close());
+  }
+  EXPECT_EQ(ReadFile(folder.path + "w.txt"), expected);
+  {
+    confirm::TextWriter unclosed(folder.path + "u.txt");
+    unclosed.WriteLine("left in the buffer");
+  }
+  EXPECT_EQ(ReadFile(folder.path + "u.txt"), "left in the buffer\r\n");
 }
 
 }  // namespace
