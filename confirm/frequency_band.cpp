@@ -42,9 +42,9 @@ bool PlainDecimal(std::string_view text, double& value) {
 }  // namespace
 
 int FrequencyBand(std::string_view frequency) {
-  if (frequency.find('/') != std::string_view::npos) frequency = "160";
   double mhz;
-  if (PlainDecimal(vocab::Trim(frequency), mhz)) return vocab::BandIndexOf(mhz);
+  if (PlainDecimal(vocab::Trim(frequency), mhz)) return vocab::BandIndexOf(mhz);  // holds no "/"
+  if (frequency.find('/') != std::string_view::npos) frequency = "160";
   return vocab::BandIndexOf(vocab::FullValue(frequency));
 }
 
