@@ -179,6 +179,11 @@ void sort_run(RunState& s) {
   }
   const int prefix = job.key_prefix_length();
   const int order = job.order;
+  // The usual case, an ascending key that the head words hold whole.
+  if (prefix <= kHeadBytes && order > 0) {
+    heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(a, b); });
+    return;
+  }
   heapsort(s.count, [keys, prefix, order](const Record& a, const Record& b) {
     int c = compare_heads(a, b);
     if (c == 0 && prefix > kHeadBytes) c = compare_bytes(keys + a.key + kHeadBytes, keys + b.key + kHeadBytes, prefix - kHeadBytes);
