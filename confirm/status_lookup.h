@@ -1,0 +1,34 @@
+// The status lookup: paints the worked and confirmed cells of the entry's
+// entity from the status tables into the main window's grid, highlights the
+// entry's band and mode, and marks a newly logged QSO worked in memory.
+// DX entities and domestic areas differ only in their table and in which
+// labels the lookup writes.
+#pragma once
+#include "session_state.h"
+#include "status_grid.h"
+#include "status_tables.h"
+
+namespace confirm {
+
+struct LookupKind {
+  StatusTable& (*table)();
+  bool shows_code_and_prefix;  // DX: lblCode and lblEntity too; domestic: the name only
+};
+
+extern const LookupKind kDxLookup;
+extern const LookupKind kJaLookup;
+
+void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& view);
+void MarkWorked(const LookupKind& kind, SessionState& state);
+
+inline void ShowDxStatus(SessionState& state, status::MainView& view) { ShowStatus(kDxLookup, state, view); }
+inline void ShowJaStatus(SessionState& state, status::MainView& view) { ShowStatus(kJaLookup, state, view); }
+inline void MarkDxWorked(SessionState& state) { MarkWorked(kDxLookup, state); }
+inline void MarkJaWorked(SessionState& state) { MarkWorked(kJaLookup, state); }
+
+// Marks the band row and mode column of the current entry in `grid`, or says
+// in the corner which of them is not recognised. Band 16 has no row: it is
+// recognised (a QSO on it can still be marked worked) but highlights nothing.
+void HighlightBandMode(SessionState& state, status::StatusGrid& grid);
+
+}  // namespace confirm

@@ -1,0 +1,38 @@
+// The index scan: every QSO with one call sign in the snapshot, found through
+// the logbook's call-sign index and turned into a sorted list of worked keys
+// (band code, mode code, confirmed flag: "05011" is a confirmed 14 MHz CW QSO).
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host_api.h"
+#include "session_state.h"
+
+namespace status {
+
+// The library and the two work areas the scan uses, kept for the run.
+struct ScanLink {
+  const host::HostApi* api = nullptr;
+  void* index_work = nullptr;     // host::kIndexWorkSize bytes
+  void* record_buffer = nullptr;  // host::kRecordBufferSize bytes
+};
+
+// Record numbers collected from the index walk at most.
+inline constexpr int kRecordListSize = 10001;
+// The index looks call signs up by keys of at least this width.
+inline constexpr std::size_t kCallKeyWidth = 6;
+
+struct ScanResult {
+  std::string call_key;                  // as searched
+  std::vector<std::string> worked_keys;  // ascending; one per matching QSO
+};
+
+// The trimmed call sign, padded with blanks to six characters when shorter.
+std::string CallKey(std::string_view call);
+
+// Scans `snapshot_dx0` and `snapshot_hdb` of the state for `call`, leaving
+// out QSOs caught by the state's skip marks.
+ScanResult ScanCall(const ScanLink& link, const SessionState& state, std::string_view call);
+
+}  // namespace status

@@ -1,0 +1,46 @@
+// The call sign's own QSOs on top of the entity status: the painters of the
+// main and the call-sign window, and the lookup of the special call-sign
+// tables that fills the call-sign window.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "call_scan.h"
+#include "session_state.h"
+#include "status_grid.h"
+
+namespace status {
+
+// Paints into the main grid, then highlights the current band and mode again.
+void PaintMainGrid(const std::vector<std::string>& worked_keys, SessionState& state, MainView& main);
+// Paints into the call-sign window's grid; the highlight it re-applies is the
+// main window's.
+void PaintCallGrid(const std::vector<std::string>& worked_keys, SessionState& state, CallView& call,
+                   MainView& main);
+
+inline constexpr std::size_t kSpecialCapacity = 101;
+
+struct DxSpecial {
+  std::string call, code, prefix, name;
+};
+
+// The special call-sign tables, kept by the call-sign window.
+struct SpecialTables {
+  std::vector<DxSpecial> dx;
+  std::vector<std::string> ja;
+};
+
+// Store one entry trimmed; false (and nothing stored) when the table is full.
+bool AddDxSpecial(SpecialTables& tables, std::string_view call, std::string_view code, std::string_view prefix,
+                  std::string_view name);
+bool AddJaSpecial(SpecialTables& tables, std::string_view call);
+
+enum class SpecialKind { kDx, kJa };
+
+// Scans cur_call and paints the main grid; when cur_call is in the special
+// table of `kind`, shows that entry on the call-sign window and paints its grid.
+void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+                   MainView& main, CallView& call);
+
+}  // namespace status
