@@ -179,14 +179,19 @@ void sort_run(RunState& s) {
   }
   const int prefix = job.key_prefix_length();
   const int order = job.order;
-  // The usual case, an ascending key that the head words hold whole.
-  if (prefix <= kHeadBytes && order > 0) {
-    heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(a, b); });
+  // The usual case, a key that the head words hold whole: the inner loop
+  // then has no tail or order to look at.
+  if (prefix <= kHeadBytes) {
+    if (order > 0) {
+      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(a, b); });
+    } else {
+      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(b, a); });
+    }
     return;
   }
   heapsort(s.count, [keys, prefix, order](const Record& a, const Record& b) {
     int c = compare_heads(a, b);
-    if (c == 0 && prefix > kHeadBytes) c = compare_bytes(keys + a.key + kHeadBytes, keys + b.key + kHeadBytes, prefix - kHeadBytes);
+    if (c == 0) c = compare_bytes(keys + a.key + kHeadBytes, keys + b.key + kHeadBytes, prefix - kHeadBytes);
     return order < 0 ? -c : c;
   });
 }

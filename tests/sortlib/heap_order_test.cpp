@@ -163,7 +163,9 @@ TEST_F(HeapOrderTest, EqualKeysComeOutInHeapAndMergeOrder) {
       {"/X1 /k(1:30)", {{1, 30, 1}}, false, 1, 33, 700},
       {"/X1 /k(1:30) /R", {{1, 30, 1}}, false, -1, 33, 700},
       {"/X1 /k(1:1,D)(2:29)", {{1, 1, -1}, {2, 29, 1}}, true, 1, 33, 700},
+      {"/k(27:4) /R", {{27, 4, 1}}, false, -1, 0, 700},
       {"/X1 /k(27:3)", {{27, 3, 1}}, false, 1, 256, 3000},
+      {"/X1 /k(27:3) /R", {{27, 3, 1}}, false, -1, 256, 3000},
   };
   std::mt19937 rng(7);
   for (const Case& c : cases) {
