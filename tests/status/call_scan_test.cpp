@@ -1,0 +1,285 @@
+// The index scan of one call sign: against a real log and index of the
+// substitute logbook, and against a scripted index for the walk's rules.
+#include "call_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "../substitute/temp_folder.h"
+#include "host_binding.h"
+#include "substitute/database.h"
+#include "substitute/host_calls.h"
+#include "worked_key_paint.h"
+
+using status::ScanCall;
+using status::ScanLink;
+
+namespace {
+
+// --- Every call on its way to the substitute's library, by name.
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+int32_t HOST_CALL LoggedSetDbsShare(int32_t four) {
+  Calls().push_back("SetDbsShare " + std::to_string(four));
+  return SetDbsShare(four);
+}
+int32_t HOST_CALL LoggedIdxOpen(const char* path, void* work) {
+  Calls().push_back("idx_open");
+  return idx_open(path, work);
+}
+int32_t HOST_CALL LoggedHamlogOpen(int32_t zero, void* buffer, const char* path, int32_t zero2) {
+  Calls().push_back("HamlogOpen");
+  return HamlogOpen(zero, buffer, path, zero2);
+}
+int32_t HOST_CALL LoggedIdxSearch(void* work, const char* key, int32_t six) {
+  Calls().push_back("idx_search [" + std::string(key) + "] " + std::to_string(six));
+  return idx_search(work, key, six);
+}
+int32_t HOST_CALL LoggedIdxNext(void* work) {
+  Calls().push_back("idx_next");
+  return idx_next(work);
+}
+int32_t HOST_CALL LoggedThwRead(void* buffer, int32_t number, int32_t two) {
+  Calls().push_back("THW_read " + std::to_string(number) + " " + std::to_string(two));
+  return THW_read(buffer, number, two);
+}
+int32_t HOST_CALL LoggedThwString(char* destination, void* buffer, int16_t field) {
+  Calls().push_back("ThwString " + std::to_string(field));
+  return ThwString(destination, buffer, field);
+}
+int32_t HOST_CALL LoggedHamlogClose(void* buffer, int32_t zero) {
+  Calls().push_back("HamlogClose");
+  return HamlogClose(buffer, zero);
+}
+int32_t HOST_CALL LoggedIdxClose(void* work) {
+  Calls().push_back("idx_close");
+  return idx_close(work);
+}
+
+const host::HostApi& LoggedLibrary() {
+  static const host::HostApi api{dbf_open,        dbf_rcount,     dbf_close,         LoggedHamlogOpen,
+                                 LoggedHamlogClose, LoggedThwRead, THW_append,        LoggedSetDbsShare,
+                                 LoggedIdxOpen,   LoggedIdxSearch, LoggedIdxNext,    LoggedIdxClose,
+                                 GetDxEntity,     LoggedThwString, SetThBuffer};
+  return api;
+}
+
+struct Qso {
+  const char* call;
+  const char* frequency;
+  const char* mode;
+  const char* marks;
+};
+
+// A log in a scratch folder, and the state and work areas that scan it.
+class RealLog : public ::testing::Test {
+ protected:
+  void Write(const std::vector<Qso>& qsos) {
+    hamlog::LogWriter writer;
+    std::string error;
+    state.snapshot_hdb = folder.file("Hamlog.hdb");
+    state.snapshot_dx0 = hamlog::index_path(state.snapshot_hdb);
+    ASSERT_TRUE(writer.open(state.snapshot_hdb, &error)) << error;
+    for (const Qso& q : qsos) {
+      hamlog::Record r;
+      r.field[1] = q.call;
+      r.field[2] = "2024/05/06";
+      r.field[6] = q.frequency;
+      r.field[7] = q.mode;
+      r.field[8] = "100";
+      r.field[10] = q.marks;
+      ASSERT_TRUE(writer.add(r, &error)) << error;
+    }
+    ASSERT_TRUE(writer.finish(&error)) << error;
+  }
+  std::vector<std::string> Scan(const std::string& call) {
+    Calls().clear();
+    return ScanCall(link, state, call).worked_keys;
+  }
+
+  TempFolder folder;
+  SessionState state;
+  host::WorkAreas work{};
+  ScanLink link{&LoggedLibrary(), work.index, work.record};
+};
+
+const std::vector<Qso> kLog = {
+    {"W1AW", "14.025", "CW", ""},     // 05010
+    {"W1AWX", "14.025", "CW", "  Y"}, // another call the walk runs into
+    {"W1AW", "14", "CW", "  Y"},      // 05011
+    {"W1AW", "10000", "SSB", ""},     // 16020: listed, never painted
+    {"W1AW", "145", "F3E", ""},       // 11040
+    {"W1AW", "7.0", "CW", "Q Y"},     // routing mark skipped, though confirmed
+    {"W1AW", "7", "DSB", ""},         // no mode group
+    {"W1AW", "30.5", "CW", ""},       // no band by full value
+    {"W1AW", "21", "SSB", " N"},      // issued mark skipped
+    {"W1AW", "21", "CW", "A"},        // 07010: a short mark field is padded
+    {"JA1", "50", "CW", "  *"},       // 10011
+    {"JA1ABCD", "1.9", "RTTY", ""},   // 01030
+};
+
+TEST_F(RealLog, ListsEveryQsoOfTheCallThatPassesTheFilters) {
+  Write(kLog);
+  state.qsl_q_moji = "Q";
+  state.qsl_s_moji = "N";
+  EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"05010", "05011", "07010", "11040", "16020"}));
+  EXPECT_EQ(Scan(" W1AW "), Scan("W1AW"));
+  EXPECT_EQ(Scan("W1AWX"), (std::vector<std::string>{"05011"}));
+  EXPECT_EQ(Scan("JA1"), (std::vector<std::string>{"10011"}));
+  EXPECT_EQ(Scan("JA1ABCD"), (std::vector<std::string>{"01030"}));
+  EXPECT_TRUE(Scan("K2XYZ").empty());
+
+  state.qsl_q_moji.clear();  // without skip marks the routed QSO counts
+  state.qsl_s_moji.clear();
+  EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"03011", "05010", "05011", "07010", "07020", "11040",
+                                                    "16020"}));
+}
+
+TEST_F(RealLog, CallKeyIsPaddedToSixAndLongerCallsStayAsTheyAre) {
+  struct Case {
+    const char* call;
+    const char* key;
+  };
+  const Case cases[] = {{"JA1", "JA1   "}, {" JA1 ", "JA1   "}, {"W1AW", "W1AW  "},
+                        {"JA1ABC", "JA1ABC"}, {"JA1ABCD", "JA1ABCD"}, {"", "      "}};
+  Write(kLog);
+  for (const Case& c : cases) {
+    Calls().clear();
+    EXPECT_EQ(ScanCall(link, state, c.call).call_key, c.key);
+    EXPECT_EQ(Calls().at(3), "idx_search [" + std::string(c.key) + "] 6") << c.call;
+  }
+}
+
+TEST_F(RealLog, CallsTheLibraryInItsOrder) {
+  Write({{"K1A", "14", "CW", ""}, {"K1A", "7", "CW", ""}, {"K1B", "7", "CW", ""}});
+  Scan("K1A");
+  std::vector<std::string> expected = {"SetDbsShare 4", "idx_open", "HamlogOpen", "idx_search [K1A   ] 6"};
+  // 2 (K1A), 3 (K1B), then the index's end answers 0, which is lower than 3
+  expected.insert(expected.end(), 3, "idx_next");
+  for (int number : {1, 2, 3}) {
+    expected.push_back("THW_read " + std::to_string(number) + " 2");
+    expected.push_back("ThwString 1");
+    if (number == 3) continue;  // K1B: only its call is read
+    for (int field = 2; field <= 14; ++field) expected.push_back("ThwString " + std::to_string(field));
+  }
+  expected.push_back("HamlogClose");
+  expected.push_back("idx_close");
+  EXPECT_EQ(Calls(), expected);
+}
+
+// --- A scripted index: what idx_search and idx_next answer, and records
+// whose call sign is K1A unless said otherwise.
+
+struct Script {
+  int32_t search = 0;
+  std::vector<int32_t> next;  // then increasing numbers from `then`, when set
+  int32_t then = 0;
+  std::size_t at = 0;
+  std::vector<int32_t> read;
+  std::map<int32_t, std::string> calls;
+  int32_t current = 0;
+};
+Script& TheScript() {
+  static Script script;
+  return script;
+}
+
+int32_t HOST_CALL ScriptNoop(int32_t) { return 0; }
+int32_t HOST_CALL ScriptOpen(const char*, void*) { return 0; }
+int32_t HOST_CALL ScriptHamlogOpen(int32_t, void*, const char*, int32_t) { return 0; }
+int32_t HOST_CALL ScriptHamlogClose(void*, int32_t) { return 0; }
+int32_t HOST_CALL ScriptClose(void*) { return 0; }
+int32_t HOST_CALL ScriptSearch(void*, const char*, int32_t) { return TheScript().search; }
+int32_t HOST_CALL ScriptNext(void*) {
+  Script& s = TheScript();
+  if (s.at < s.next.size()) return s.next[s.at++];
+  return s.then ? s.then++ : 0;
+}
+int32_t HOST_CALL ScriptRead(void*, int32_t number, int32_t) {
+  TheScript().read.push_back(number);
+  TheScript().current = number;
+  return 0;
+}
+int32_t HOST_CALL ScriptString(char* destination, void*, int16_t field) {
+  const Script& s = TheScript();
+  std::string text;
+  if (field == 1) text = s.calls.count(s.current) ? s.calls.at(s.current) : "K1A";
+  if (field == 6) text = "14";
+  if (field == 7) text = "CW";
+  std::snprintf(destination, host::kTextBufferSize, "%s", text.c_str());
+  return 0;
+}
+
+const host::HostApi& ScriptedLibrary() {
+  static const host::HostApi api{nullptr,      nullptr,     nullptr,    ScriptHamlogOpen, ScriptHamlogClose,
+                                 ScriptRead,   nullptr,     ScriptNoop, ScriptOpen,       ScriptSearch,
+                                 ScriptNext,   ScriptClose, nullptr,    ScriptString,     nullptr};
+  return api;
+}
+
+TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
+  struct Case {
+    const char* what;
+    int32_t search;
+    std::vector<int32_t> next;
+    std::vector<int32_t> read;
+  };
+  const std::vector<Case> cases = {
+      {"run then lower", 5, {0, 0, 7, 9, 3, 12}, {5, 7, 9}},
+      {"zero after the run has begun is lower", 5, {7, 0, 9}, {5, 7}},
+      {"search hit does not start the run", 12, {4, 6, 2, 8}, {12, 4, 6}},
+      {"nothing found, the walk still runs", 0, {3, 4, 1}, {3, 4}},
+      {"equal numbers are not lower", 2, {5, 5, 4}, {2, 5, 5}},
+  };
+  for (const Case& c : cases) {
+    TheScript() = Script{c.search, c.next};
+    TheScript().calls[4] = "K1AB";
+    SessionState state;
+    host::WorkAreas work{};
+    std::vector<std::string> keys = ScanCall({&ScriptedLibrary(), work.index, work.record}, state, "K1A").worked_keys;
+    EXPECT_EQ(TheScript().read, c.read) << c.what;
+    std::size_t own = 0;
+    for (int32_t n : c.read) own += n != 4;
+    EXPECT_EQ(keys, std::vector<std::string>(own, "05010")) << c.what;
+  }
+}
+
+TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
+  SessionState state;
+  host::WorkAreas work{};
+  const ScanLink link{&ScriptedLibrary(), work.index, work.record};
+
+  TheScript() = Script{1, {}, 2};  // the walk never ends by itself
+  EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(TheScript().read.back(), 10001);
+
+  TheScript() = Script{0, {}, 1};
+  EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(TheScript().then, 10002);  // 10001 calls of idx_next
+}
+
+// --- Painting the list.
+
+TEST(PaintWorkedKeys, ConfirmedWinsWhereBothAreWorkedAndBand16HasNoRow) {
+  status::StatusGrid grid;
+  status::ResetStatusGrid(grid);
+  const status::StatusGrid before = grid;
+  status::PaintWorkedKeys({"16020", "05x1", "0501X", "00010", "05070", "99011"}, grid);
+  EXPECT_EQ(grid.cells, before.cells);
+
+  status::PaintWorkedKeys({"05010", "05011", "11040"}, grid);
+  EXPECT_EQ(grid.At(5, 1), (status::GridCell{"   CW", status::kConfirmedText, status::kOwnCallBack}));
+  EXPECT_EQ(grid.At(11, 4), (status::GridCell{"   FM", status::kWorkedText, status::kOwnCallBack}));
+  grid.At(5, 1) = before.At(5, 1);
+  grid.At(11, 4) = before.At(11, 4);
+  EXPECT_EQ(grid.cells, before.cells);
+}
+
+}  // namespace
