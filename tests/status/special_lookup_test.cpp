@@ -1,0 +1,122 @@
+// The special call-sign lookup over a real log: the main grid always gets the
+// call's own QSOs; the call-sign window only when the call is in the table of
+// the entry's kind.
+#include "special_lookup.h"
+
+#include <gtest/gtest.h>
+
+#include "../substitute/temp_folder.h"
+#include "host_binding.h"
+#include "status_lookup.h"
+#include "substitute/database.h"
+#include "substitute/host_calls.h"
+
+using namespace status;
+
+namespace {
+
+const host::HostApi& SubstituteLibrary() {
+  static const host::HostApi api{dbf_open, dbf_rcount, dbf_close,   HamlogOpen, HamlogClose,
+                                 THW_read, THW_append, SetDbsShare, idx_open,   idx_search,
+                                 idx_next, idx_close,  GetDxEntity, ThwString,  SetThBuffer};
+  return api;
+}
+
+class Special : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hamlog::LogWriter writer;
+    std::string error;
+    state.snapshot_hdb = folder.file("Hamlog.hdb");
+    state.snapshot_dx0 = hamlog::index_path(state.snapshot_hdb);
+    ASSERT_TRUE(writer.open(state.snapshot_hdb, &error)) << error;
+    const char* qsos[][4] = {{"3D2AG", "14.02", "CW", ""}, {"3D2AG", "21.2", "SSB", "  Y"}, {"8J1RL", "7", "CW", ""}};
+    for (const auto& q : qsos) {
+      hamlog::Record r;
+      r.field[1] = q[0];
+      r.field[6] = q[1];
+      r.field[7] = q[2];
+      r.field[10] = q[3];
+      ASSERT_TRUE(writer.add(r, &error)) << error;
+    }
+    ASSERT_TRUE(writer.finish(&error)) << error;
+    ASSERT_TRUE(AddDxSpecial(tables, " 3D2AG ", "176 ", " 3D2", " Fiji "));
+    ASSERT_TRUE(AddJaSpecial(tables, "8J1RL  "));
+    ResetStatusGrid(main.grid);
+    ResetStatusGrid(call.grid);
+    state.cur_band_mhz = "21";
+    state.cur_mode = "SSB";
+  }
+
+  TempFolder folder;
+  SessionState state;
+  SpecialTables tables;
+  MainView main;
+  CallView call;
+  host::WorkAreas work{};
+  ScanLink link{&SubstituteLibrary(), work.index, work.record};
+};
+
+TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
+  state.cur_call = "3D2AG";
+  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  for (const StatusGrid* grid : {&main.grid, &call.grid}) {
+    EXPECT_EQ(grid->At(5, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
+    EXPECT_EQ(grid->At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
+  }
+  EXPECT_EQ(call.lblCall, "3D2AG");
+  EXPECT_EQ(call.lblCode, "176");
+  EXPECT_EQ(call.lblEntity, "3D2");
+  EXPECT_EQ(call.lblEntityname, "Fiji");
+  // The highlight is the main window's alone.
+  EXPECT_EQ(main.grid.At(7, 0).back, kHighlightBack);
+  EXPECT_EQ(main.grid.At(0, 2).back, kHighlightBack);
+  EXPECT_FALSE(call.grid.At(7, 0).back);
+  EXPECT_FALSE(call.grid.At(0, 2).back);
+}
+
+TEST_F(Special, CallOutsideItsKindsTableLeavesTheCallWindowAlone) {
+  const CallView untouched = call;
+  state.cur_call = "8J1RL";
+  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);  // a domestic call in the DX table
+  EXPECT_EQ(main.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
+  EXPECT_EQ(call.grid.cells, untouched.grid.cells);
+  EXPECT_EQ(call.lblCall, "");
+
+  state.cur_call = "8J1RL";
+  SpecialLookup(SpecialKind::kJa, link, state, tables, main, call);
+  EXPECT_EQ(call.lblCall, "8J1RL");
+  EXPECT_EQ(call.lblCode, "");
+  EXPECT_EQ(call.lblEntityname, "");
+  EXPECT_EQ(call.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
+}
+
+TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
+  state.cur_call = "3D2AG";
+  state.cur_code = "176";
+  confirm::DxStatusTable().rows.resize(1);
+  confirm::DxStatusTable().rows[0].code = "176";
+  confirm::DxStatusTable().rows[0].Cell(5, 1) = confirm::kConfirmedCell;
+  confirm::DxStatusTable().rows[0].Cell(1, 6) = confirm::kWorkedCell;
+  confirm::ShowDxStatus(state, main);
+  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  confirm::DxStatusTable().rows.clear();
+
+  EXPECT_EQ(main.grid.At(1, 6), (GridCell{"  SSTV", kWorkedText, std::nullopt}));
+  EXPECT_EQ(main.grid.At(5, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));  // the scan paints last
+  EXPECT_EQ(main.grid.At(7, 0).back, kHighlightBack);
+}
+
+TEST(SpecialTables, HoldAHundredAndOneEntriesEach) {
+  SpecialTables tables;
+  for (int i = 0; i < 101; ++i) {
+    EXPECT_TRUE(AddDxSpecial(tables, "C" + std::to_string(i), "", "", ""));
+    EXPECT_TRUE(AddJaSpecial(tables, "J" + std::to_string(i)));
+  }
+  EXPECT_FALSE(AddDxSpecial(tables, "C101", "", "", ""));
+  EXPECT_FALSE(AddJaSpecial(tables, "J101"));
+  EXPECT_EQ(tables.dx.size(), 101u);
+  EXPECT_EQ(tables.ja.back(), "J100");
+}
+
+}  // namespace
