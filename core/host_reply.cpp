@@ -1,0 +1,35 @@
+#include "host_reply.h"
+
+#include "sjis_text.h"
+
+namespace hostlink {
+
+std::string CleanReply(const void* bytes, std::size_t size) {
+  std::string text;
+  if (bytes == nullptr) return text;
+  text.reserve(size);
+  const char* p = static_cast<const char*>(bytes);
+  for (std::size_t i = 0; i < size; ++i)
+    if (p[i] != '\0') text.push_back(p[i]);
+  return std::string(core::TrimBlanks(text));
+}
+
+bool StoreReply(SessionState& session, std::string text) {
+  if (session.request_tag == kEntryTag) {
+    session.reply_all = std::move(text);
+    return true;
+  }
+  if (session.request_tag == kCountTag) {
+    session.reply_rec = std::move(text);
+    return true;
+  }
+  return false;
+}
+
+std::string WithoutCountPrefix(std::string_view text) { return core::ReplaceAll(text, "Count=", ""); }
+
+std::string RecordCountText(const SessionState& session) { return WithoutCountPrefix(session.reply_rec); }
+
+std::string HostProgramPath(std::string_view hdb_path) { return core::ReplaceAll(hdb_path, ".hdb", "w.exe"); }
+
+}  // namespace hostlink
