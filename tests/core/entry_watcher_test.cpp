@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host_binding.h"
+#include "host_poll.h"
 #include "host_reply.h"
 #include "substitute/database.h"
 #include "test_files.h"
@@ -319,6 +320,43 @@ TEST_F(EntryWatcherTest, BlankReplyKeepsTheEntryHeldSoFar) {
   EXPECT_EQ(s.cur_call, "W1AW");
   EXPECT_EQ(s.last_entry, ReplyOf(Entry{"W1AW"}));
   EXPECT_TRUE(TakeEvents().empty());
+}
+
+// The poll against a stand-in logbook window that answers while each send waits.
+TEST_F(EntryWatcherTest, PollAsksForTheEntryThenTheCount) {
+  std::uintptr_t logbook = 0x1234;
+  Entry form{"W1AW"};
+  int count = 4;
+  std::vector<std::string> sends;
+  std::vector<std::string> counts_shown;
+  hostlink::PollIo io;
+  io.find_host_window = [&] { return logbook; };
+  io.own_window = 0x99;
+  io.send = [&](std::uintptr_t host, std::uintptr_t own, std::uint32_t request) {
+    sends.push_back(s.request_tag + " " + std::to_string(request));
+    EXPECT_EQ(own, 0x99u);
+    if (host == 0) return;  // nobody answers
+    std::string reply = request == hostlink::kEntryRequest ? ReplyOf(form) : "Count=" + std::to_string(count);
+    hostlink::CopyData data{reply.data(), reply.size()};
+    hostlink::ReceiveMessage(s, link, &data);
+  };
+  io.show_record_count = [&](std::string_view text) { counts_shown.emplace_back(text); };
+
+  hostlink::Poll(s, io);
+  EXPECT_EQ(sends, (Events{"ALL 1245299", "REC 1245300"}));
+  EXPECT_EQ(s.host_window, 0x1234u);
+  EXPECT_EQ(s.own_window, 0x99u);
+  EXPECT_EQ(s.cur_call, "W1AW");
+  EXPECT_EQ(counts_shown, Events{"4"});
+
+  logbook = 0;  // the logbook closed: nothing changes
+  form = Entry{""};
+  count = 5;
+  hostlink::Poll(s, io);
+  EXPECT_EQ(s.host_window, 0u);
+  EXPECT_EQ(s.cur_call, "W1AW");
+  EXPECT_EQ(counts_shown, (Events{"4", "4"}));
+  EXPECT_EQ(SnapshotCount(), 3);
 }
 
 }  // namespace
