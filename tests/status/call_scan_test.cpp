@@ -190,6 +190,12 @@ Script& TheScript() {
   static Script script;
   return script;
 }
+void StartScript(int32_t search, std::vector<int32_t> next, int32_t then = 0) {
+  TheScript() = Script{};
+  TheScript().search = search;
+  TheScript().next = std::move(next);
+  TheScript().then = then;
+}
 
 int32_t HOST_CALL ScriptNoop(int32_t) { return 0; }
 int32_t HOST_CALL ScriptOpen(const char*, void*) { return 0; }
@@ -239,7 +245,7 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
       {"equal numbers are not lower", 2, {5, 5, 4}, {2, 5, 5}},
   };
   for (const Case& c : cases) {
-    TheScript() = Script{c.search, c.next};
+    StartScript(c.search, c.next);
     TheScript().calls[4] = "K1AB";
     SessionState state;
     host::WorkAreas work{};
@@ -256,11 +262,11 @@ TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
   host::WorkAreas work{};
   const ScanLink link{&ScriptedLibrary(), work.index, work.record};
 
-  TheScript() = Script{1, {}, 2};  // the walk never ends by itself
+  StartScript(1, {}, 2);  // the walk never ends by itself
   EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().read.back(), 10001);
 
-  TheScript() = Script{0, {}, 1};
+  StartScript(0, {}, 1);
   EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().then, 10002);  // 10001 calls of idx_next
 }
