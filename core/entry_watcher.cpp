@@ -10,6 +10,8 @@
 
 namespace hostlink {
 
+using std::string_literals::operator""s;
+
 namespace {
 
 template <typename Hook, typename... Args>
@@ -59,7 +61,7 @@ void AppendLastEntry(SessionState& s, const HostLink& link) {
   if (lines.size() < kEntryLineCount) return;
   const host::HostApi& api = link.api;
   void* record = link.record_buffer;
-  s.append_pending = "1";
+  s.append_pending = "1"s;
   api.HamlogOpen(0, record, s.snapshot_hdb.c_str(), 0);
   for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field)
     api.SetThBuffer(record, std::string(lines[field]).c_str(), static_cast<std::int16_t>(field));
@@ -69,7 +71,7 @@ void AppendLastEntry(SessionState& s, const HostLink& link) {
   std::int32_t zero = 0;
   api.THW_append(record, 16, &zero);
   api.HamlogClose(record, 0);
-  s.append_pending = "0";
+  s.append_pending = "0"s;
   s.record_count = WithoutCountPrefix(s.reply_rec);
 }
 
