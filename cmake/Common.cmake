@@ -8,6 +8,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-finput-charset=UTF-8 -fexec-charset=CP932)
 endif()
 add_compile_options(-Wall -Wextra)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 warns about overlapping copies inside std::string assignments that
+  # cannot overlap (seen with the i686 compiler at -O3): a false alarm.
+  add_compile_options(-Wno-restrict)
+endif()
 if(WIN32)
   # GetProcAddress hands back a generic FARPROC that is cast to the real type.
   add_compile_options(-Wno-cast-function-type)
