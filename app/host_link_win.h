@@ -1,0 +1,46 @@
+// The logbook window link on the main window: the attach and poll timers, the
+// receiving procedure that replaces the main window's procedure, and starting
+// and closing the logbook program. What a reply changes on the screen goes out
+// through the hooks the main window hands in.
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <string_view>
+
+#include "entry_watcher.h"
+#include "session_state.h"
+
+namespace hostlink {
+
+inline constexpr UINT_PTR kAttachTimer = 1;  // Timer1 while waiting for the logbook window
+inline constexpr UINT_PTR kPollTimer = 2;
+inline constexpr UINT kAttachInterval = 100;  // ms
+inline constexpr UINT kPollInterval = 500;
+
+struct WindowLink {
+  LinkHooks hooks;
+  std::function<void(std::string_view count)> show_record_count;  // Label2
+  std::function<void()> refresh;  // after every message the link handled
+};
+
+// Installs the hooks the receiving procedure and the poll use.
+void SetWindowLink(WindowLink link);
+
+// The logbook's main window, or null.
+HWND FindHostWindow();
+
+// Starts ticking the attach timer on `main`.
+void StartAttach(HWND main);
+// The main window's WM_TIMER: attach or poll. False for a timer not the link's.
+bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer);
+// Puts the main window's procedure back and stops the poll.
+void Detach(SessionState& state, HWND main);
+
+// Starts the logbook program beside the database (the attach timer first),
+// unless a logbook window exists already.
+void StartHostProgram(SessionState& state, HWND main);
+// WM_CLOSE to the logbook window `host` (nothing when null).
+void CloseHostProgram(HWND host);
+
+}  // namespace hostlink

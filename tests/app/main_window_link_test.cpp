@@ -1,0 +1,187 @@
+// Tovaro.exe following the substitute logbook window: the main window shows
+// the entry being typed and its entity's status, a stored contact is appended
+// to the snapshot once, and "終了" ends both programs and writes the status.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "substitute/database.h"
+#include "substitute/hamlogw_ids.h"
+#include "test_files.h"
+#include "tovaro_form_ids.h"
+#include "vocabulary.h"
+
+namespace {
+
+using namespace tovaro_form;
+
+constexpr const char* kAustralia = "776A";
+constexpr int kCw = 1, kSsb = 2;
+
+std::string BinFolder() {
+  char path[MAX_PATH * 2];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string text(path, n);
+  return text.substr(0, text.rfind('\\') + 1);
+}
+
+std::string SourceFolder() {
+  std::string dir = std::getenv("TOVARO_SOURCE_DIR") ? std::getenv("TOVARO_SOURCE_DIR") : "";
+  return dir.empty() ? dir : "Z:" + dir + "/";
+}
+
+bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (done()) return true;
+    Sleep(50);
+  }
+  return done();
+}
+
+std::string TextOf(HWND window, int id) {
+  char text[256] = "";
+  GetDlgItemTextA(window, id, text, sizeof text);
+  return text;
+}
+
+struct Process {
+  PROCESS_INFORMATION info{};
+  ~Process() {
+    if (!info.hProcess) return;
+    if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+  }
+  bool Start(std::string command) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                          &info);
+  }
+  bool Ended(DWORD ms) { return WaitForSingleObject(info.hProcess, ms) == WAIT_OBJECT_0; }
+};
+
+hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* qsl) {
+  hamlog::Record r;
+  r.field[1] = call;
+  r.field[2] = "24/05/06";
+  r.field[3] = "10:20J";
+  r.field[6] = freq;
+  r.field[7] = mode;
+  r.field[8] = kAustralia;
+  r.field[10] = qsl;
+  return r;
+}
+
+class MainWindowLink : public testing::Test {
+ protected:
+  MainWindowLink() : root_("app_link") {
+    app_ = root_.path() + "トバロ\\";
+    test::MakeDir(app_);
+    for (const char* file : {"Tovaro.exe", "RANKEL32.DLL", "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat"})
+      CopyFileA((BinFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
+    for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"})
+      CopyFileA((SourceFolder() + "data/" + master).c_str(), (app_ + master).c_str(), FALSE);
+    log_ = root_.path() + "Hamlog.hdb";
+    test::WriteFile(app_ + "Tovaro.ini",
+                    "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
+  }
+
+  void WriteLog() {
+    hamlog::LogWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.open(log_, &error)) << error;
+    ASSERT_TRUE(writer.add(Qso("VK2AAA", "14.025", "CW", "J *"), &error)) << error;
+    ASSERT_TRUE(writer.add(Qso("VK3BBB", "7.010", "SSB", "J  "), &error)) << error;
+    ASSERT_TRUE(writer.finish(&error)) << error;
+  }
+
+  void Type(int field, const std::string& text) {
+    SendMessageA(GetDlgItem(logbook_, hamlogw::kFieldEditBase + field), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(text.c_str()));
+  }
+
+  LRESULT Cell(unsigned query, int row, int col) {
+    return SendMessageA(GetDlgItem(main_, kMSFlexGrid1), query, row, col);
+  }
+
+  test::ScratchDir root_;
+  std::string app_, log_;
+  Process tovaro_, hamlogw_;
+  HWND main_ = nullptr, logbook_ = nullptr;
+};
+
+TEST_F(MainWindowLink, FollowsTheEntryAppendsTheStoredContactAndEndsBothPrograms) {
+  WriteLog();
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(kWindowClass, kCaption)) != nullptr; }));
+  EXPECT_EQ(TextOf(main_, kLabel11), "Code   ：");
+
+  ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
+  ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLabel2) == "2"; })) << "no poll reached the main window";
+
+  // The entry: an earlier call of the log, on a band and mode not worked yet.
+  Type(1, "VK2AAA");
+  Type(6, "21.020");
+  Type(7, "CW");
+  Type(8, kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  EXPECT_EQ(TextOf(main_, kLblMode), "CW");
+  EXPECT_EQ(TextOf(main_, kLblBand), "21.020");
+  // The master's fields as they stand, blank-padded.
+  EXPECT_EQ(TextOf(main_, kLblEntity).rfind("VK ", 0), 0u);
+  EXPECT_EQ(TextOf(main_, kLblEntityname).rfind("Australia ", 0), 0u);
+
+  const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7), b21 = vocab::BandIndexOf(21);
+  // Confirmed and worked with this very call: red on light green.
+  EXPECT_EQ(Cell(kGridCellFore, b14, kCw), RGB(255, 0, 0));
+  EXPECT_EQ(Cell(kGridCellBack, b14, kCw), RGB(128, 255, 128));
+  // Worked with another call of the entity: blue on the grid's own colour.
+  EXPECT_EQ(Cell(kGridCellFore, b7, kSsb), RGB(0, 0, 255));
+  EXPECT_EQ(static_cast<unsigned long>(Cell(kGridCellBack, b7, kSsb)), kNoColour);
+  EXPECT_EQ(Cell(kGridCellTextLength, b21, kCw), 0);
+  // The entry's band and mode headers.
+  EXPECT_EQ(Cell(kGridCellBack, b21, 0), RGB(255, 255, 0));
+  EXPECT_EQ(Cell(kGridCellBack, 0, kCw), RGB(255, 255, 0));
+
+  // Storing clears the form; the next poll appends the entry to the snapshot.
+  SendMessageA(GetDlgItem(logbook_, hamlogw::kStoreButton), BM_CLICK, 0, 0);
+  const std::string snapshot = app_ + "Hamlog.hdb";
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(snapshot) >= 3; }));
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode).empty() && TextOf(main_, kLabel2) == "3"; }));
+  Sleep(1100);  // two more polls of an empty form append nothing
+  EXPECT_EQ(hamlog::count_records(snapshot), 3);
+  hamlog::Record appended;
+  hamlog::for_each_record(snapshot, [&](int32_t n, const hamlog::Record& r) {
+    if (n == 3) appended = r;
+  });
+  EXPECT_EQ(appended.field[1], "VK2AAA");
+  EXPECT_EQ(appended.field[6], "21.020");
+  EXPECT_EQ(appended.field[8], kAustralia);
+  EXPECT_EQ(appended.field[16], "8");
+  EXPECT_EQ(Cell(kGridCellTextLength, b14, kCw), 0) << "the empty form resets the grid";
+
+  PostMessageA(main_, WM_COMMAND, kMnuEnd, 0);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+  EXPECT_TRUE(hamlogw_.Ended(10000)) << "the logbook program closes with Tovaro";
+  // The contact is in the status file as worked; the rest of the row as built.
+  std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  std::size_t row = status.find(std::string(kAustralia) + "  ,");
+  ASSERT_NE(row, std::string::npos);
+  std::string line = status.substr(row, status.find("\r\n", row) - row);
+  auto cell = [&](int band, int mode) {
+    std::size_t at = 0;
+    for (int comma = 0; comma < 3 + (band - 1) * 6 + (mode - 1); ++comma) at = line.find(',', at) + 1;
+    return line.substr(at, 1);
+  };
+  EXPECT_EQ(cell(b21, kCw), "0") << line;
+  EXPECT_EQ(cell(b14, kCw), "1") << line;
+  EXPECT_EQ(cell(b7, kSsb), "0") << line;
+}
+
+}  // namespace
