@@ -105,6 +105,17 @@ class MainWindowLink : public testing::Test {
                  reinterpret_cast<LPARAM>(text.c_str()));
   }
 
+  // Tovaro first (it refuses to start beside a logbook window), then the
+  // logbook; the first poll shows the log's record count.
+  void StartBothAndAttach() {
+    WriteLog();
+    ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+    ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(kWindowClass, kCaption)) != nullptr; }));
+    ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
+    ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLabel2) == "2"; })) << "no poll reached the main window";
+  }
+
   LRESULT Cell(unsigned query, int row, int col) {
     return SendMessageA(GetDlgItem(main_, kMSFlexGrid1), query, row, col);
   }
@@ -116,14 +127,8 @@ class MainWindowLink : public testing::Test {
 };
 
 TEST_F(MainWindowLink, FollowsTheEntryAppendsTheStoredContactAndEndsBothPrograms) {
-  WriteLog();
-  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
-  ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(kWindowClass, kCaption)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
   EXPECT_EQ(TextOf(main_, kLabel11), "Code   ：");
-
-  ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
-  ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
-  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLabel2) == "2"; })) << "no poll reached the main window";
 
   // The entry: an earlier call of the log, on a band and mode not worked yet.
   Type(1, "VK2AAA");
@@ -182,6 +187,19 @@ TEST_F(MainWindowLink, FollowsTheEntryAppendsTheStoredContactAndEndsBothPrograms
   EXPECT_EQ(cell(b21, kCw), "0") << line;
   EXPECT_EQ(cell(b14, kCw), "1") << line;
   EXPECT_EQ(cell(b7, kSsb), "0") << line;
+}
+
+TEST_F(MainWindowLink, ClosingTheFrameLeavesTheLogbookOpenAndTheStatusFilesAsTheyWere) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+  EXPECT_FALSE(hamlogw_.Ended(300)) << "the logbook stays open";
+  EXPECT_TRUE(IsWindow(logbook_));
+  EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status);
+  EXPECT_NE(test::ReadFile(app_ + "Tovaro_posi.ini").find("[Position_Tovaro]"), std::string::npos);
+  SendMessageA(logbook_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(hamlogw_.Ended(10000));
 }
 
 }  // namespace
