@@ -4,6 +4,8 @@
 //   F=TEXT       put TEXT into the edit of field F (1 to 14)
 //   store        press the store button
 //   close        send WM_CLOSE to the logbook window
+//   move=X,Y     move the logbook window to screen pixel X,Y
+//   tovaro-end   choose "終了" on Tovaro's main window (Tovaro and the logbook end)
 //   sleep=MS     pause
 #include <windows.h>
 
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/tovaro_form_ids.h"
 #include "substitute/hamlogw_ids.h"
 
 namespace {
@@ -31,8 +34,17 @@ bool RunStep(const std::string& step) {
     Sleep(std::atoi(step.c_str() + 6));
     return true;
   }
+  if (step == "tovaro-end") {
+    HWND tovaro = FindWindowA(tovaro_form::kWindowClass, tovaro_form::kCaption);
+    return tovaro && PostMessageA(tovaro, WM_COMMAND, tovaro_form::kMnuEnd, 0);
+  }
   HWND logbook = FindLogbook();
   if (!logbook) return false;
+  if (step.rfind("move=", 0) == 0) {
+    int x = 0, y = 0;
+    if (std::sscanf(step.c_str() + 5, "%d,%d", &x, &y) != 2) return false;
+    return SetWindowPos(logbook, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   if (step == "store") {
     SendMessageA(GetDlgItem(logbook, hamlogw::kStoreButton), BM_CLICK, 0, 0);
     return true;
