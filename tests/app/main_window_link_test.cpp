@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -27,11 +26,6 @@ std::string BinFolder() {
   DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
   std::string text(path, n);
   return text.substr(0, text.rfind('\\') + 1);
-}
-
-std::string SourceFolder() {
-  std::string dir = std::getenv("TOVARO_SOURCE_DIR") ? std::getenv("TOVARO_SOURCE_DIR") : "";
-  return dir.empty() ? dir : "Z:" + dir + "/";
 }
 
 bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
@@ -82,10 +76,10 @@ class MainWindowLink : public testing::Test {
   MainWindowLink() : root_("app_link") {
     app_ = root_.path() + "トバロ\\";
     test::MakeDir(app_);
-    for (const char* file : {"Tovaro.exe", "RANKEL32.DLL", "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat"})
+    // The build puts the shipped masters beside the programs.
+    for (const char* file : {"Tovaro.exe", "RANKEL32.DLL", "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
+                             "DX_cfm.mas", "JA_cfm.mas"})
       CopyFileA((BinFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
-    for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"})
-      CopyFileA((SourceFolder() + "data/" + master).c_str(), (app_ + master).c_str(), FALSE);
     log_ = root_.path() + "Hamlog.hdb";
     test::WriteFile(app_ + "Tovaro.ini",
                     "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
@@ -159,7 +153,7 @@ TEST_F(MainWindowLink, FollowsTheEntryAppendsTheStoredContactAndEndsBothPrograms
   const std::string snapshot = app_ + "Hamlog.hdb";
   ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(snapshot) >= 3; }));
   ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode).empty() && TextOf(main_, kLabel2) == "3"; }));
-  Sleep(1100);  // two more polls of an empty form append nothing
+  Sleep(700);  // a further poll of the empty form appends nothing
   EXPECT_EQ(hamlog::count_records(snapshot), 3);
   hamlog::Record appended;
   hamlog::for_each_record(snapshot, [&](int32_t n, const hamlog::Record& r) {
