@@ -34,6 +34,7 @@ check-win32: win32
 	scripts/check-win32 build/win32/bin
 
 test: deps
+	scripts/check-layers
 	$(MAKE) native win64 win32
 	$(MAKE) test-native test-win64 check-win32
 	@echo "make test: all passed"

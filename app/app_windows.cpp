@@ -1,11 +1,11 @@
-#include "app_windows.h"
+#include "app/app_windows.h"
 
 #include <windows.h>
 
-#include "build.h"
-#include "form_window.h"
-#include "program_context.h"
-#include "window_position.h"
+#include "confirm/build.h"
+#include "app/form_window.h"
+#include "confirm/program_context.h"
+#include "core/window_position.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the real windows are built these are plain placeholder windows with the
 // right captions; each function is replaced by the real one where it lands.
 #pragma once
-#include "session_state.h"
+#include "core/session_state.h"
 
 void OpenProgressWindow();                  // read_master
 void CloseProgressWindow();

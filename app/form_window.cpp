@@ -1,6 +1,7 @@
-#include "form_window.h"
+#include "app/form_window.h"
 
-#include "tovaro_form_ids.h"
+#include "app/tovaro_form_ids.h"
+#include "core/names.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void RegisterOnce() {
   window_class.hInstance = GetModuleHandleA(nullptr);
   window_class.hCursor = LoadCursor(nullptr, IDC_ARROW);
   window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  window_class.lpszClassName = tovaro_form::kWindowClass;
+  window_class.lpszClassName = names::kFormWindowClass;
   RegisterClassA(&window_class);
   registered = true;
 }
@@ -31,7 +32,7 @@ void RegisterOnce() {
 
 HWND CreateForm(const char* caption, FormHandler handler, int width, int height, HMENU menu) {
   RegisterOnce();
-  return CreateWindowA(tovaro_form::kWindowClass, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+  return CreateWindowA(names::kFormWindowClass, caption, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                        CW_USEDEFAULT, width, height, nullptr, menu, GetModuleHandleA(nullptr),
                        reinterpret_cast<void*>(handler));
 }

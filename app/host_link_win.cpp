@@ -1,13 +1,15 @@
-#include "host_link_win.h"
+#include "app/host_link_win.h"
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "host_binding.h"
-#include "host_poll.h"
-#include "host_reply.h"
-#include "message_box.h"
+#include "core/host_binding.h"
+#include "core/host_poll.h"
+#include "core/host_reply.h"
+#include "core/message_box.h"
+#include "core/names.h"
+#include "core/messages.h"
 
 namespace hostlink {
 namespace {
@@ -73,7 +75,7 @@ void Attach(SessionState& state, HWND main) {
 
 void SetWindowLink(WindowLink link) { Link() = std::move(link); }
 
-HWND FindHostWindow() { return FindWindowA(kHostWindowClass, nullptr); }
+HWND FindHostWindow() { return FindWindowA(names::kHostWindowClass, nullptr); }
 
 void StartAttach(HWND main) { SetTimer(main, kAttachTimer, kAttachInterval, nullptr); }
 
@@ -109,7 +111,7 @@ void StartHostProgram(SessionState& state, HWND main) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessA(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    core::ShowMessage(program + " がありません");
+    core::ShowMessage(msg::Missing(program));
     return;
   }
   CloseHandle(process.hThread);

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string_view>
 
-#include "entry_watcher.h"
-#include "session_state.h"
+#include "core/entry_watcher.h"
+#include "core/session_state.h"
 
 namespace hostlink {
 

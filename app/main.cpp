@@ -2,11 +2,11 @@
 // the message loop until its last window has closed.
 #include <windows.h>
 
-#include "app_windows.h"
-#include "message_box.h"
-#include "message_loop.h"
-#include "session_state.h"
-#include "startup.h"
+#include "app/app_windows.h"
+#include "core/message_box.h"
+#include "core/message_loop.h"
+#include "core/session_state.h"
+#include "core/startup.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "status_grid_control.h"
+#include "app/status_grid_control.h"
 
 #include <memory>
 
-#include "tovaro_form_ids.h"
+#include "app/tovaro_form_ids.h"
 
 namespace {
 

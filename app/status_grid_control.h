@@ -4,7 +4,7 @@
 #pragma once
 #include <windows.h>
 
-#include "status_grid.h"
+#include "status/status_grid.h"
 
 struct GridGeometry {
   int row_height;    // pixels

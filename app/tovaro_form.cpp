@@ -11,21 +11,21 @@
 #include <type_traits>
 #include <utility>
 
-#include "app_windows.h"
-#include "build.h"
-#include "file_ops.h"
-#include "file_stamp.h"
-#include "form_window.h"
-#include "host_binding.h"
-#include "host_link_win.h"
-#include "program_context.h"
-#include "settings.h"
-#include "special_lookup.h"
-#include "status_files.h"
-#include "status_grid_control.h"
-#include "status_lookup.h"
-#include "tovaro_form_ids.h"
-#include "window_position.h"
+#include "app/app_windows.h"
+#include "confirm/build.h"
+#include "core/file_ops.h"
+#include "core/file_stamp.h"
+#include "app/form_window.h"
+#include "core/host_binding.h"
+#include "app/host_link_win.h"
+#include "confirm/program_context.h"
+#include "core/settings.h"
+#include "status/special_lookup.h"
+#include "confirm/status_files.h"
+#include "app/status_grid_control.h"
+#include "confirm/status_lookup.h"
+#include "app/tovaro_form_ids.h"
+#include "core/window_position.h"
 
 namespace {
 

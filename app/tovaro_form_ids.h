@@ -5,7 +5,6 @@
 
 namespace tovaro_form {
 
-inline constexpr const char* kWindowClass = "TovaroWindow";
 inline constexpr const char* kCaption = "Tovaro ver 2.13";
 
 // Controls of the main window (GetDlgItem on the main window).

@@ -18,6 +18,9 @@ if(WIN32)
   add_compile_options(-Wno-cast-function-type)
 endif()
 
+# One include root: every include names its folder ("core/session_state.h").
+include_directories(${PROJECT_SOURCE_DIR})
+
 if(WIN32)
   set(TOVARO_WINDOWS ON)
   # Everything linked statically: no MinGW runtime DLL has to travel along.

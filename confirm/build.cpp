@@ -1,6 +1,6 @@
-#include "build.h"
+#include "confirm/build.h"
 
-#include "file_system.h"
+#include "confirm/file_system.h"
 
 namespace confirm {
 namespace {

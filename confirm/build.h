@@ -9,13 +9,13 @@
 #pragma once
 #include <array>
 
-#include "build_context.h"
-#include "export_log.h"
-#include "list_kind.h"
-#include "masters.h"
-#include "sort_reduce.h"
-#include "status_files.h"
-#include "text_file.h"
+#include "confirm/build_context.h"
+#include "confirm/export_log.h"
+#include "confirm/list_kind.h"
+#include "confirm/masters.h"
+#include "confirm/sort_reduce.h"
+#include "confirm/status_files.h"
+#include "confirm/line_io.h"
 
 namespace confirm {
 

@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "host_api.h"
-#include "rankel.h"
-#include "session_state.h"
+#include "core/host_api.h"
+#include "sortlib/rankel.h"
+#include "core/session_state.h"
 
 namespace confirm {
 

@@ -1,13 +1,15 @@
-#include "export_log.h"
+#include "confirm/export_log.h"
 
 #include <cstring>
 #include <vector>
 
-#include "file_system.h"
-#include "frequency_band.h"
-#include "list_kind.h"
-#include "sjis.h"
-#include "text_file.h"
+#include "confirm/file_system.h"
+#include "confirm/frequency_band.h"
+#include "confirm/list_kind.h"
+#include "text/sjis.h"
+#include "confirm/line_io.h"
+#include "core/messages.h"
+#include "core/names.h"
 
 namespace confirm {
 namespace {
@@ -32,8 +34,8 @@ std::string_view DoubledQuotes(std::string_view text, std::string& room) {
 // counts as caught by any non-empty set.
 bool Caught(const std::string& set, std::string_view marks, int position) {
   if (set.empty()) return false;
-  std::string_view ch = CharAt(marks, position);
-  return ch.empty() || ContainsChar(set, ch);
+  std::string_view ch = sjis::CharAt(marks, position);
+  return ch.empty() || sjis::ContainsChar(set, ch);
 }
 
 // The numeric value of a code's first byte is its digit, and 0 for any
@@ -92,10 +94,10 @@ void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, Export
   if (mode == vocab::kNone) return;
 
   std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
-  bool confirmed = !vocab::Trim(CharAt(marks, 3)).empty();
+  bool confirmed = !sjis::TrimBlanks(sjis::CharAt(marks, 3)).empty();
   if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5) entity = kJapanEntity;
-  if (!vocab::Trim(CharAt(entity, 1)).empty()) ListLine(lines.dx, entity, band, mode, confirmed);
-  if (!vocab::Trim(CharAt(domestic, 1)).empty())
+  if (!sjis::TrimBlanks(sjis::CharAt(entity, 1)).empty()) ListLine(lines.dx, entity, band, mode, confirmed);
+  if (!sjis::TrimBlanks(sjis::CharAt(domestic, 1)).empty())
     ListLine(lines.ja, domestic, band, mode, confirmed);
 }
 
@@ -111,8 +113,7 @@ bool ExportLog(BuildContext& ctx) {
   const SessionState& st = ctx.state;
   const host::HostApi& api = *ctx.host.api;
   if (st.hdb_read_path.empty() || !FileExists(st.hdb_read_path)) {
-    ctx.Report((st.hdb_read_path.empty() ? std::string("Hamlog.hdb") : st.hdb_read_path) +
-               " がありません");
+    ctx.Report(msg::Missing(st.hdb_read_path.empty() ? names::kDefaultDatabaseName : st.hdb_read_path));
     return false;
   }
   api.dbf_open(st.hdb_read_path.c_str(), ctx.host.db_work);
@@ -148,7 +149,7 @@ bool ExportLog(BuildContext& ctx) {
   const bool dx_ok = dx.Close(), ja_ok = ja.Close();
   api.HamlogClose(ctx.host.record_buffer, 0);
   if (!dx_ok || !ja_ok) {
-    ctx.Report((dx_ok ? ja_path : dx_path) + " を作成できません");
+    ctx.Report(msg::CannotCreate((dx_ok ? ja_path : dx_path)));
     return false;
   }
   return true;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "build_context.h"
-#include "mode_memo.h"
-#include "vocabulary.h"
+#include "confirm/build_context.h"
+#include "confirm/mode_memo.h"
+#include "core/vocabulary.h"
 
 namespace confirm {
 

@@ -1,4 +1,4 @@
-#include "fields.h"
+#include "confirm/fields.h"
 
 namespace confirm {
 

@@ -1,4 +1,4 @@
-#include "file_system.h"
+#include "confirm/file_system.h"
 
 #include <cctype>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "file_system.h"
+#include "confirm/file_system.h"
 
 namespace confirm {
 

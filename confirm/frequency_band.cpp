@@ -1,8 +1,9 @@
-#include "frequency_band.h"
+#include "confirm/frequency_band.h"
 
 #include <array>
 
-#include "vocabulary.h"
+#include "core/vocabulary.h"
+#include "text/sjis.h"
 
 namespace confirm {
 namespace {
@@ -43,7 +44,7 @@ bool PlainDecimal(std::string_view text, double& value) {
 
 int FrequencyBand(std::string_view frequency) {
   double mhz;
-  if (PlainDecimal(vocab::Trim(frequency), mhz)) return vocab::BandIndexOf(mhz);  // holds no "/"
+  if (PlainDecimal(sjis::TrimBlanks(frequency), mhz)) return vocab::BandIndexOf(mhz);  // holds no "/"
   if (frequency.find('/') != std::string_view::npos) frequency = "160";
   return vocab::BandIndexOf(vocab::FullValue(frequency));
 }

@@ -1,12 +1,14 @@
-#include "list_kind.h"
+#include "confirm/list_kind.h"
+
+#include "core/names.h"
 
 namespace confirm {
 
 const ListKind kDxList = {
     .index = 0,
-    .master_file = "DX_cfm.mas",
-    .status_file = "DX_qsos.csv",
-    .work_prefix = "DX_cfm_",
+    .master_file = names::kDxMasterFile,
+    .status_file = names::kDxStatusFile,
+    .work_prefix = names::kDxWorkPrefix,
     .master_format = MasterFormat::kFixedColumns,
     .header_lines = 2,
     .capacity = 400,
@@ -16,9 +18,9 @@ const ListKind kDxList = {
 
 const ListKind kJaList = {
     .index = 1,
-    .master_file = "JA_cfm.mas",
-    .status_file = "JA_qsos.csv",
-    .work_prefix = "JA_cfm_",
+    .master_file = names::kJaMasterFile,
+    .status_file = names::kJaStatusFile,
+    .work_prefix = names::kJaWorkPrefix,
     .master_format = MasterFormat::kCommaSeparated,
     .header_lines = 0,
     .capacity = 2500,

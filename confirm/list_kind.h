@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "status_tables.h"
+#include "confirm/status_tables.h"
 
 namespace confirm {
 

@@ -1,11 +1,12 @@
-#include "masters.h"
+#include "confirm/masters.h"
 
 #include <algorithm>
 
-#include "fields.h"
-#include "file_system.h"
-#include "sjis.h"
-#include "text_file.h"
+#include "confirm/fields.h"
+#include "confirm/file_system.h"
+#include "text/sjis.h"
+#include "confirm/line_io.h"
+#include "core/messages.h"
 
 namespace confirm {
 namespace {
@@ -28,8 +29,8 @@ EntityRow ParseMasterLine(const ListKind& kind, std::string_view line) {
   } else {
     std::vector<std::string> fields = SplitFields(line);
     fields.resize(std::max<std::size_t>(fields.size(), 2));
-    row.code = WithoutCommas(FitBytes(fields[0], 6));
-    row.name = WithoutCommas(FitBytes(fields[1], 28));
+    row.code = WithoutCommas(sjis::FitBytes(fields[0], 6));
+    row.name = WithoutCommas(sjis::FitBytes(fields[1], 28));
   }
   return row;
 }
@@ -38,7 +39,7 @@ bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& tabl
   const std::string path = ctx.state.app_dir + kind.master_file;
   LineReader in(path);
   if (!in.is_open()) {
-    ctx.Report(path + " がありません");
+    ctx.Report(msg::Missing(path));
     return false;
   }
   table.rows.clear();
@@ -48,7 +49,7 @@ bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& tabl
   }
   while (in.Next(line)) {
     if (table.rows.size() == kind.capacity) {
-      ctx.Report(path + " の行数が多すぎます（最大 " + std::to_string(kind.capacity) + " 行）");
+      ctx.Report(msg::TooManyLines(path, kind.capacity));
       return false;
     }
     table.rows.push_back(ParseMasterLine(kind, line));

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "vocabulary.h"
+#include "core/vocabulary.h"
+#include "text/sjis.h"
 
 namespace confirm {
 
@@ -26,7 +27,7 @@ class ModeMemo {
   }
 
  private:
-  static int Group(std::string_view text) { return vocab::ModeIndexOf(vocab::Trim(text)); }
+  static int Group(std::string_view text) { return vocab::ModeIndexOf(sjis::TrimBlanks(text)); }
   struct Slot {
     std::uint64_t key = 0;
     std::size_t size = 0;  // length + 1; 0 while empty

@@ -3,7 +3,7 @@
 // message pump. On Windows the libraries are DLLs loaded by name; natively
 // the substitute logbook's library and the engine are linked in.
 #pragma once
-#include "build_context.h"
+#include "confirm/build_context.h"
 
 namespace confirm {
 

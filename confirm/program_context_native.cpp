@@ -1,8 +1,8 @@
 #include <cstdio>
 
-#include "host_binding.h"
-#include "program_context.h"
-#include "settings.h"
+#include "core/host_binding.h"
+#include "confirm/program_context.h"
+#include "core/settings.h"
 
 namespace confirm {
 

@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include "host_binding.h"
-#include "message_box.h"
-#include "program_context.h"
-#include "rankel_binding.h"
-#include "settings.h"
+#include "core/host_binding.h"
+#include "core/message_box.h"
+#include "confirm/program_context.h"
+#include "confirm/rankel_binding.h"
+#include "core/settings.h"
 
 namespace confirm {
 

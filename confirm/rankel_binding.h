@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "rankel.h"
+#include "sortlib/rankel.h"
 
 namespace confirm {
 

@@ -1,19 +1,21 @@
 #include <windows.h>
 
-#include "rankel_binding.h"
+#include "confirm/rankel_binding.h"
+#include "core/names.h"
+#include "core/messages.h"
 
 namespace confirm {
 
 RankelFn BindRankelByName(std::string& why) {
   // Never freed: the engine stays loaded for every later sort of the run.
   static HMODULE library = nullptr;
-  if (!library) library = LoadLibraryA("RANKEL32.DLL");
+  if (!library) library = LoadLibraryA(names::kRankelDll);
   if (!library) {
-    why = "RANKEL32.DLL が見つかりません（エラー " + std::to_string(GetLastError()) + "）";
+    why = msg::EngineMissing(GetLastError());
     return nullptr;
   }
   auto entry = reinterpret_cast<RankelFn>(GetProcAddress(library, "rankel"));
-  if (!entry) why = "RANKEL32.DLL に rankel がありません";
+  if (!entry) why = msg::kEngineEntryMissing;
   return entry;
 }
 

@@ -1,13 +1,15 @@
-#include "sort_reduce.h"
+#include "confirm/sort_reduce.h"
 
 #include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
 
-#include "fields.h"
-#include "text_file.h"
-#include "vocabulary.h"
+#include "confirm/fields.h"
+#include "confirm/line_io.h"
+#include "core/vocabulary.h"
+#include "text/sjis.h"
+#include "core/messages.h"
 
 namespace confirm {
 namespace {
@@ -21,7 +23,7 @@ int IndexOf(std::string_view code, int limit) {
   return value >= 1 && value <= limit && value == std::floor(value) ? static_cast<int>(value) : 0;
 }
 
-std::string Trimmed(std::string_view text) { return std::string(vocab::Trim(text)); }
+std::string Trimmed(std::string_view text) { return std::string(sjis::TrimBlanks(text)); }
 
 }  // namespace
 
@@ -54,11 +56,9 @@ bool SortList(BuildContext& ctx, const ListKind& kind) {
   SortResult result = RunSort(ctx, SortCommand(ctx.state.app_dir, kind));
   if (result.code == kSortOk) return true;
   if (result.code < 0) {
-    ctx.Report("RANKEL32.DLL を読み込めません。" + result.message);
+    ctx.Report(msg::EngineNotLoadable(result.message));
   } else {
-    ctx.Report(ctx.state.app_dir + WorkFileName(kind, 1) +
-               " の並べ替えに失敗しました（結果コード " + std::to_string(result.code) + "）\r\n" +
-               result.message);
+    ctx.Report(msg::SortFailed(ctx.state.app_dir + WorkFileName(kind, 1), result.code, result.message));
   }
   return false;
 }
@@ -68,7 +68,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
   const std::string out_path = ctx.state.app_dir + WorkFileName(kind, 3);
   LineReader in(in_path);
   if (!in.is_open()) {
-    ctx.Report(in_path + " がありません");
+    ctx.Report(msg::Missing(in_path));
     return false;
   }
   TextWriter out(out_path);
@@ -86,7 +86,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
   }
   if (holding) out.WriteLine(held), ++written;
   if (!out.Close()) {
-    ctx.Report(out_path + " を作成できません");
+    ctx.Report(msg::CannotCreate(out_path));
     return false;
   }
   return true;
@@ -96,7 +96,7 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.state.app_dir + WorkFileName(kind, 3);
   LineReader in(path);
   if (!in.is_open()) {
-    ctx.Report(path + " がありません");
+    ctx.Report(msg::Missing(path));
     return false;
   }
   // First row of every trimmed code, as a linear search from row 1 finds it.
@@ -110,7 +110,7 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
     if (f.size() < 4) continue;
     auto found = rows.find(Trimmed(f[0]));
     int band = IndexOf(f[1], kTableBands), mode = IndexOf(f[2], kTableModes);
-    std::string_view flag = vocab::Trim(f[3]);
+    std::string_view flag = sjis::TrimBlanks(f[3]);
     if (found == rows.end() || band == 0 || mode == 0 || flag.empty()) continue;
     char& cell = found->second->Cell(band, mode);
     if (cell == kNotWorked) cell = flag.front();

@@ -3,8 +3,8 @@
 #pragma once
 #include <string>
 
-#include "build_context.h"
-#include "list_kind.h"
+#include "confirm/build_context.h"
+#include "confirm/list_kind.h"
 
 namespace confirm {
 

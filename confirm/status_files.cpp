@@ -1,10 +1,11 @@
-#include "status_files.h"
+#include "confirm/status_files.h"
 
-#include "fields.h"
-#include "file_system.h"
-#include "sjis.h"
-#include "text_file.h"
-#include "vocabulary.h"
+#include "confirm/fields.h"
+#include "confirm/file_system.h"
+#include "text/sjis.h"
+#include "confirm/line_io.h"
+#include "core/vocabulary.h"
+#include "core/messages.h"
 
 namespace confirm {
 namespace {
@@ -18,16 +19,16 @@ char SavedCell(char cell) {
 }
 
 char ReadCell(std::string_view field) {
-  std::string_view value = vocab::Trim(field);
+  std::string_view value = sjis::TrimBlanks(field);
   return value.empty() ? kNotWorked : value.front();
 }
 
 }  // namespace
 
 std::string StatusLine(const ListKind& kind, const EntityRow& row) {
-  std::string line = FitBytes(row.code, kCodeWidth) + ",";
-  if (kind.has_prefix) line += FitBytes(row.prefix, kPrefixWidth) + ",";
-  line += FitBytes(row.name, kNameWidth);
+  std::string line = sjis::FitBytes(row.code, kCodeWidth) + ",";
+  if (kind.has_prefix) line += sjis::FitBytes(row.prefix, kPrefixWidth) + ",";
+  line += sjis::FitBytes(row.name, kNameWidth);
   for (int band = 1; band <= kSavedBands; ++band)
     for (int mode = 1; mode <= kTableModes; ++mode) {
       line += ',';
@@ -64,7 +65,7 @@ bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusT
   for (const EntityRow& row : table.rows) out.WriteLine(StatusLine(kind, row));
   if (!out.Close() || !MoveFileOver(temp, path)) {
     RemoveFile(temp);
-    ctx.Report(path + " を書き込めません");
+    ctx.Report(msg::CannotWrite(path));
     return false;
   }
   return true;
@@ -78,7 +79,7 @@ bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& 
   std::string_view line;
   while (in.Next(line)) {
     if (table.rows.size() == kind.capacity) {
-      ctx.Report(path + " の行数が多すぎます（最大 " + std::to_string(kind.capacity) + " 行）");
+      ctx.Report(msg::TooManyLines(path, kind.capacity));
       return false;
     }
     table.rows.push_back(ParseStatusLine(kind, line));

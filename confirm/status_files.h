@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "build_context.h"
-#include "list_kind.h"
+#include "confirm/build_context.h"
+#include "confirm/list_kind.h"
 
 namespace confirm {
 

@@ -1,23 +1,21 @@
-#include "status_lookup.h"
+#include "confirm/status_lookup.h"
 
 #include <string>
 
-#include "vocabulary.h"
+#include "core/vocabulary.h"
+#include "status/band_mode_highlight.h"
+#include "text/sjis.h"
 
 namespace confirm {
 namespace {
 
 using vocab::kNone;
 
-constexpr const char* kBandNg = "Band NG";
-constexpr const char* kModeNg = "Mode NG";
-constexpr const char* kBandModeNg = "B , M NG";
-
 // The first row whose trimmed code equals the trimmed `code`: 1.., 0 for none.
 int FindRow(const StatusTable& table, std::string_view code) {
-  std::string_view wanted = vocab::Trim(code);
+  std::string_view wanted = sjis::TrimBlanks(code);
   for (std::size_t i = 0; i < table.rows.size(); ++i)
-    if (vocab::Trim(table.rows[i].code) == wanted) return static_cast<int>(i + 1);
+    if (sjis::TrimBlanks(table.rows[i].code) == wanted) return static_cast<int>(i + 1);
   return 0;
 }
 
@@ -31,19 +29,6 @@ void PaintRow(const EntityRow& row, status::StatusGrid& grid) {
       shown.fore = cell == kConfirmedCell ? status::kConfirmedText : status::kWorkedText;
     }
   }
-}
-
-void MarkCorner(status::StatusGrid& grid, const char* text, status::Rgb back) {
-  grid.At(0, 0).text = text;
-  grid.At(0, 0).back = back;
-}
-
-// The mode groups by their names only: a mode as typed that is no group name
-// is not recognised here.
-int ModeIndexOfGroupName(std::string_view name) {
-  for (int mode = 1; mode <= vocab::kModeCount; ++mode)
-    if (name == vocab::ModeGroupName(mode)) return mode;
-  return kNone;
 }
 
 void RememberEntry(SessionState& state) {
@@ -76,28 +61,8 @@ void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& v
   }
   view.grid.row = 0;
   view.grid.col = 0;
-  HighlightBandMode(state, view.grid);
+  status::HighlightBandMode(state, view.grid);
   RememberEntry(state);
-}
-
-void HighlightBandMode(SessionState& state, status::StatusGrid& grid) {
-  state.status_band = vocab::BandIndexOf(vocab::NumericValue(state.cur_band_mhz));
-  state.cur_band_index = std::to_string(state.status_band);
-  if (state.status_band <= vocab::kGridBandCount)
-    grid.At(state.status_band, 0).back = status::kHighlightBack;
-  else if (state.status_band == kNone)
-    MarkCorner(grid, kBandNg, status::kBandNgBack);
-
-  for (int mode = 1; mode <= 3; ++mode) grid.At(0, mode).back = status::kPlainHeaderBack;
-
-  state.status_mode = ModeIndexOfGroupName(state.cur_mode);
-  if (state.status_mode != kNone)
-    grid.At(0, state.status_mode).back = status::kHighlightBack;
-  else
-    MarkCorner(grid, kModeNg, status::kModeNgBack);
-
-  if (state.status_band == kNone && state.status_mode == kNone)
-    MarkCorner(grid, kBandModeNg, status::kBandModeNgBack);
 }
 
 void MarkWorked(const LookupKind& kind, SessionState& state) {

@@ -4,9 +4,9 @@
 // DX entities and domestic areas differ only in their table and in which
 // labels the lookup writes.
 #pragma once
-#include "session_state.h"
-#include "status_grid.h"
-#include "status_tables.h"
+#include "core/session_state.h"
+#include "status/status_grid.h"
+#include "confirm/status_tables.h"
 
 namespace confirm {
 
@@ -25,10 +25,5 @@ inline void ShowDxStatus(SessionState& state, status::MainView& view) { ShowStat
 inline void ShowJaStatus(SessionState& state, status::MainView& view) { ShowStatus(kJaLookup, state, view); }
 inline void MarkDxWorked(SessionState& state) { MarkWorked(kDxLookup, state); }
 inline void MarkJaWorked(SessionState& state) { MarkWorked(kJaLookup, state); }
-
-// Marks the band row and mode column of the current entry in `grid`, or says
-// in the corner which of them is not recognised. Band 16 has no row: it is
-// recognised (a QSO on it can still be marked worked) but highlights nothing.
-void HighlightBandMode(SessionState& state, status::StatusGrid& grid);
 
 }  // namespace confirm

@@ -1,4 +1,4 @@
-#include "status_tables.h"
+#include "confirm/status_tables.h"
 
 namespace confirm {
 

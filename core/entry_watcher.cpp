@@ -1,12 +1,12 @@
-#include "entry_watcher.h"
+#include "core/entry_watcher.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 
-#include "host_reply.h"
-#include "sjis_text.h"
-#include "vocabulary.h"
+#include "core/host_reply.h"
+#include "text/sjis.h"
+#include "core/vocabulary.h"
 
 namespace hostlink {
 
@@ -22,7 +22,7 @@ void Run(const Hook& hook, Args&&... args) {
 // Line n trimmed, or nothing when the reply is too short.
 bool TrimmedLine(const std::vector<std::string_view>& lines, std::size_t n, std::string& out) {
   if (n >= lines.size()) return false;
-  out = std::string(core::TrimBlanks(lines[n]));
+  out = std::string(sjis::TrimBlanks(lines[n]));
   return true;
 }
 
@@ -46,7 +46,7 @@ void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, co
   if (!TrimmedLine(lines, vocab::kMode, mode_text)) return;
   if (!TrimmedLine(lines, vocab::kEntityCode, s.cur_code)) return;
   s.cur_band_mhz = IntegerMhzText(s.cur_freq);
-  Run(hooks.show_entry, s.cur_code, mode_text, core::CutBytes(s.cur_freq, kEntryLabelBandWidth));
+  Run(hooks.show_entry, s.cur_code, mode_text, sjis::CutBytes(s.cur_freq, kEntryLabelBandWidth));
   s.cur_mode = vocab::ModeGroupOrText(mode_text);
   if (!EntryChanged(s)) return;
   const bool dx = vocab::IsDxCode(s.cur_code);
@@ -90,7 +90,7 @@ void FollowEmptyForm(SessionState& s, const HostLink& link) {
 std::vector<std::string_view> EntryLines(std::string_view reply) {
   std::vector<std::string_view> lines;
   std::size_t at = 0;
-  for (std::size_t end; (end = core::FindText(reply, "\r\n", at)) != core::kNoPos; at = end + 2)
+  for (std::size_t end; (end = sjis::FindText(reply, "\r\n", at)) != sjis::kNoPos; at = end + 2)
     lines.push_back(reply.substr(at, end - at));
   lines.push_back(reply.substr(at));
   return lines;
@@ -98,11 +98,11 @@ std::vector<std::string_view> EntryLines(std::string_view reply) {
 
 void WatchEntry(SessionState& s, const HostLink& link) {
   std::vector<std::string_view> lines;
-  if (!core::IsBlank(s.reply_all)) {
+  if (!sjis::IsBlank(s.reply_all)) {
     lines = EntryLines(s.reply_all);
     if (!TrimmedLine(lines, vocab::kCall, s.cur_call)) return;
   }
-  if (core::IsBlank(s.cur_call)) {
+  if (sjis::IsBlank(s.cur_call)) {
     FollowEmptyForm(s, link);
     return;
   }

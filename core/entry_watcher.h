@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "host_api.h"
-#include "session_state.h"
+#include "core/host_api.h"
+#include "core/session_state.h"
 
 namespace hostlink {
 

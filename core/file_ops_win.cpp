@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "file_ops.h"
+#include "core/file_ops.h"
 
 namespace core {
 

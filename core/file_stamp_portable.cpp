@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "file_stamp.h"
+#include "core/file_stamp.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "file_stamp.h"
+#include "core/file_stamp.h"
 
 namespace core {
 

@@ -24,46 +24,32 @@ inline constexpr int kRecordBufferSize = 3928;
 inline constexpr int kIndexWorkSize = 272;
 inline constexpr int kTextBufferSize = 256;  // ThwString and GetDxEntity destinations
 
-// Hamlog50.dll
-using DbfOpenFn = int32_t(HOST_CALL*)(const char* path, void* db_work);
-using DbfRcountFn = int32_t(HOST_CALL*)(void* db_work);
-using DbfCloseFn = int32_t(HOST_CALL*)(void* db_work);
-using HamlogOpenFn = int32_t(HOST_CALL*)(int32_t zero, void* record_buffer, const char* path,
-                                         int32_t zero2);
-using HamlogCloseFn = int32_t(HOST_CALL*)(void* record_buffer, int32_t zero);
-using ThwReadFn = int32_t(HOST_CALL*)(void* record_buffer, int32_t record_number, int32_t two);
-using ThwAppendFn = int32_t(HOST_CALL*)(void* record_buffer, int32_t sixteen, int32_t* zero);
-using SetDbsShareFn = int32_t(HOST_CALL*)(int32_t four);
-using IdxOpenFn = int32_t(HOST_CALL*)(const char* path, void* index_work);
-using IdxSearchFn = int32_t(HOST_CALL*)(void* index_work, const char* key, int32_t six);
-using IdxNextFn = int32_t(HOST_CALL*)(void* index_work);
-using IdxCloseFn = int32_t(HOST_CALL*)(void* index_work);
-using GetDxEntityFn = int32_t(HOST_CALL*)(const char* call, char* destination);
-// Thdll2Vb.dll
-using ThwStringFn = int32_t(HOST_CALL*)(char* destination, void* record_buffer, int16_t field);
-using SetThBufferFn = int32_t(HOST_CALL*)(void* record_buffer, const char* text, int16_t field);
+// The fifteen calls, each written once: X(library, name, parameters). Every
+// call returns a 32-bit integer. The call table, the binding by name, the
+// stand-ins for a missing library and the substitute's exports all expand
+// from this list.
+#define HOST_CALLS(X)                                                                           \
+  X(Hamlog50, dbf_open, (const char* path, void* db_work))                                      \
+  X(Hamlog50, dbf_rcount, (void* db_work))                                                      \
+  X(Hamlog50, dbf_close, (void* db_work))                                                       \
+  X(Hamlog50, HamlogOpen, (int32_t zero, void* record_buffer, const char* path, int32_t zero2)) \
+  X(Hamlog50, HamlogClose, (void* record_buffer, int32_t zero))                                 \
+  X(Hamlog50, THW_read, (void* record_buffer, int32_t record_number, int32_t two))              \
+  X(Hamlog50, THW_append, (void* record_buffer, int32_t sixteen, int32_t* zero))                \
+  X(Hamlog50, SetDbsShare, (int32_t four))                                                      \
+  X(Hamlog50, idx_open, (const char* path, void* index_work))                                   \
+  X(Hamlog50, idx_search, (void* index_work, const char* key, int32_t six))                     \
+  X(Hamlog50, idx_next, (void* index_work))                                                     \
+  X(Hamlog50, idx_close, (void* index_work))                                                    \
+  X(Hamlog50, GetDxEntity, (const char* call, char* destination))                               \
+  X(Thdll2Vb, ThwString, (char* destination, void* record_buffer, int16_t field))               \
+  X(Thdll2Vb, SetThBuffer, (void* record_buffer, const char* text, int16_t field))
 
 // The whole call table; a binding fills every member.
 struct HostApi {
-  DbfOpenFn dbf_open = nullptr;
-  DbfRcountFn dbf_rcount = nullptr;
-  DbfCloseFn dbf_close = nullptr;
-  HamlogOpenFn HamlogOpen = nullptr;
-  HamlogCloseFn HamlogClose = nullptr;
-  ThwReadFn THW_read = nullptr;
-  ThwAppendFn THW_append = nullptr;
-  SetDbsShareFn SetDbsShare = nullptr;
-  IdxOpenFn idx_open = nullptr;
-  IdxSearchFn idx_search = nullptr;
-  IdxNextFn idx_next = nullptr;
-  IdxCloseFn idx_close = nullptr;
-  GetDxEntityFn GetDxEntity = nullptr;
-  ThwStringFn ThwString = nullptr;
-  SetThBufferFn SetThBuffer = nullptr;
+#define HOST_API_MEMBER(library, name, params) int32_t(HOST_CALL* name) params = nullptr;
+  HOST_CALLS(HOST_API_MEMBER)
+#undef HOST_API_MEMBER
 };
-
-// The names each library exports (plain stdcall names).
-inline constexpr const char* kHamlog50Dll = "Hamlog50.dll";
-inline constexpr const char* kThdll2VbDll = "Thdll2Vb.dll";
 
 }  // namespace host

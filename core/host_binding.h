@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "host_api.h"
+#include "core/host_api.h"
 
 namespace host {
 

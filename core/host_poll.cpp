@@ -1,9 +1,9 @@
-#include "host_poll.h"
+#include "core/host_poll.h"
 
 #include <initializer_list>
 #include <utility>
 
-#include "host_reply.h"
+#include "core/host_reply.h"
 
 namespace hostlink {
 

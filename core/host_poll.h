@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-#include "session_state.h"
+#include "core/session_state.h"
 
 namespace hostlink {
 

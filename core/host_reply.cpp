@@ -1,6 +1,6 @@
-#include "host_reply.h"
+#include "core/host_reply.h"
 
-#include "sjis_text.h"
+#include "text/sjis.h"
 
 namespace hostlink {
 
@@ -11,7 +11,7 @@ std::string CleanReply(const void* bytes, std::size_t size) {
   const char* p = static_cast<const char*>(bytes);
   for (std::size_t i = 0; i < size; ++i)
     if (p[i] != '\0') text.push_back(p[i]);
-  return std::string(core::TrimBlanks(text));
+  return std::string(sjis::TrimBlanks(text));
 }
 
 bool StoreReply(SessionState& session, std::string text) {
@@ -26,10 +26,10 @@ bool StoreReply(SessionState& session, std::string text) {
   return false;
 }
 
-std::string WithoutCountPrefix(std::string_view text) { return core::ReplaceAll(text, "Count=", ""); }
+std::string WithoutCountPrefix(std::string_view text) { return sjis::ReplaceAll(text, "Count=", ""); }
 
 std::string RecordCountText(const SessionState& session) { return WithoutCountPrefix(session.reply_rec); }
 
-std::string HostProgramPath(std::string_view hdb_path) { return core::ReplaceAll(hdb_path, ".hdb", "w.exe"); }
+std::string HostProgramPath(std::string_view hdb_path) { return sjis::ReplaceAll(hdb_path, ".hdb", "w.exe"); }
 
 }  // namespace hostlink

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "session_state.h"
+#include "core/session_state.h"
 
 namespace hostlink {
 
@@ -21,7 +21,6 @@ inline constexpr const char* kEntryTag = "ALL";
 inline constexpr const char* kCountTag = "REC";
 
 // The logbook window's class name.
-inline constexpr const char* kHostWindowClass = "TThwin";
 
 // Reply bytes as text: every NUL removed, blanks trimmed at both ends.
 std::string CleanReply(const void* bytes, std::size_t size);

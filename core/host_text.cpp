@@ -1,13 +1,13 @@
 #include <cstring>
 
-#include "host_binding.h"
-#include "sjis_text.h"
+#include "core/host_binding.h"
+#include "text/sjis.h"
 
 namespace host {
 
 std::string TextOf(const char* buffer, bool trim) {
   std::string_view text(buffer, strnlen(buffer, kTextBufferSize));
-  return std::string(trim ? core::TrimBlanks(text) : text);
+  return std::string(trim ? sjis::TrimBlanks(text) : text);
 }
 
 WorkAreas& Work() {

@@ -1,4 +1,4 @@
-#include "ini_convert.h"
+#include "core/ini_convert.h"
 
 #include <cfloat>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "sjis_text.h"
+#include "text/sjis.h"
 
 namespace core {
 namespace {
@@ -55,7 +55,7 @@ std::optional<T> RoundedInRange(std::string_view text) {
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
-  text = TrimBlanks(text);
+  text = sjis::TrimBlanks(text);
   if (!IsNumberSyntax(text)) return std::nullopt;
   std::string number(text);
   for (char& c : number)
@@ -75,9 +75,9 @@ std::optional<float> ToSingle(std::string_view text) {
 }
 
 std::optional<bool> ToBoolean(std::string_view text) {
-  std::string_view word = TrimBlanks(text);
-  if (EqualsNoCase(word, "True")) return true;
-  if (EqualsNoCase(word, "False")) return false;
+  std::string_view word = sjis::TrimBlanks(text);
+  if (sjis::EqualsNoCase(word, "True")) return true;
+  if (sjis::EqualsNoCase(word, "False")) return false;
   std::optional<double> value = ParseNumber(text);
   if (!value) return std::nullopt;
   return *value != 0.0;

@@ -1,12 +1,12 @@
-#include "ini_file.h"
+#include "core/ini_file.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
-#include "ini_convert.h"
-#include "sjis_text.h"
+#include "core/ini_convert.h"
+#include "text/sjis.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::vector<std::string> ReadList(uint32_t start_size, Read read) {
 template <typename List>
 auto FindNoCase(List& list, std::string_view name) {
   return std::find_if(list.begin(), list.end(),
-                      [&](const auto& item) { return core::EqualsNoCase(item, name); });
+                      [&](const auto& item) { return sjis::EqualsNoCase(item, name); });
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool CIniFile::Load(const std::string& IniFileName) {
   });
   for (const std::string& name : names) {
     // A repeated header can never be reached by name: the first one is kept.
-    if (core::IsBlank(name) || FindNoCase(sections_, name) != sections_.end()) continue;
+    if (sjis::IsBlank(name) || FindNoCase(sections_, name) != sections_.end()) continue;
     ReadSection(name);
   }
   exists_ = false;
@@ -76,11 +76,11 @@ void CIniFile::ReadSection(const std::string& name) {
     return length > 1 ? length : 0;
   });
   for (const std::string& line : lines) {
-    if (core::IsBlank(line)) continue;
-    std::size_t eq = core::FindChar(line, '=');
-    Entry entry = eq == core::kNoPos ? Entry{line, std::nullopt}
+    if (sjis::IsBlank(line)) continue;
+    std::size_t eq = sjis::FindChar(line, '=');
+    Entry entry = eq == sjis::kNoPos ? Entry{line, std::nullopt}
                                      : Entry{line.substr(0, eq), line.substr(eq + 1)};
-    std::erase_if(table, [&](const Entry& e) { return core::EqualsNoCase(e.key, entry.key); });
+    std::erase_if(table, [&](const Entry& e) { return sjis::EqualsNoCase(e.key, entry.key); });
     table.push_back(std::move(entry));
   }
 }
@@ -155,8 +155,8 @@ const std::vector<std::string>& CIniFile::Keys() const {
 void CIniFile::DeleteData(const std::string& Key) {
   RequireLoaded();
   if (Table* table = FindTable(now_section_))
-    std::erase_if(*table, [&](const Entry& e) { return core::EqualsNoCase(e.key, Key); });
-  std::erase_if(keys_, [&](const std::string& k) { return core::EqualsNoCase(k, Key); });
+    std::erase_if(*table, [&](const Entry& e) { return sjis::EqualsNoCase(e.key, Key); });
+  std::erase_if(keys_, [&](const std::string& k) { return sjis::EqualsNoCase(k, Key); });
 }
 
 void CIniFile::Clear() {
@@ -169,7 +169,7 @@ std::string CIniFile::Data(const std::string& Key) const {
   const Table* table = FindTable(now_section_);
   if (!table) return {};
   auto found = std::find_if(table->begin(), table->end(),
-                            [&](const Entry& e) { return core::EqualsNoCase(e.key, Key); });
+                            [&](const Entry& e) { return sjis::EqualsNoCase(e.key, Key); });
   if (found == table->end()) return {};
   return found->value ? *found->value : found->key;
 }
@@ -188,7 +188,7 @@ CIniFile::Value CIniFile::InitData(const std::string& Key, int32_t IniType,
   std::string text = Data(Key);
   switch (IniType) {
     case 0:
-      return core::IsBlank(text) ? Default : Value(text);
+      return sjis::IsBlank(text) ? Default : Value(text);
     case 1:
       if (auto value = core::ToLong(text)) return *value;
       return Default;

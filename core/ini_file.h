@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "profile.h"
+#include "core/profile.h"
 
 class CIniFile {
  public:

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "message_box.h"
+#include "core/message_box.h"
 
 namespace core {
 

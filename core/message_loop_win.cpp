@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "message_loop.h"
+#include "core/message_loop.h"
 
 namespace core {
 namespace {

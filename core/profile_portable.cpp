@@ -11,8 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "profile.h"
-#include "sjis_text.h"
+#include "core/profile.h"
+#include "core/ini_space.h"
+#include "text/sjis.h"
 
 namespace core {
 namespace {
@@ -43,15 +44,15 @@ std::string ReadWholeFile(const char* file) {
 
 bool ParseHeader(std::string_view line, Document& doc) {
   if (line.front() != '[') return false;
-  std::size_t close = FindLastChar(line, ']');
-  if (close == kNoPos || close == 0) return false;
+  std::size_t close = sjis::FindLastChar(line, ']');
+  if (close == sjis::kNoPos || close == 0) return false;
   doc.sections.push_back(Section{std::string(TrimIniSpace(line.substr(1, close - 1))), {}});
   return true;
 }
 
 Line ParseLine(std::string_view line) {
-  std::size_t eq = FindChar(line, '=');
-  if (eq == kNoPos) return Line{std::string(line), std::nullopt};
+  std::size_t eq = sjis::FindChar(line, '=');
+  if (eq == sjis::kNoPos) return Line{std::string(line), std::nullopt};
   return Line{std::string(TrimIniSpace(line.substr(0, eq))),
               std::string(TrimIniSpace(line.substr(eq + 1)))};
 }
@@ -89,7 +90,7 @@ bool Store(const Document& doc, const char* file) {
 Section* FindSection(Document& doc, std::string_view name) {
   name = TrimIniSpace(name);
   for (Section& section : doc.sections)
-    if (EqualsNoCase(section.name, name)) return &section;
+    if (sjis::EqualsNoCase(section.name, name)) return &section;
   return nullptr;
 }
 
@@ -102,7 +103,7 @@ Section& FindOrAddSection(Document& doc, std::string_view name) {
 Line* FindKey(Section& section, std::string_view key) {
   key = TrimIniSpace(key);
   for (Line& line : section.lines)
-    if (EqualsNoCase(line.key, key)) return &line;
+    if (sjis::EqualsNoCase(line.key, key)) return &line;
   return nullptr;
 }
 
@@ -121,7 +122,7 @@ uint32_t PackList(const std::vector<std::string>& pieces, char* buffer, uint32_t
     buffer[0] = '\0';
     return 0;
   }
-  std::string_view kept = CutBytes(all, size - 2);
+  std::string_view kept = sjis::CutBytes(all, size - 2);
   std::memcpy(buffer, kept.data(), kept.size());
   buffer[kept.size()] = '\0';
   buffer[kept.size() + 1] = '\0';
@@ -130,7 +131,7 @@ uint32_t PackList(const std::vector<std::string>& pieces, char* buffer, uint32_t
 
 uint32_t CopyValue(std::string_view value, char* buffer, uint32_t size) {
   if (size == 0) return 0;
-  std::string_view kept = CutBytes(value, size - 1);
+  std::string_view kept = sjis::CutBytes(value, size - 1);
   std::memcpy(buffer, kept.data(), kept.size());
   buffer[kept.size()] = '\0';
   return static_cast<uint32_t>(kept.size());
@@ -155,7 +156,7 @@ bool WriteString(const char* section, const char* key, const char* value, const 
   Document doc = Load(file);
   if (!key) {
     std::erase_if(doc.sections, [&](const Section& s) {
-      return !s.name.empty() && EqualsNoCase(s.name, TrimIniSpace(section));
+      return !s.name.empty() && sjis::EqualsNoCase(s.name, TrimIniSpace(section));
     });
     return Store(doc, file);
   }
@@ -199,8 +200,8 @@ bool WriteSection(const char* section, const char* lines, const char* file) {
   }
   for (const char* piece = lines; piece && *piece; piece += std::strlen(piece) + 1) {
     std::string_view text(piece);
-    std::size_t eq = FindChar(text, '=');
-    if (eq == kNoPos) continue;
+    std::size_t eq = sjis::FindChar(text, '=');
+    if (eq == sjis::kNoPos) continue;
     if (!target) target = &FindOrAddSection(doc, section);
     target->lines.push_back(Line{std::string(TrimIniSpaceLeft(text.substr(0, eq))),
                                  std::string(TrimIniSpaceLeft(text.substr(eq + 1)))});

@@ -1,7 +1,7 @@
 // The private-profile functions of Windows behind the call table.
 #include <windows.h>
 
-#include "profile.h"
+#include "core/profile.h"
 
 namespace core {
 namespace {

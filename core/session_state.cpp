@@ -1,4 +1,4 @@
-#include "session_state.h"
+#include "core/session_state.h"
 
 SessionState& Session() {
   static SessionState state;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ini_file.h"
+#include "core/ini_file.h"
 
 struct SessionState {
   // Paths and settings

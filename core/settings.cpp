@@ -1,13 +1,13 @@
-#include "settings.h"
+#include "core/settings.h"
 
 #include <array>
 #include <string>
 
-#include "sjis_text.h"
+#include "text/sjis.h"
+#include "core/names.h"
 
 namespace {
 
-constexpr const char* kVersionSection = "Tovaro_data.ini";
 constexpr const char* kMainSection = "DX_cfm";
 
 enum class WriteRule { AsHeld, Trimmed, NotBlankOnly, Empty };
@@ -22,7 +22,7 @@ struct Setting {
 
 // In the order of the file: a file written from scratch has this key order.
 const Setting kSettings[] = {
-    {kVersionSection, "version", &SessionState::version, 128, WriteRule::Trimmed},
+    {names::kVersionSection, "version", &SessionState::version, 128, WriteRule::Trimmed},
     {kMainSection, "Hamlog_hdb_dir", &SessionState::hdb_path, 128, WriteRule::AsHeld},
     {kMainSection, "MakeDat", &SessionState::make_dat, 128, WriteRule::Trimmed},
     {kMainSection, "DX_cfm_disp_flag", nullptr, 0, WriteRule::Empty},
@@ -42,7 +42,7 @@ const Setting kSettings[] = {
      WriteRule::AsHeld},
 };
 
-std::string SettingsPath(const SessionState& state) { return state.app_dir + kSettingsFileName; }
+std::string SettingsPath(const SessionState& state) { return state.app_dir + names::kSettingsFile; }
 
 }  // namespace
 
@@ -63,12 +63,12 @@ bool SaveSettings(const SessionState& state, const core::ProfileApi& profile) {
   for (const Setting& setting : kSettings) {
     std::string value;
     if (setting.member == &SessionState::version) {
-      value = kProgramVersion;
+      value = names::kVersion;
     } else if (setting.member) {
       value = state.*setting.member;
     }
-    if (setting.rule == WriteRule::Trimmed) value = core::TrimBlanks(value);
-    if (setting.rule == WriteRule::NotBlankOnly && core::IsBlank(value)) continue;
+    if (setting.rule == WriteRule::Trimmed) value = sjis::TrimBlanks(value);
+    if (setting.rule == WriteRule::NotBlankOnly && sjis::IsBlank(value)) continue;
     all_written &= profile.WriteString(setting.section, setting.key, value.c_str(), file.c_str());
   }
   return all_written;

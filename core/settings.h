@@ -1,11 +1,9 @@
 // Tovaro.ini: the options and the remembered logbook database, moved between
 // the file and SessionState all at once.
 #pragma once
-#include "profile.h"
-#include "session_state.h"
+#include "core/profile.h"
+#include "core/session_state.h"
 
-inline constexpr const char* kSettingsFileName = "Tovaro.ini";
-inline constexpr const char* kProgramVersion = "2.13";
 
 // Reads every setting from app_dir + "Tovaro.ini"; a missing key reads as "".
 void LoadSettings(SessionState& state, const core::ProfileApi& profile = core::SystemProfile());

@@ -5,7 +5,7 @@
 #pragma once
 #include <string>
 
-#include "startup_logic.h"
+#include "core/startup_logic.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "snapshot_copy.h"
+#include "core/snapshot_copy.h"
 
 namespace core {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "session_state.h"
+#include "core/session_state.h"
 
 namespace core {
 

@@ -1,18 +1,18 @@
-#include "startup_logic.h"
+#include "core/startup_logic.h"
 
-#include "path.h"
-#include "sjis_text.h"
+#include "text/path.h"
+#include "text/sjis.h"
 
 namespace core {
 
 std::string CompanionName(std::string_view database_file_name, std::string_view extension) {
-  return ReplaceAll(database_file_name, ".hdb", extension);
+  return sjis::ReplaceAll(database_file_name, ".hdb", extension);
 }
 
 SnapshotPlan PlanSnapshot(std::string_view app_dir, std::string_view hdb_path) {
   SnapshotPlan plan;
-  plan.source_folder = FolderOf(hdb_path);
-  std::string file_name = FileNameOf(hdb_path);
+  plan.source_folder = sjis::FolderOf(hdb_path);
+  std::string file_name = sjis::FileNameOf(hdb_path);
   for (std::size_t i = 0; i < kSnapshotFileCount; ++i) {
     std::string name = i == 0 ? file_name : CompanionName(file_name, kCompanionExtensions[i - 1]);
     plan.sources[i] = plan.source_folder + "\\" + name;

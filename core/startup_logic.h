@@ -4,14 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "session_state.h"
+#include "core/session_state.h"
 
 namespace core {
 
-inline constexpr const char* kPositionFileName = "Tovaro_posi.ini";
-inline constexpr const char* kDxStatusFileName = "DX_qsos.csv";
-inline constexpr const char* kLogbookWindowClass = "TThwin";
-inline constexpr const char* kLogbookRunningMessage = "Hamlog.exe を終了させて下さい。";
 
 // The seven companions of the database, in copy order.
 inline constexpr std::array<const char*, 7> kCompanionExtensions = {".dx0", ".dx1", ".dx2", ".dx3",

@@ -1,32 +1,31 @@
 #include <windows.h>
 
-#include "file_ops.h"
-#include "file_stamp.h"
-#include "path.h"
-#include "sjis_text.h"
-#include "settings.h"
-#include "snapshot_copy.h"
-#include "startup.h"
-#include "startup_logic.h"
+#include "core/file_ops.h"
+#include "core/file_stamp.h"
+#include "text/path.h"
+#include "text/sjis.h"
+#include "core/settings.h"
+#include "core/snapshot_copy.h"
+#include "core/startup.h"
+#include "core/startup_logic.h"
+#include "core/names.h"
+#include "core/messages.h"
 
 namespace core {
 namespace {
 
-constexpr const char* kCopyFailedMessage =
-    "データベースのコピーに失敗しました。前回のコピーをそのまま使います。\n";
-
-bool LogbookRunning() { return FindWindowA(kLogbookWindowClass, nullptr) != nullptr; }
+bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != nullptr; }
 
 // The snapshot is refreshed, and the lists rebuilt, when the database changed.
 void RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
-  if (IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return;
+  if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return;
   SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
   SetSnapshotPaths(state, plan);
   std::string stamp = FileStamp(state.hdb_path);
   if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) return;
   std::string failed = CopySnapshot(state.app_dir, plan);
   if (!failed.empty()) {
-    hooks.message_box(kCopyFailedMessage + failed);
+    hooks.message_box(msg::kSnapshotCopyFailed + failed);
     return;
   }
   state.hdb_stamp = stamp;
@@ -36,7 +35,7 @@ void RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
 }
 
 void LoadPositionDocument(SessionState& state) {
-  const std::string path = state.app_dir + kPositionFileName;
+  const std::string path = state.app_dir + names::kPositionFile;
   if (!FileExists(path))
     EnsureFileExists(path);
   else
@@ -47,16 +46,16 @@ void LoadPositionDocument(SessionState& state) {
 
 StartupResult RunStartup(SessionState& state, const std::string& program_folder,
                          const StartupHooks& hooks) {
-  state.app_dir = WithTrailingBackslash(program_folder);
-  EnsureFileExists(state.app_dir + kSettingsFileName);
+  state.app_dir = sjis::WithTrailingBackslash(program_folder);
+  EnsureFileExists(state.app_dir + names::kSettingsFile);
   LoadSettings(state);
   if (LogbookRunning()) {
-    hooks.message_box(kLogbookRunningMessage);
+    hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
   }
   RefreshSnapshot(state, hooks);
   LoadPositionDocument(state);
-  if (ChooseFirstWindow(FileExists(state.app_dir + kDxStatusFileName)) == FirstWindow::kBuilder) {
+  if (ChooseFirstWindow(FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
     hooks.open_builder(state);
     return StartupResult::kBuilderOpened;
   }
@@ -73,7 +72,7 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
 std::string ProgramFolder() {
   char path[MAX_PATH * 2] = "";
   DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-  return FolderOf(std::string(path, length));
+  return sjis::FolderOf(std::string(path, length));
 }
 
 }  // namespace core

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "session_state.h"
+#include "core/session_state.h"
 
 struct TwipsRect {
   float left = 0, top = 0, width = 0, height = 0;

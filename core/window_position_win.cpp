@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "ini_convert.h"
-#include "window_position.h"
+#include "core/ini_convert.h"
+#include "core/window_position.h"
+#include "core/names.h"
 
 namespace {
 
-constexpr const char* kPositionFile = "Tovaro_posi.ini";
 
 struct TwipsPerPixel {
   float x, y;
@@ -31,7 +31,7 @@ std::string NumberText(float value) {
 
 void ReloadDocument(SessionState& state, const std::string& section) {
   state.position_doc = CIniFile();
-  state.position_doc.Load(state.app_dir + kPositionFile);
+  state.position_doc.Load(state.app_dir + names::kPositionFile);
   state.position_doc.NowSection(section);
 }
 

@@ -1,8 +1,8 @@
-#include "command_line.h"
+#include "sortlib/command_line.h"
 
 #include <cstring>
 
-#include "messages.h"
+#include "sortlib/result_messages.h"
 
 namespace sortlib {
 

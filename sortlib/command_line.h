@@ -1,7 +1,7 @@
 // The argument list of a call: cut from the command line, or read from
 // parameter files.
 #pragma once
-#include "text_file.h"
+#include "sortlib/text_file.h"
 
 namespace sortlib {
 

@@ -1,9 +1,9 @@
 // The extraction and exclusion options: "/i" or "/o" followed by groups
 // "(position:length,text)", read character by character. In the text the
 // blank substitute character (/B, given earlier) stands for a blank.
-#include "messages.h"
-#include "options.h"
-#include "sjis.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/options.h"
+#include "text/sjis.h"
 
 namespace sortlib {
 namespace {
@@ -91,7 +91,7 @@ int parse_condition_option(const char* arg, ConditionKind kind) {
           // Only the character itself stands for a blank, not the second
           // byte of a double-byte character that happens to equal it.
           const bool is_char = !p.trail_next;
-          p.trail_next = is_char && sjis_lead(byte);
+          p.trail_next = is_char && sjis::IsLeadByte(byte);
           const bool blank = is_char && static_cast<int>(byte) == job.blank_substitute;
           p.current.text[p.current.text_length++] = blank ? ' ' : static_cast<char>(byte);
           p.current.text[p.current.text_length] = '\0';

@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "command_line.h"
-#include "engine.h"
-#include "messages.h"
-#include "options.h"
-#include "sort_job.h"
+#include "sortlib/command_line.h"
+#include "sortlib/engine.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/options.h"
+#include "sortlib/sort_job.h"
 
 namespace sortlib {
 

@@ -2,8 +2,8 @@
 // "(position:length,A|D)", read character by character.
 #include <cctype>
 
-#include "messages.h"
-#include "options.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/options.h"
 
 namespace sortlib {
 namespace {

@@ -1,9 +1,9 @@
-#include "line_intake.h"
+#include "sortlib/line_intake.h"
 
 #include <charconv>
 
-#include "messages.h"
-#include "platform.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/platform.h"
 
 namespace sortlib {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "job.h"
+#include "sortlib/job.h"
 
 namespace sortlib {
 

@@ -1,12 +1,12 @@
 // Option dispatch: the letter after '/' or '-' (either case) selects the
 // option; what follows it belongs to the option.
-#include "options.h"
+#include "sortlib/options.h"
 
 #include <cctype>
 #include <cstring>
 
-#include "messages.h"
-#include "sjis.h"
+#include "sortlib/result_messages.h"
+#include "text/sjis.h"
 
 namespace sortlib {
 namespace {
@@ -104,7 +104,7 @@ int take_file_name(char* arg) {
   // '@' stands for a blank, except as the first character and except where
   // the byte is the second half of a double-byte character.
   for (char* p = arg; *p != '\0'; ++p) {
-    if (sjis_lead(static_cast<unsigned char>(*p))) {
+    if (sjis::IsLeadByte(static_cast<unsigned char>(*p))) {
       if (p[1] == '\0') break;
       ++p;
       continue;

@@ -1,6 +1,6 @@
 // The options of the command language.
 #pragma once
-#include "job.h"
+#include "sortlib/job.h"
 
 namespace sortlib {
 

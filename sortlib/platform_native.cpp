@@ -2,7 +2,7 @@
 // the message pump is an inline no-op in platform.h).
 #include <cstring>
 
-#include "platform.h"
+#include "sortlib/platform.h"
 
 namespace sortlib {
 

@@ -2,7 +2,7 @@
 // one pending message at a time to the caller's windows.
 #include <windows.h>
 
-#include "platform.h"
+#include "sortlib/platform.h"
 
 namespace sortlib {
 

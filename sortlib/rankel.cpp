@@ -1,5 +1,5 @@
-#include "rankel.h"
+#include "sortlib/rankel.h"
 
-#include "engine.h"
+#include "sortlib/engine.h"
 
 extern "C" int32_t RANKEL_CALL rankel(char* command, char* message) { return sortlib::run_command(command, message); }

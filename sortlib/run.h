@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "job.h"
-#include "text_file.h"
+#include "sortlib/job.h"
+#include "sortlib/text_file.h"
 
 namespace sortlib {
 

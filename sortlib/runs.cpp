@@ -4,11 +4,11 @@
 #include <cstring>
 #include <utility>
 
-#include "line_intake.h"
-#include "messages.h"
-#include "platform.h"
-#include "run.h"
-#include "work_files.h"
+#include "sortlib/line_intake.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/platform.h"
+#include "sortlib/run.h"
+#include "sortlib/work_files.h"
 
 namespace sortlib {
 

@@ -1,8 +1,8 @@
-#include "sort_job.h"
+#include "sortlib/sort_job.h"
 
-#include "messages.h"
-#include "run.h"
-#include "work_files.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/run.h"
+#include "sortlib/work_files.h"
 
 namespace sortlib {
 namespace {

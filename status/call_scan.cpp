@@ -1,11 +1,12 @@
-#include "call_scan.h"
+#include "status/call_scan.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 
-#include "host_binding.h"
-#include "vocabulary.h"
+#include "core/host_binding.h"
+#include "core/vocabulary.h"
+#include "text/sjis.h"
 
 namespace status {
 namespace {
@@ -79,7 +80,7 @@ std::string ClassifyRecord(const std::array<std::string, vocab::kLastReadField +
 }  // namespace
 
 std::string CallKey(std::string_view call) {
-  std::string key(vocab::Trim(call));
+  std::string key(sjis::TrimBlanks(call));
   if (key.size() < kCallKeyWidth) key.resize(kCallKeyWidth, ' ');
   return key;
 }
@@ -87,7 +88,7 @@ std::string CallKey(std::string_view call) {
 ScanResult ScanCall(const ScanLink& link, const SessionState& state, std::string_view call) {
   ScanResult result;
   result.call_key = CallKey(call);
-  const std::string_view wanted = vocab::Trim(result.call_key);
+  const std::string_view wanted = sjis::TrimBlanks(result.call_key);
   const vocab::SkipMarks skip = SkipMarksOf(state);
   {
     OpenSnapshot open(link, state);

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "call_scan.h"
-#include "session_state.h"
-#include "status_grid.h"
+#include "status/call_scan.h"
+#include "core/session_state.h"
+#include "status/status_grid.h"
 
 namespace status {
 

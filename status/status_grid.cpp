@@ -1,4 +1,4 @@
-#include "status_grid.h"
+#include "status/status_grid.h"
 
 namespace status {
 

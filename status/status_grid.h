@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "vocabulary.h"
+#include "core/vocabulary.h"
 
 namespace status {
 

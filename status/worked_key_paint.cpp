@@ -1,4 +1,4 @@
-#include "worked_key_paint.h"
+#include "status/worked_key_paint.h"
 
 #include <string_view>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "status_grid.h"
+#include "status/status_grid.h"
 
 namespace status {
 

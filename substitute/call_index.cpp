@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "substitute/file_io.h"
-#include "substitute/sjis.h"
+#include "text/sjis.h"
 
 namespace hamlog {
 
@@ -49,7 +49,7 @@ int32_t partition_point(std::FILE* f, Before before) {
 }  // namespace
 
 IndexKey index_key(std::string_view call) {
-  call = trim_blanks(call.substr(0, call.find('\0')));
+  call = sjis::TrimBlanksAndTabs(call.substr(0, call.find('\0')));
   IndexKey key;
   key.fill(' ');
   std::memcpy(key.data(), call.data(), std::min<std::size_t>(call.size(), kKeyWidth));

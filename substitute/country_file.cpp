@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "substitute/sjis.h"
+#include "text/sjis.h"
 
 namespace hamlog {
 
@@ -53,8 +53,8 @@ bool parse_header(std::string_view line, Entity* entity) {
   for (std::size_t colon; (colon = line.find(':', start)) != std::string_view::npos; start = colon + 1)
     parts.push_back(line.substr(start, colon - start));
   if (parts.size() < 8) return false;
-  entity->name = std::string(trim_blanks(parts[0]));
-  entity->prefix = std::string(trim_blanks(parts[7]));
+  entity->name = std::string(sjis::TrimBlanksAndTabs(parts[0]));
+  entity->prefix = std::string(sjis::TrimBlanksAndTabs(parts[7]));
   return !entity->prefix.empty();
 }
 
@@ -104,7 +104,7 @@ bool load_country_file(const std::string& path, CountryFile* out) {
 }
 
 const Entity* find_entity(const CountryFile& cty, std::string_view call) {
-  std::string key = upper(trim_blanks(call.substr(0, call.find('\0'))));
+  std::string key = upper(sjis::TrimBlanksAndTabs(call.substr(0, call.find('\0'))));
   if (key.empty()) return nullptr;
   if (auto it = cty.exact_calls.find(key); it != cty.exact_calls.end()) return &cty.entities[it->second];
   for (std::size_t length = key.size(); length > 0; --length)

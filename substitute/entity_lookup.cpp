@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "substitute/country_file.h"
-#include "substitute/sjis.h"
+#include "text/path.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -30,7 +30,7 @@ std::string default_path() {
   if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
                          reinterpret_cast<LPCSTR>(&default_path), &module) &&
       GetModuleFileNameA(module, name, MAX_PATH) > 0)
-    return folder_of(name) + "cty.dat";
+    return sjis::FolderWithSeparator(name) + "cty.dat";
   return "cty.dat";
 #else
   const char* env = std::getenv("HAMLOG_CTY_DAT");

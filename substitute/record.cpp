@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "substitute/sjis.h"
+#include "text/sjis.h"
 
 namespace hamlog {
 
@@ -15,7 +15,7 @@ std::string_view slot_field(const char* slot, int field) {
 
 void set_slot_field(char* slot, int field, std::string_view text) {
   text = text.substr(0, text.find('\0'));
-  std::size_t length = fit_width(text, kFieldWidth[field]);
+  std::size_t length = sjis::CutBytes(text, kFieldWidth[field]).size();
   char* start = slot + field_offset(field);
   std::memset(start, 0, kFieldWidth[field]);
   std::memcpy(start, text.data(), length);
@@ -40,7 +40,7 @@ Record decode_slot(const char* slot) {
 int overlong_field(const Record& record) {
   for (int f = 1; f <= kFieldCount; ++f) {
     const std::string& text = record.field[f];
-    if (text.find('\0') != std::string::npos || fit_width(text, kFieldWidth[f]) != text.size()) return f;
+    if (text.find('\0') != std::string::npos || sjis::CutBytes(text, kFieldWidth[f]).size() != text.size()) return f;
   }
   return 0;
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "host_binding.h"
-#include "vocabulary.h"
+#include "core/host_binding.h"
+#include "core/vocabulary.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "job.h"
-#include "messages.h"
-#include "options.h"
-#include "rankel.h"
-#include "text_file.h"
+#include "sortlib/command_line.h"
+#include "sortlib/job.h"
+#include "sortlib/result_messages.h"
+#include "sortlib/options.h"
+#include "sortlib/rankel.h"
+#include "sortlib/text_file.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "substitute/database.h"
 #include "substitute/hamlogw/entry_form.h"
 #include "substitute/hamlogw_ids.h"
-#include "substitute/sjis.h"
+#include "text/path.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ std::string g_log_path;
 std::string default_log_path() {
   char name[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, name, MAX_PATH);
-  return hamlog::folder_of(name) + "Hamlog.hdb";
+  return sjis::FolderWithSeparator(name) + "Hamlog.hdb";
 }
 
 void show_count(HWND window) {
@@ -28,13 +28,13 @@ void show_count(HWND window) {
 
 // A DX entity code starts with 5 to 9.
 const char* dx_flag(const std::string& code) {
-  std::string_view c = hamlog::trim_blanks(code);
+  std::string_view c = sjis::TrimBlanksAndTabs(code);
   return !c.empty() && c[0] >= '5' && c[0] <= '9' ? "8" : "0";
 }
 
 void store_entry(HWND window) {
   hamlog::Record entry = hamlogw::read_entry(window);
-  if (hamlog::trim_blanks(entry.field[1]).empty()) {
+  if (sjis::TrimBlanksAndTabs(entry.field[1]).empty()) {
     MessageBeep(MB_ICONWARNING);
     return;
   }

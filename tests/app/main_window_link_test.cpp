@@ -10,9 +10,10 @@
 
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
-#include "test_files.h"
-#include "tovaro_form_ids.h"
-#include "vocabulary.h"
+#include "tests/support/test_files.h"
+#include "app/tovaro_form_ids.h"
+#include "core/vocabulary.h"
+#include "core/names.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class MainWindowLink : public testing::Test {
     app_ = root_.path() + "トバロ\\";
     test::MakeDir(app_);
     // The build puts the shipped masters beside the programs.
-    for (const char* file : {"Tovaro.exe", "RANKEL32.DLL", "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
+    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
                              "DX_cfm.mas", "JA_cfm.mas"})
       CopyFileA((BinFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
     log_ = root_.path() + "Hamlog.hdb";
@@ -104,7 +105,7 @@ class MainWindowLink : public testing::Test {
   void StartBothAndAttach() {
     WriteLog();
     ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
-    ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(kWindowClass, kCaption)) != nullptr; }));
+    ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(names::kFormWindowClass, kCaption)) != nullptr; }));
     ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
     ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
     ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLabel2) == "2"; })) << "no poll reached the main window";

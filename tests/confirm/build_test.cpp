@@ -1,14 +1,14 @@
 // The whole build over the in-memory logbook and a faithful fake engine,
 // checked against status files written by hand.
-#include "build.h"
+#include "confirm/build.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 
-#include "file_system.h"
-#include "support.h"
+#include "confirm/file_system.h"
+#include "tests/confirm/support.h"
 
 namespace confirm_test {
 namespace {

@@ -1,9 +1,10 @@
 // One record at a time through the export's rules.
 #include <gtest/gtest.h>
 
-#include "export_log.h"
-#include "frequency_band.h"
-#include "mode_memo.h"
+#include "confirm/export_log.h"
+#include "confirm/frequency_band.h"
+#include "confirm/mode_memo.h"
+#include "text/sjis.h"
 
 namespace {
 
@@ -159,13 +160,13 @@ TEST(ModeMemo, AnswersAsTheVocabulary) {
   confirm::ModeMemo memo;
   for (int round = 0; round < 3; ++round)
     for (const char* text : texts)
-      EXPECT_EQ(memo(text), vocab::ModeIndexOf(vocab::Trim(text))) << "[" << text << "]";
+      EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text))) << "[" << text << "]";
   // Every text of up to two letters over a small alphabet, so slots are shared.
   const std::string letters = " ACFJMSW13";
   for (char a : letters)
     for (char b : letters) {
       const std::string text{a, b};
-      EXPECT_EQ(memo(text), vocab::ModeIndexOf(vocab::Trim(text))) << "[" << text << "]";
+      EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text))) << "[" << text << "]";
       EXPECT_EQ(memo("CW"), vocab::ModeIndexOf("CW"));
     }
 }

@@ -4,11 +4,11 @@
 // program folders with and without Japanese characters in their path.
 #include <gtest/gtest.h>
 
-#include "build.h"
-#include "file_system.h"
-#include "program_context.h"
+#include "confirm/build.h"
+#include "confirm/file_system.h"
+#include "confirm/program_context.h"
 #include "substitute/database.h"
-#include "support.h"
+#include "tests/confirm/support.h"
 
 #if defined(_WIN32)
 #include <windows.h>

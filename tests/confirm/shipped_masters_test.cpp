@@ -6,10 +6,11 @@
 #include <regex>
 #include <set>
 
-#include "build.h"
-#include "fields.h"
-#include "support.h"
-#include "vocabulary.h"
+#include "confirm/build.h"
+#include "confirm/fields.h"
+#include "tests/confirm/support.h"
+#include "core/vocabulary.h"
+#include "text/sjis.h"
 
 namespace confirm_test {
 namespace {
@@ -47,7 +48,7 @@ TEST(ShippedMasters, DxEntitiesHaveLogbookCodesAndAgreeAcrossFiles) {
     EXPECT_TRUE(std::regex_match(row.code, code_shape)) << row.code;
     EXPECT_TRUE(codes.insert(row.code).second) << "twice: " << row.code;
     EXPECT_EQ(row.name.find(','), std::string::npos);
-    code_of_prefix[std::string(vocab::Trim(row.prefix))] = row.code;
+    code_of_prefix[std::string(sjis::TrimBlanks(row.prefix))] = row.code;
   }
   EXPECT_EQ(code_of_prefix["JA"], "500A  ");
   EXPECT_EQ(code_of_prefix["1A"], "501A  ");  // first entity of the country file
@@ -62,7 +63,7 @@ TEST(ShippedMasters, DxEntitiesHaveLogbookCodesAndAgreeAcrossFiles) {
   std::vector<std::string> prefixes = Lines("l_cty_thw.mas");
   EXPECT_EQ(prefixes.size(), dx.rows.size());
   for (const std::string& line : prefixes) {
-    std::string prefix(vocab::Trim(confirm::Column(line, 16, 7)));
+    std::string prefix(sjis::TrimBlanks(confirm::Column(line, 16, 7)));
     EXPECT_EQ(code_of_prefix[prefix], confirm::Column(line, 23, 6)) << line;
   }
 }

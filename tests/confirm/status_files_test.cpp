@@ -1,9 +1,9 @@
 // Status file lines, the masters' formats, and the files on disk.
 #include <gtest/gtest.h>
 
-#include "build.h"
-#include "sjis.h"
-#include "support.h"
+#include "confirm/build.h"
+#include "text/sjis.h"
+#include "tests/confirm/support.h"
 
 namespace confirm_test {
 namespace {
@@ -46,16 +46,6 @@ TEST(StatusLine, FieldsAreCutToTheirWidths) {
   row.name = std::string(30, 'N');
   EXPECT_EQ(confirm::StatusLine(kDxList, row).substr(0, 44),
             "123456,ABCDEFG," + std::string(28, 'N') + ",");
-}
-
-TEST(FitBytes, NeverLeavesHalfADoubleByteCharacter) {
-  // "ソ" is 83 5C: its second byte is a backslash.
-  const std::string so = "\x83\x5C";
-  EXPECT_EQ(confirm::FitBytes("Axxxxx", 4), "Axxx");
-  EXPECT_EQ(confirm::FitBytes("A" + so + so, 4), "A" + so + " ");
-  EXPECT_EQ(confirm::FitBytes(so + so, 4), so + so);
-  EXPECT_EQ(confirm::FitBytes("\xB1" + so, 3), "\xB1" + so);  // half-width kana is one byte
-  EXPECT_EQ(confirm::FitBytes("", 3), "   ");
 }
 
 TEST(StatusLine, JapaneseNameLongerThan28BytesIsCutWhole) {

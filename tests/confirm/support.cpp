@@ -1,4 +1,4 @@
-#include "support.h"
+#include "tests/confirm/support.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "file_system.h"
+#include "confirm/file_system.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "build_context.h"
+#include "confirm/build_context.h"
 
 namespace confirm_test {
 

@@ -1,6 +1,6 @@
 // The entry watcher fed with the replies of simulated polls, appending to a
 // real snapshot through the logbook library.
-#include "entry_watcher.h"
+#include "core/entry_watcher.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "host_binding.h"
-#include "host_poll.h"
-#include "host_reply.h"
+#include "core/host_binding.h"
+#include "core/host_poll.h"
+#include "core/host_reply.h"
 #include "substitute/database.h"
-#include "test_files.h"
-#include "vocabulary.h"
+#include "tests/support/test_files.h"
+#include "core/vocabulary.h"
+#include "text/sjis.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ TEST_P(LoggingTest, AppendsTheLastEntrySeenOnce) {
   ASSERT_EQ(SnapshotCount(), 4);
   std::vector<std::string> record = SnapshotRecord(4);
   std::vector<std::string> lines = EntryLinesOf(typed);
-  for (int f = 1; f <= 14; ++f) EXPECT_EQ(record[f], std::string(vocab::Trim(lines[f]))) << f;
+  for (int f = 1; f <= 14; ++f) EXPECT_EQ(record[f], std::string(sjis::TrimBlanks(lines[f]))) << f;
   EXPECT_EQ(record[16], p.flag);
   EXPECT_EQ(SnapshotRecord(3)[1], "W1AW");  // the earlier records stay
 }
@@ -258,7 +259,7 @@ TEST_F(EntryWatcherTest, ShortReplyStopsWhereItRunsOut) {
   lines.resize(7);
   Receive(hostlink::kEntryTag, Join(lines));
   EXPECT_EQ(s.cur_call, "K1ABC");
-  EXPECT_EQ(s.last_entry, std::string(vocab::Trim(Join(lines))));  // the reply as cleaned
+  EXPECT_EQ(s.last_entry, std::string(sjis::TrimBlanks(Join(lines))));  // the reply as cleaned
   EXPECT_EQ(s.cur_freq, "21.1");
   EXPECT_EQ(s.cur_code, "7A");
   EXPECT_EQ(s.cur_band_mhz, "14");

@@ -1,4 +1,4 @@
-#include "host_binding.h"
+#include "core/host_binding.h"
 
 #include <gtest/gtest.h>
 

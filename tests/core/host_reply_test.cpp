@@ -1,4 +1,4 @@
-#include "host_reply.h"
+#include "core/host_reply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // One table of INI document cases, run against every backend.
-#include "ini_file.h"
+#include "core/ini_file.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
 
-#include "profile_backends.h"
-#include "test_files.h"
+#include "tests/core/profile_backends.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
-#include "settings.h"
+#include "core/settings.h"
 
 #include <gtest/gtest.h>
 
-#include "profile_backends.h"
-#include "test_files.h"
+#include "tests/core/profile_backends.h"
+#include "tests/support/test_files.h"
+#include "core/names.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class Settings : public testing::TestWithParam<test::Backend> {
   void SetUp() override {
     dir_ = std::make_unique<test::ScratchDir>("settings_" + GetParam().name);
     state_.app_dir = dir_->path();
-    file_ = state_.app_dir + kSettingsFileName;
+    file_ = state_.app_dir + names::kSettingsFile;
   }
   const core::ProfileApi& api() const { return *GetParam().api; }
 

@@ -1,15 +1,15 @@
 // The start-up sequence on prepared program folders, with the windows and the
 // build replaced by hooks that record what they were asked to do.
-#include "startup.h"
+#include "core/startup.h"
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "file_stamp.h"
-#include "settings.h"
-#include "startup_logic.h"
-#include "test_files.h"
+#include "core/file_stamp.h"
+#include "core/settings.h"
+#include "core/startup_logic.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "window_position.h"
+#include "core/window_position.h"
 
 #include <gtest/gtest.h>
 
-#include "test_files.h"
+#include "tests/support/test_files.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "../../sortlib/rankel.h"
+#include "sortlib/rankel.h"
+#include "core/names.h"
 
 TEST(Platform, ProcessRunsInCodePage932) { EXPECT_EQ(GetACP(), 932u); }
 
@@ -16,7 +17,7 @@ TEST(Platform, JapaneseLiteralIsShiftJis) {
 }
 
 TEST(Platform, Rankel32LoadsByNameAndAnswersThroughStdcall) {
-  HMODULE dll = LoadLibraryA("RANKEL32.DLL");
+  HMODULE dll = LoadLibraryA(names::kRankelDll);
   ASSERT_NE(dll, nullptr);
   auto fn = reinterpret_cast<RankelFn>(GetProcAddress(dll, "rankel"));
   ASSERT_NE(fn, nullptr);

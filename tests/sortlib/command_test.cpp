@@ -1,7 +1,7 @@
 // The command language: options, their checks and messages, parameter files.
 #include <string>
 
-#include "fixture.h"
+#include "tests/sortlib/fixture.h"
 
 namespace sorttest {
 namespace {

@@ -1,4 +1,5 @@
-#include "fixture.h"
+#include "tests/sortlib/fixture.h"
+#include "core/names.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,7 +15,7 @@ namespace sorttest {
 RankelFn entry() {
 #if defined(RANKEL_TEST_DLL)
   static RankelFn fn = [] {
-    HMODULE dll = LoadLibraryA("RANKEL32.DLL");
+    HMODULE dll = LoadLibraryA(names::kRankelDll);
     return dll ? reinterpret_cast<RankelFn>(GetProcAddress(dll, "rankel")) : nullptr;
   }();
   return fn;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rankel.h"
+#include "sortlib/rankel.h"
 
 namespace sorttest {
 

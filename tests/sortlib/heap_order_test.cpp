@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixture.h"
+#include "tests/sortlib/fixture.h"
 
 namespace sorttest {
 namespace {

@@ -2,7 +2,7 @@
 // skip fill), conditions, and the text-mode rules of the files.
 #include <string>
 
-#include "fixture.h"
+#include "tests/sortlib/fixture.h"
 
 namespace sorttest {
 namespace {

@@ -1,6 +1,6 @@
 // The index scan of one call sign: against a real log and index of the
 // substitute logbook, and against a scripted index for the walk's rules.
-#include "call_scan.h"
+#include "status/call_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../substitute/temp_folder.h"
-#include "host_binding.h"
+#include "tests/support/temp_folder.h"
+#include "core/host_binding.h"
 #include "substitute/database.h"
 #include "substitute/host_calls.h"
-#include "worked_key_paint.h"
+#include "status/worked_key_paint.h"
 
 using status::ScanCall;
 using status::ScanLink;

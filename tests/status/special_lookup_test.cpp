@@ -1,13 +1,13 @@
 // The special call-sign lookup over a real log: the main grid always gets the
 // call's own QSOs; the call-sign window only when the call is in the table of
 // the entry's kind.
-#include "special_lookup.h"
+#include "status/special_lookup.h"
 
 #include <gtest/gtest.h>
 
-#include "../substitute/temp_folder.h"
-#include "host_binding.h"
-#include "status_lookup.h"
+#include "tests/support/temp_folder.h"
+#include "core/host_binding.h"
+#include "confirm/status_lookup.h"
 #include "substitute/database.h"
 #include "substitute/host_calls.h"
 

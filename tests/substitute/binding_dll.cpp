@@ -5,7 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/substitute/host_binding.h"
+#include "tests/substitute/call_table.h"
+#include "core/names.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void bind(HMODULE module, const char* name, Fn* fn) {
 }
 
 host::HostApi bind_all() {
-  HMODULE hamlog = load(host::kHamlog50Dll), thdll = load(host::kThdll2VbDll);
+  HMODULE hamlog = load(names::kHamlog50Dll), thdll = load(names::kThdll2VbDll);
   host::HostApi api;
   bind(hamlog, "dbf_open", &api.dbf_open);
   bind(hamlog, "dbf_rcount", &api.dbf_rcount);

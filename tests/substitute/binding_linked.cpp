@@ -1,5 +1,5 @@
 #include "substitute/host_calls.h"
-#include "tests/substitute/host_binding.h"
+#include "tests/substitute/call_table.h"
 
 const host::HostApi& host_api() {
   static const host::HostApi api{dbf_open,   dbf_rcount, dbf_close,  HamlogOpen, HamlogClose,

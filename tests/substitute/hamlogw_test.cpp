@@ -10,8 +10,8 @@
 
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
-#include "substitute/sjis.h"
-#include "tests/substitute/temp_folder.h"
+#include "text/path.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ class LogbookWindow : public ::testing::Test {
 
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command = "\"" + hamlog::folder_of(self) + "Hamlogw.exe\" \"" + log_ + "\"";
+    std::string command = "\"" + sjis::FolderWithSeparator(self) + "Hamlogw.exe\" \"" + log_ + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "substitute/database.h"
-#include "tests/substitute/host_binding.h"
-#include "tests/substitute/temp_folder.h"
+#include "tests/substitute/call_table.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

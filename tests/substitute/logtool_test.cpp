@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "substitute/database.h"
-#include "tests/substitute/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tools/logtool/csv_records.h"
 #include "tools/logtool/find_call.h"
 #include "tools/logtool/gen.h"

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <fstream>
 
-#include "substitute/sjis.h"
+#include "text/sjis.h"
 
 namespace logtool {
 
 namespace {
 
-std::string trimmed(std::string_view s) { return std::string(hamlog::trim_blanks(s)); }
+std::string trimmed(std::string_view s) { return std::string(sjis::TrimBlanksAndTabs(s)); }
 
 std::string without_star(std::string s) { return !s.empty() && s[0] == '*' ? s.substr(1) : s; }
 

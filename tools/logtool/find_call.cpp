@@ -5,7 +5,7 @@
 #include "core/host_api.h"
 #include "substitute/database.h"
 #include "substitute/host_calls.h"
-#include "substitute/sjis.h"
+#include "text/sjis.h"
 
 namespace logtool {
 
@@ -18,7 +18,7 @@ bool find_call(const std::string& hdb_path, const std::string& call, FoundCall* 
     *error = hdb_path + ": cannot open the log and its index";
     return false;
   }
-  std::string key(hamlog::trim_blanks(call));
+  std::string key(sjis::TrimBlanksAndTabs(call));
   if (key.size() < 6) key.resize(6, ' ');
   std::vector<int32_t> numbers;
   if (int32_t first = idx_search(index.data(), key.c_str(), 6)) numbers.push_back(first);
@@ -29,7 +29,7 @@ bool find_call(const std::string& hdb_path, const std::string& call, FoundCall* 
     ++found->records_read;
     char text[host::kTextBufferSize];
     ThwString(text, buffer.data(), 1);
-    if (hamlog::trim_blanks(text) != hamlog::trim_blanks(key)) continue;
+    if (sjis::TrimBlanksAndTabs(text) != sjis::TrimBlanksAndTabs(key)) continue;
     hamlog::Record record;
     for (int16_t f = 1; f <= hamlog::kFieldCount; ++f) {
       ThwString(text, buffer.data(), f);

@@ -8,7 +8,7 @@
 
 #include "substitute/country_file.h"
 #include "substitute/database.h"
-#include "substitute/sjis.h"
+#include "text/sjis.h"
 #include "tools/logtool/entity_codes.h"
 #include "tools/logtool/gen_vocab.h"
 
@@ -44,7 +44,7 @@ bool load_stations(const GenOptions& options, const hamlog::CountryFile& cty, co
     return false;
   }
   for (std::string line; std::getline(in, line);) {
-    std::string call(hamlog::trim_blanks(line.substr(0, line.find('\r'))));
+    std::string call(sjis::TrimBlanksAndTabs(line.substr(0, line.find('\r'))));
     if (call.empty() || call[0] == '#' || call.size() > hamlog::kFieldWidth[1]) continue;
     const hamlog::Entity* entity = hamlog::find_entity(cty, call);
     if (!entity) continue;

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "rankel.h"
-#include "sjis_to_utf8.h"
+#include "sortlib/rankel.h"
+#include "tools/rankel/sjis_to_utf8.h"
 
 int main(int argc, char** argv) {
   std::string line;

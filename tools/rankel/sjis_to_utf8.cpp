@@ -1,4 +1,4 @@
-#include "sjis_to_utf8.h"
+#include "tools/rankel/sjis_to_utf8.h"
 
 #if defined(_WIN32)
 #include <windows.h>

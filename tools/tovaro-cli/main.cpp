@@ -9,9 +9,9 @@
 #include <unistd.h>
 #endif
 
-#include "build.h"
-#include "program_context.h"
-#include "sjis_text.h"
+#include "confirm/build.h"
+#include "confirm/program_context.h"
+#include "text/sjis.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ constexpr char kSeparator = '/';
 // byte of a Japanese character does not count as one.
 std::string AsFolder(std::string folder) {
   bool ends_in_separator = false;
-  for (std::size_t at = 0; at < folder.size(); at += core::CharLength(folder, at))
+  for (std::size_t at = 0; at < folder.size(); at += sjis::CharLength(folder, at))
     ends_in_separator =
-        core::CharLength(folder, at) == 1 && (folder[at] == '\\' || folder[at] == '/');
+        sjis::CharLength(folder, at) == 1 && (folder[at] == '\\' || folder[at] == '/');
   if (!ends_in_separator) folder += kSeparator;
   return folder;
 }

@@ -1,8 +1,10 @@
 // The status lookup against hand-made status tables: what the grid, the
 // labels and the lookup's position show, and what a newly logged QSO marks.
-#include "status_lookup.h"
+#include "confirm/status_lookup.h"
 
 #include <gtest/gtest.h>
+
+#include "status/band_mode_highlight.h"
 
 using namespace confirm;
 using status::GridCell;
@@ -154,7 +156,7 @@ TEST_F(StatusLookup, HighlightMarksBandAndModeOrSaysWhatIsNotRecognised) {
     state.cur_band_mhz = c.band_mhz;
     state.cur_mode = c.mode;
     status::ResetStatusGrid(view.grid);
-    HighlightBandMode(state, view.grid);
+    status::HighlightBandMode(state, view.grid);
     EXPECT_EQ(state.status_band, c.band);
     EXPECT_EQ(state.status_mode, c.mode_index);
     EXPECT_EQ(state.cur_band_index, std::to_string(c.band));

@@ -1,11 +1,11 @@
-#include "messages.h"
+#include "sortlib/result_messages.h"
 
 #include <charconv>
 #include <cstring>
 
-#include "job.h"
-#include "rankel.h"
-#include "sjis.h"
+#include "sortlib/job.h"
+#include "sortlib/rankel.h"
+#include "text/sjis.h"
 
 namespace sortlib {
 namespace {
@@ -125,11 +125,19 @@ constexpr Entry kMessages[] = {
 char* target = nullptr;
 
 // Appends `text` (n bytes) to out[0..used), keeping room for the terminator.
+// A text that does not fit is cut on a character boundary and fills the
+// buffer: nothing after it is written.
 void append(char* out, int& used, const char* text, size_t n) {
+  if (used >= kRankelMessageSize) return;
   const size_t room = static_cast<size_t>(kRankelMessageSize - 1 - used);
-  if (n > room) n = room;
+  const bool cut = n > room;
+  if (cut) n = sjis::CutBytes(std::string_view(text, n), room).size();
   std::memcpy(out + used, text, n);
   used += static_cast<int>(n);
+  if (cut) {
+    out[used] = '\0';
+    used = kRankelMessageSize;  // full: nothing more is written
+  }
 }
 
 }  // namespace
@@ -163,7 +171,7 @@ void format_message(char* out, int id, std::initializer_list<MessageArg> args) {
     }
     ++arg;
   }
-  out[sjis_fit(out, used)] = '\0';
+  if (used < kRankelMessageSize) out[used] = '\0';
 }
 
 void set_message_target(char* buffer) { target = buffer; }

@@ -15,6 +15,7 @@
 
 #include "app/tovaro_form_ids.h"
 #include "substitute/hamlogw_ids.h"
+#include "core/names.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool RunStep(const std::string& step) {
     return true;
   }
   if (step == "tovaro-end") {
-    HWND tovaro = FindWindowA(tovaro_form::kWindowClass, tovaro_form::kCaption);
+    HWND tovaro = FindWindowA(names::kFormWindowClass, tovaro_form::kCaption);
     return tovaro && PostMessageA(tovaro, WM_COMMAND, tovaro_form::kMnuEnd, 0);
   }
   HWND logbook = FindLogbook();

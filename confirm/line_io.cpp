@@ -1,4 +1,4 @@
-#include "text_file.h"
+#include "confirm/line_io.h"
 
 #include <algorithm>
 #include <cstring>

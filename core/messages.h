@@ -1,0 +1,48 @@
+// Every text Tovaro shows in a message box, in one place. Texts are
+// Shift-JIS (the compiler turns these literals into code page 932), and each
+// one is written here once; the code that shows a text names it.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace msg {
+
+inline std::string Join(std::string_view a, std::string_view b) {
+  std::string out(a);
+  out += b;
+  return out;
+}
+
+// Start-up.
+inline constexpr const char* kLogbookRunning = "Hamlog.exe を終了させて下さい。";
+inline constexpr const char* kSnapshotCopyFailed =
+    "データベースのコピーに失敗しました。前回のコピーをそのまま使います。\n";
+
+// The logbook's libraries.
+inline std::string LibraryMissing(std::string_view dll) {
+  return Join(dll, " が見つかりません。Hamlog のフォルダを確認して下さい。");
+}
+inline std::string LibraryCallsMissing(std::string_view names) {
+  return Join("Hamlog のライブラリに次の関数がありません:", names);
+}
+
+// The sort engine.
+inline std::string EngineMissing(unsigned long error) {
+  return "RANKEL32.DLL が見つかりません（エラー " + std::to_string(error) + "）";
+}
+inline constexpr const char* kEngineEntryMissing = "RANKEL32.DLL に rankel がありません";
+inline std::string EngineNotLoadable(std::string_view why) { return Join("RANKEL32.DLL を読み込めません。", why); }
+inline std::string SortFailed(std::string_view list, int code, std::string_view engine_message) {
+  return Join(list, " の並べ替えに失敗しました（結果コード " + std::to_string(code) + "）\r\n") +
+         std::string(engine_message);
+}
+
+// Files.
+inline std::string Missing(std::string_view path) { return Join(path, " がありません"); }
+inline std::string CannotCreate(std::string_view path) { return Join(path, " を作成できません"); }
+inline std::string CannotWrite(std::string_view path) { return Join(path, " を書き込めません"); }
+inline std::string TooManyLines(std::string_view path, std::size_t capacity) {
+  return Join(path, " の行数が多すぎます（最大 " + std::to_string(capacity) + " 行）");
+}
+
+}  // namespace msg

@@ -1,0 +1,40 @@
+// One home for the names Tovaro shares with files, windows and other
+// programs: its own files in the program folder, the logbook program's window
+// class and libraries, the sort engine's library, and the settings version.
+#pragma once
+
+namespace names {
+
+// Tovaro's own files, each relative to the program folder.
+inline constexpr const char* kSettingsFile = "Tovaro.ini";
+inline constexpr const char* kPositionFile = "Tovaro_posi.ini";
+inline constexpr const char* kVersionSection = "Tovaro_data.ini";
+inline constexpr const char* kDxMasterFile = "DX_cfm.mas";
+inline constexpr const char* kJaMasterFile = "JA_cfm.mas";
+inline constexpr const char* kDxStatusFile = "DX_qsos.csv";
+inline constexpr const char* kJaStatusFile = "JA_qsos.csv";
+inline constexpr const char* kDxWorkPrefix = "DX_cfm_";
+inline constexpr const char* kJaWorkPrefix = "JA_cfm_";
+inline constexpr const char* kDxSpecialFile = "Call_set_DX.txt";
+inline constexpr const char* kJaSpecialFile = "Call_set_JA.txt";
+inline constexpr const char* kMasterDxCsv = "Master_DX.csv";
+inline constexpr const char* kCountryCodeFile = "l_cty_thw.mas";
+
+// The settings version written to the settings file.
+inline constexpr const char* kVersion = "2.13";
+
+// The logbook program: its main window's class, its database's file name
+// extension and its access libraries.
+inline constexpr const char* kHostWindowClass = "TThwin";
+inline constexpr const char* kDatabaseExtension = ".hdb";
+inline constexpr const char* kDefaultDatabaseName = "Hamlog.hdb";
+inline constexpr const char* kHamlog50Dll = "Hamlog50.dll";
+inline constexpr const char* kThdll2VbDll = "Thdll2Vb.dll";
+
+// The sort engine's library.
+inline constexpr const char* kRankelDll = "RANKEL32.DLL";
+
+// Tovaro's own window class, shared by all its forms.
+inline constexpr const char* kFormWindowClass = "TovaroWindow";
+
+}  // namespace names

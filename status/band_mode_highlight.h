@@ -1,0 +1,15 @@
+// The highlight of the entry's band row and mode column in a status grid,
+// shared by the status lookup and the painters of the index scan.
+#pragma once
+#include "core/session_state.h"
+#include "status/status_grid.h"
+
+namespace status {
+
+// Marks the band row and mode column of the current entry in `grid`, or says
+// in the corner which of them is not recognised. Band 16 has no row: it is
+// recognised (a QSO on it can still be marked worked) but highlights nothing.
+// Sets status_band, status_mode and cur_band_index.
+void HighlightBandMode(SessionState& state, StatusGrid& grid);
+
+}  // namespace status
