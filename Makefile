@@ -58,6 +58,7 @@ fuzz: build/fuzz/CMakeCache.txt
 	  [ $$ran = 1 ] || echo "make fuzz: no fuzz target yet"
 
 dist: win32 check-win32
+	@scripts/deps "zip zip" "unzip unzip"
 	scripts/dist
 
 clean:
