@@ -1,0 +1,15 @@
+// The two commands of the DX editor's "cty.dat" menu: the conversion of the
+// operator's country-file copies and the help text on it.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "core/session_state.h"
+
+// "変換処理": converts every country-file copy; `show_status` receives the
+// editor's status line text.
+void RunCtyConversion(SessionState& state, const std::function<void(const std::string&)>& show_status);
+
+// "変換の説明": the help text in the list display window, or the message box
+// when it is missing.
+void ShowCtyHelp(SessionState& state);
