@@ -16,18 +16,13 @@
 #include "app/tovaro_form_ids.h"
 #include "substitute/hamlogw_ids.h"
 #include "core/names.h"
+#include "tools/drive/window_drive.h"
 
 namespace {
 
 HWND FindLogbook() { return FindWindowA(hamlogw::kWindowClass, nullptr); }
 
-bool WaitForLogbook() {
-  for (int i = 0; i < 300; ++i) {
-    if (FindLogbook()) return true;
-    Sleep(100);
-  }
-  return false;
-}
+bool WaitForLogbook() { return drive::WaitFor([] { return FindLogbook() != nullptr; }, 30000); }
 
 bool RunStep(const std::string& step) {
   if (step == "wait") return WaitForLogbook();
@@ -37,7 +32,7 @@ bool RunStep(const std::string& step) {
   }
   if (step == "tovaro-end") {
     HWND tovaro = FindWindowA(names::kFormWindowClass, tovaro_form::kCaption);
-    return tovaro && PostMessageA(tovaro, WM_COMMAND, tovaro_form::kMnuEnd, 0);
+    return drive::Command(tovaro, tovaro_form::kMnuEnd);
   }
   HWND logbook = FindLogbook();
   if (!logbook) return false;
@@ -47,8 +42,7 @@ bool RunStep(const std::string& step) {
     return SetWindowPos(logbook, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (step == "store") {
-    SendMessageA(GetDlgItem(logbook, hamlogw::kStoreButton), BM_CLICK, 0, 0);
-    return true;
+    return drive::Click(logbook, hamlogw::kStoreButton);
   }
   if (step == "close") {
     SendMessageA(logbook, WM_CLOSE, 0, 0);
@@ -57,8 +51,7 @@ bool RunStep(const std::string& step) {
   std::size_t equals = step.find('=');
   int field = std::atoi(step.substr(0, equals).c_str());
   if (equals == std::string::npos || field < 1 || field > hamlogw::kFormFields) return false;
-  HWND edit = GetDlgItem(logbook, hamlogw::kFieldEditBase + field);
-  return edit && SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(step.c_str() + equals + 1));
+  return drive::SetChildText(logbook, hamlogw::kFieldEditBase + field, step.substr(equals + 1));
 }
 
 }  // namespace

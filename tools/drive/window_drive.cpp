@@ -1,0 +1,123 @@
+#include "tools/drive/window_drive.h"
+
+#include <vector>
+
+#include "text/path.h"
+
+namespace drive {
+namespace {
+
+struct ChildSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK MatchChild(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<ChildSearch*>(param);
+  if (GetDlgCtrlID(window) != search->id) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& done, int ms) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (done()) return true;
+    Sleep(50);
+  }
+  return done();
+}
+
+HWND FindTop(const char* window_class, const char* caption) {
+  HWND window = FindWindowA(window_class, caption);
+  return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+HWND WaitForTop(const char* window_class, const char* caption, int ms) {
+  HWND window = nullptr;
+  WaitFor([&] { return (window = FindTop(window_class, caption)) != nullptr; }, ms);
+  return window;
+}
+
+HWND Child(HWND window, int id) {
+  ChildSearch search{id, nullptr};
+  if (window) EnumChildWindows(window, &MatchChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string Text(HWND window) {
+  if (!window) return {};
+  const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+  std::vector<char> text(static_cast<std::size_t>(length) + 1, '\0');
+  SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  return text.data();
+}
+
+std::string ChildText(HWND window, int id) { return Text(Child(window, id)); }
+
+bool SetChildText(HWND window, int id, const std::string& text) {
+  HWND child = Child(window, id);
+  return child && SendMessageA(child, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+bool Click(HWND window, int id) {
+  HWND child = Child(window, id);
+  if (!child) return false;
+  SendMessageA(child, BM_CLICK, 0, 0);
+  return true;
+}
+
+bool Command(HWND window, int id) {
+  return window && PostMessageA(window, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+}
+
+bool IsEnabled(HWND window, int id) {
+  HWND child = Child(window, id);
+  return child && IsWindowEnabled(child);
+}
+
+bool AnswerOpenDialog(const char* caption, const std::string& path, int ms) {
+  HWND dialog = WaitForTop("#32770", caption, ms);
+  if (!dialog) return false;
+  // The file-name box: an edit (edt1) in the old dialog, a combo box (cmb13)
+  // holding an edit in the Explorer-style one.
+  constexpr int kFileNameEdit = 0x480, kFileNameCombo = 0x47C;
+  HWND name = Child(dialog, kFileNameCombo);
+  if (name) name = FindWindowExA(name, nullptr, "Edit", nullptr);
+  if (!name) name = Child(dialog, kFileNameEdit);
+  if (!name) return false;
+  SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(Child(dialog, IDOK)));
+  return WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }, ms);
+}
+
+std::string ProgramFolder() {
+  char path[MAX_PATH * 2];
+  const DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  return sjis::FolderWithSeparator(std::string_view(path, n));
+}
+
+Process::~Process() {
+  if (!info_.hProcess) return;
+  if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+  CloseHandle(info_.hThread);
+  CloseHandle(info_.hProcess);
+}
+
+bool Process::Start(std::string command, const std::string& folder) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &info_);
+}
+
+bool Process::Ended(DWORD ms) { return info_.hProcess && WaitForSingleObject(info_.hProcess, ms) == WAIT_OBJECT_0; }
+
+DWORD Process::ExitCode() {
+  DWORD code = STILL_ACTIVE;
+  if (info_.hProcess) GetExitCodeProcess(info_.hProcess, &code);
+  return code;
+}
+
+}  // namespace drive
