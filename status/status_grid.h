@@ -38,9 +38,10 @@ struct GridCell {
 };
 
 struct StatusGrid {
-  std::array<std::array<GridCell, kGridCols>, kGridRows> cells;
   int row = 0;  // the control's current cell
   int col = 0;
+  // Last, so that a test can lay a guard row right behind the grid.
+  std::array<std::array<GridCell, kGridCols>, kGridRows> cells;
 
   GridCell& At(int r, int c) { return cells[r][c]; }
   const GridCell& At(int r, int c) const { return cells[r][c]; }

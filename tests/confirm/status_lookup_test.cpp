@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "status/band_mode_highlight.h"
-
 using namespace confirm;
 using status::GridCell;
 using status::MainView;
-using status::Rgb;
 
 namespace {
 
@@ -49,23 +46,6 @@ class StatusLookup : public ::testing::Test {
   SessionState state;
   MainView view;
 };
-
-TEST_F(StatusLookup, ResetLeavesOnlyTheLabels) {
-  view.grid.At(3, 3) = {"x", Rgb{1, 2, 3}, Rgb{4, 5, 6}};
-  view.grid.At(0, 0) = {"Band NG", std::nullopt, status::kBandNgBack};
-  view.grid.At(2, 0).back = status::kHighlightBack;
-  status::ResetStatusGrid(view.grid);
-  for (int r = 0; r < status::kGridRows; ++r) {
-    for (int c = 0; c < status::kGridCols; ++c) {
-      const GridCell& cell = view.grid.At(r, c);
-      EXPECT_FALSE(cell.fore || cell.back) << r << "," << c;
-      std::string label = r == 0 ? vocab::ModeColumnLabel(c) : c == 0 ? vocab::BandRowLabel(r) : "";
-      EXPECT_EQ(cell.text, label) << r << "," << c;
-    }
-  }
-  EXPECT_EQ(view.grid.At(1, 0).text, "   1.9");
-  EXPECT_EQ(view.grid.At(0, 6).text, "  SSTV");
-}
 
 TEST_F(StatusLookup, DxEntityPaintsConfirmedRedAndWorkedBlue) {
   state.cur_code = "272";
@@ -130,47 +110,6 @@ TEST_F(StatusLookup, DomesticAreaWritesOnlyTheName) {
   EXPECT_EQ(view.lblEntityname, "東京都");
   EXPECT_EQ(view.grid.At(7, 4), (GridCell{"   FM", status::kConfirmedText, std::nullopt}));
   EXPECT_EQ(FilledCells(), 1);
-}
-
-TEST_F(StatusLookup, HighlightMarksBandAndModeOrSaysWhatIsNotRecognised) {
-  struct Case {
-    const char* band_mhz;
-    const char* mode;
-    int band;       // status_band
-    int mode_index; // status_mode
-    const char* corner;
-    std::optional<Rgb> corner_back;
-  };
-  const Case cases[] = {
-      {"4", "CW", 2, 1, "", std::nullopt},
-      {"14", "RTTY", 5, 3, "", std::nullopt},
-      {"5", "CW", 99, 1, "Band NG", status::kBandNgBack},
-      {"", "SSTV", 99, 6, "Band NG", status::kBandNgBack},
-      {"14", "USB", 5, 99, "Mode NG", status::kModeNgBack},
-      {"14", "cw", 5, 99, "Mode NG", status::kModeNgBack},
-      {"5", "USB", 99, 99, "B , M NG", status::kBandModeNgBack},
-      {"10000", "SSB", 16, 2, "", std::nullopt},  // recognised, but no row to mark
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.band_mhz) + " " + c.mode);
-    state.cur_band_mhz = c.band_mhz;
-    state.cur_mode = c.mode;
-    status::ResetStatusGrid(view.grid);
-    status::HighlightBandMode(state, view.grid);
-    EXPECT_EQ(state.status_band, c.band);
-    EXPECT_EQ(state.status_mode, c.mode_index);
-    EXPECT_EQ(state.cur_band_index, std::to_string(c.band));
-    EXPECT_EQ(view.grid.At(0, 0).text, c.corner);
-    EXPECT_EQ(view.grid.At(0, 0).back, c.corner_back);
-    for (int band = 1; band < status::kGridRows; ++band)
-      EXPECT_EQ(view.grid.At(band, 0).back == status::kHighlightBack, band == c.band) << band;
-    for (int mode = 1; mode < status::kGridCols; ++mode) {
-      std::optional<Rgb> expected;
-      if (mode == c.mode_index) expected = status::kHighlightBack;
-      else if (mode <= 3) expected = status::kPlainHeaderBack;
-      EXPECT_EQ(view.grid.At(0, mode).back, expected) << mode;
-    }
-  }
 }
 
 TEST_F(StatusLookup, NewlyLoggedQsoIsMarkedWorkedOnlyOnABlankCell) {

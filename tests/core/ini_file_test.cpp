@@ -77,6 +77,16 @@ const IniCase kCases[] = {
        return seen + Join(doc.Sections());
      },
      "F Position_X T Fresh F saved T [Position_X,Fresh]", "[Position_X]\r\nLeft=1\r\n"},
+    {"only the exact spelling of the current section is no new selection", "[P]\r\na=1\r\n",
+     [](CIniFile& doc, const std::string& path) {
+       doc.Load(path);
+       doc.NowSection("Fresh");
+       std::string seen = doc.NowSection() + (doc.IsExist() ? " T" : " F");
+       doc.NowSection("FRESH");  // looked up again: now the list holds it
+       seen += " " + doc.NowSection() + (doc.IsExist() ? " T " : " F ");
+       return seen + Join(doc.Sections());
+     },
+     "Fresh F Fresh T [P,Fresh]", "[P]\r\na=1\r\n"},
     {"selecting the current section again keeps the key list", "[P]\r\na=1\r\n[Q]\r\n",
      [](CIniFile& doc, const std::string& path) {
        doc.Load(path);

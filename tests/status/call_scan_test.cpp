@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -274,11 +275,20 @@ TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
 // --- Painting the list.
 
 TEST(PaintWorkedKeys, ConfirmedWinsWhereBothAreWorkedAndBand16HasNoRow) {
-  status::StatusGrid grid;
+  // A guard row where a row for band 16 would be: a painter that took band
+  // 16 for a grid row writes into it.
+  struct {
+    status::StatusGrid grid;
+    std::array<status::GridCell, status::kGridCols> guard;
+  } guarded;
+  ASSERT_EQ(static_cast<const void*>(guarded.guard.data()),
+            static_cast<const void*>(guarded.grid.cells.data() + status::kGridRows));
+  status::StatusGrid& grid = guarded.grid;
   status::ResetStatusGrid(grid);
   const status::StatusGrid before = grid;
-  status::PaintWorkedKeys({"16020", "05x1", "0501X", "00010", "05070", "99011"}, grid);
+  status::PaintWorkedKeys({"16020", "16011", "05x1", "0501X", "00010", "05070", "99011"}, grid);
   EXPECT_EQ(grid.cells, before.cells);
+  EXPECT_EQ(guarded.guard, (std::array<status::GridCell, status::kGridCols>{}));
 
   status::PaintWorkedKeys({"05010", "05011", "11040"}, grid);
   EXPECT_EQ(grid.At(5, 1), (status::GridCell{"   CW", status::kConfirmedText, status::kOwnCallBack}));
