@@ -2,30 +2,36 @@
 
 #include <windows.h>
 
+#include "app/window.h"
 #include "confirm/build.h"
-#include "app/form_window.h"
 #include "confirm/program_context.h"
-#include "core/window_position.h"
 
 namespace {
 
 constexpr const char* kBuilderCaption = "DX_cfm";
 constexpr const char* kProgressCaption = " DX_qsos.csv 作成中　． ． ．";
 
-HWND progress_window = nullptr;
+// A plain form with a caption, standing in for a form not built yet.
+class PlaceholderForm : public Window {};
+
+PlaceholderForm& ProgressWindow() {
+  static PlaceholderForm form;
+  return form;
+}
+
+PlaceholderForm& BuilderWindow() {
+  static PlaceholderForm form;
+  return form;
+}
 
 }  // namespace
 
 void OpenProgressWindow() {
-  progress_window = CreateForm(kProgressCaption, nullptr, 400, 80);
-  ShowWindow(progress_window, SW_SHOWNORMAL);
-  UpdateWindow(progress_window);
+  PlaceholderForm& form = ProgressWindow();
+  if (form.handle() || form.CreateForm(kProgressCaption, SIZE{400, 80})) form.Show(SW_SHOWNORMAL);
 }
 
-void CloseProgressWindow() {
-  if (progress_window) DestroyWindow(progress_window);
-  progress_window = nullptr;
-}
+void CloseProgressWindow() { ProgressWindow().Destroy(); }
 
 void RunConfirmationBuild(SessionState& state) {
   confirm::BuildContext context = confirm::ProgramContext(state);
@@ -34,7 +40,7 @@ void RunConfirmationBuild(SessionState& state) {
 
 void OpenBuilderWindow(SessionState& state) {
   // The builder stores its position on Back, not when it closes.
-  HWND window = CreateForm(kBuilderCaption, nullptr, 520, 420);
-  ShowWindow(window, RestoreWindowPosition(state, window, "Position_DX_cfm"));
-  UpdateWindow(window);
+  PlaceholderForm& form = BuilderWindow();
+  if (form.handle() || !form.CreateForm(kBuilderCaption, SIZE{520, 420})) return;
+  form.Show(form.RestorePosition(state, "Position_DX_cfm"));
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include "app/window.h"
 #include "status/status_grid.h"
 
 struct GridGeometry {
@@ -11,10 +12,23 @@ struct GridGeometry {
   int column_width;  // pixels
 };
 
-// A child control at `bounds` (parent client pixels), drawing with `font`
-// (not owned). It starts with an empty grid.
-HWND CreateStatusGridControl(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font);
+class StatusGridControl : public Window {
+ public:
+  // A child control at `bounds` (parent client pixels), drawing with `font`
+  // (not owned). It starts with an empty grid.
+  bool Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font);
+  // Takes the grid to draw; repaints only when it differs from what is shown.
+  void Show(const status::StatusGrid& grid);
 
-// Hands the control the grid to draw; it repaints only when the grid differs
-// from what it shows.
-void ShowStatusGrid(HWND control, const status::StatusGrid& grid);
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void Paint();
+  void DrawCell(HDC dc, int row, int col) const;
+  LRESULT Query(UINT message, WPARAM row, LPARAM col) const;
+
+  status::StatusGrid grid_;
+  GridGeometry geometry_{};
+  HFONT font_ = nullptr;
+};

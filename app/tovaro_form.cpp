@@ -6,40 +6,33 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
-#include <type_traits>
 #include <utility>
 
 #include "app/app_windows.h"
+#include "app/controls.h"
+#include "app/gdi.h"
+#include "app/host_link_win.h"
+#include "app/layout.h"
+#include "app/status_grid_control.h"
+#include "app/tovaro_form_ids.h"
+#include "app/window.h"
 #include "confirm/build.h"
+#include "confirm/program_context.h"
+#include "confirm/status_files.h"
+#include "confirm/status_lookup.h"
 #include "core/file_ops.h"
 #include "core/file_stamp.h"
-#include "app/form_window.h"
 #include "core/host_binding.h"
-#include "app/host_link_win.h"
-#include "confirm/program_context.h"
 #include "core/settings.h"
 #include "status/special_lookup.h"
-#include "confirm/status_files.h"
-#include "app/status_grid_control.h"
-#include "confirm/status_lookup.h"
-#include "app/tovaro_form_ids.h"
-#include "core/window_position.h"
 
 namespace {
 
 using namespace tovaro_form;
 
 constexpr const char* kPositionSection = "Position_Tovaro";
-constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr int kFontPoints = 9;
-
-// Positions and sizes in twips, as the form was designed.
-struct TwipsBox {
-  int left, top, width, height;
-};
 
 enum class FontKind { kGothic, kPGothic };
 
@@ -60,108 +53,79 @@ constexpr LabelLayout kLabels[] = {
     {kLblEntity, nullptr, {960, 360, 405, 180}, FontKind::kGothic},
     {kLblEntityname, nullptr, {1680, 360, 3105, 180}, FontKind::kPGothic},
 };
+constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0]);
+static_assert(kLabels[kLabelCount - 1].id == kLabel11 + kLabelCount - 1, "labels in id order");
 constexpr TwipsBox kGridBox{120, 600, 5670, 3700};
 constexpr int kGridRowTwips = 220;
 constexpr int kGridColumnTwips = 800;
 constexpr int kMarginTwips = 120;  // right of and below the grid
+constexpr TwipsBox kClientBox{0, 0, kGridBox.left + kGridBox.width + kMarginTwips,
+                              kGridBox.top + kGridBox.height + kMarginTwips};
 
-struct FontDeleter {
-  void operator()(HFONT font) const { DeleteObject(font); }
-};
-using Font = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+// The main window and what it shows, as the lookups and the link write it.
+class TovaroForm : public Window {
+ public:
+  void Open(SessionState& state);
+  void Refresh();
+  void ShowHamlogItem(bool show);
 
-struct HandleCloser {
-  void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using Handle = std::unique_ptr<void, HandleCloser>;
-
-// What the main window shows, as the lookups and the link write it.
-struct Form {
-  HWND window = nullptr;
-  HMENU menu = nullptr;
   status::MainView view;
   status::CallView call_view;     // the call-sign window's, until that window exists
   status::SpecialTables special;  // filled by the call-sign window; empty until then
   std::string lblMode, lblBand, Label2;
   bool status_loaded = false;  // the status tables hold the status files
-  Font gothic, pgothic;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void CreateControls(const Layout& layout);
+  bool OnMenu(int id);
+  void CloseMainWindow();
+  void mnuEnd_Click();
+  void mnuHamlog_Click();
+  void mnuDX_cfm_Click();
+
+  HMENU menu_ = nullptr;  // owned by the window
+  Font gothic_, pgothic_;
+  Label& label(ControlId id) { return labels_[id - kLabel11]; }  // the table runs in id order
+
+  Label labels_[kLabelCount];
+  StatusGridControl MSFlexGrid1_;
 };
 
-Form& TheForm() {
-  static Form form;
+TovaroForm& TheForm() {
+  static TovaroForm form;
   return form;
 }
 
 // ---- Layout
 
-struct Dpi {
-  int x, y;
-};
-
-Dpi ScreenDpi() {
-  HDC screen = GetDC(nullptr);
-  Dpi dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
-
-RECT Pixels(const TwipsBox& box, Dpi dpi) {
-  int left = MulDiv(box.left, dpi.x, 1440), top = MulDiv(box.top, dpi.y, 1440);
-  return RECT{left, top, left + MulDiv(box.width, dpi.x, 1440), top + MulDiv(box.height, dpi.y, 1440)};
-}
-
-Font MakeFont(const char* face, Dpi dpi) {
-  return Font(CreateFontA(-MulDiv(kFontPoints, dpi.y, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                          SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                          DEFAULT_PITCH | FF_MODERN, face));
-}
-
-void CreateControls(Form& form, Dpi dpi) {
-  form.gothic = MakeFont(kGothic, dpi);
-  form.pgothic = MakeFont(kPGothic, dpi);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  for (const LabelLayout& label : kLabels) {
-    RECT r = Pixels(label.box, dpi);
-    HWND control = CreateWindowA("STATIC", label.text ? label.text : "", WS_CHILD | WS_VISIBLE | SS_NOPREFIX,
-                                 r.left, r.top, r.right - r.left, r.bottom - r.top, form.window,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(label.id)), instance, nullptr);
-    HFONT font = (label.font == FontKind::kGothic ? form.gothic : form.pgothic).get();
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+void TovaroForm::CreateControls(const Layout& layout) {
+  gothic_ = MakeFormFont(kGothic, kFontPoints, layout);
+  pgothic_ = MakeFormFont(kPGothic, kFontPoints, layout);
+  for (int i = 0; i < kLabelCount; ++i) {
+    const LabelLayout& label = kLabels[i];
+    HFONT font = (label.font == FontKind::kGothic ? gothic_ : pgothic_).get();
+    labels_[i].Create(handle(), label.id, layout.Pixels(label.box), font, label.text ? label.text : "");
   }
-  GridGeometry geometry{MulDiv(kGridRowTwips, dpi.y, 1440), MulDiv(kGridColumnTwips, dpi.x, 1440)};
-  CreateStatusGridControl(form.window, kMSFlexGrid1, Pixels(kGridBox, dpi), geometry, form.pgothic.get());
-}
-
-// The outer size that gives the designed client area under the menu bar.
-SIZE DesignSize(Dpi dpi) {
-  RECT r = Pixels({0, 0, kGridBox.left + kGridBox.width + kMarginTwips,
-                   kGridBox.top + kGridBox.height + kMarginTwips},
-                  dpi);
-  AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, TRUE);
-  return SIZE{r.right - r.left, r.bottom - r.top};
+  GridGeometry geometry{layout.Y(kGridRowTwips), layout.X(kGridColumnTwips)};
+  MSFlexGrid1_.Create(handle(), kMSFlexGrid1, layout.Pixels(kGridBox), geometry, pgothic_.get());
 }
 
 // ---- Showing the model
 
-void SetLabel(HWND window, int id, const std::string& text) {
-  HWND label = GetDlgItem(window, id);
-  char shown[512] = "";
-  GetWindowTextA(label, shown, sizeof shown);
-  // Only a change is written: every write repaints the label, and its repaint
-  // comes back through the receiving procedure.
-  if (text != shown) SetWindowTextA(label, text.c_str());
-}
-
-void Refresh() {
-  Form& form = TheForm();
-  if (!form.window) return;
-  SetLabel(form.window, kLblCode, form.view.lblCode);
-  SetLabel(form.window, kLblMode, form.lblMode);
-  SetLabel(form.window, kLblBand, form.lblBand);
-  SetLabel(form.window, kLabel2, form.Label2);
-  SetLabel(form.window, kLblEntity, form.view.lblEntity);
-  SetLabel(form.window, kLblEntityname, form.view.lblEntityname);
-  ShowStatusGrid(GetDlgItem(form.window, kMSFlexGrid1), form.view.grid);
+// Only a change reaches a label (see Label::Show): its repaint comes back
+// through the receiving procedure.
+void TovaroForm::Refresh() {
+  if (!handle()) return;
+  label(kLblCode).Show(view.lblCode);
+  label(kLblMode).Show(lblMode);
+  label(kLblBand).Show(lblBand);
+  label(kLabel2).Show(Label2);
+  label(kLblEntity).Show(view.lblEntity);
+  label(kLblEntityname).Show(view.lblEntityname);
+  MSFlexGrid1_.Show(view.grid);
 }
 
 status::ScanLink IndexLink() {
@@ -170,7 +134,7 @@ status::ScanLink IndexLink() {
 }
 
 hostlink::WindowLink MakeWindowLink() {
-  Form& form = TheForm();
+  TovaroForm& form = TheForm();
   hostlink::WindowLink link;
   hostlink::LinkHooks& hooks = link.hooks;
   hooks.show_entry = [&form](std::string_view code, std::string_view mode, std::string_view band) {
@@ -202,88 +166,81 @@ hostlink::WindowLink MakeWindowLink() {
   hooks.mark_dx_worked = [] { confirm::MarkDxWorked(Session()); };
   hooks.mark_ja_worked = [] { confirm::MarkJaWorked(Session()); };
   link.show_record_count = [&form](std::string_view count) { form.Label2 = count; };
-  link.refresh = &Refresh;
+  link.refresh = [&form] { form.Refresh(); };
   return link;
 }
 
 // ---- Menu
 
 HMENU CreateMainMenu() {
-  HMENU menu = CreateMenu();
-  AppendMenuA(menu, MF_STRING, kMnuEnd, "終了");
-  AppendMenuA(menu, MF_STRING, kMnuDX_cfm, "DX_cfm");
-  AppendMenuA(menu, MF_STRING, kMnuCall_QSOs, "Call_QSOs");
-  return menu;
+  MenuBar menu;
+  menu.Add(kMnuEnd, "終了").Add(kMnuDX_cfm, "DX_cfm").Add(kMnuCall_QSOs, "Call_QSOs");
+  return menu.Release();
 }
 
 // The "Hamlog" item is hidden by taking it out of the menu bar, and shown by
 // putting it back second.
-void ShowHamlogItem(Form& form, bool show) {
-  RemoveMenu(form.menu, kMnuHamlog, MF_BYCOMMAND);
-  if (show) InsertMenuA(form.menu, 1, MF_BYPOSITION | MF_STRING, kMnuHamlog, "Hamlog");
-  DrawMenuBar(form.window);
+void TovaroForm::ShowHamlogItem(bool show) {
+  ShowMenuBarItem(handle(), menu_, kMnuHamlog, "Hamlog", 1, show);
 }
 
 // Closing by any means: the link lets go and the position is stored; the
 // logbook stays open and the status tables are not written back.
-void CloseMainWindow(HWND window) {
+void TovaroForm::CloseMainWindow() {
   SessionState& state = Session();
-  hostlink::Detach(state, window);
-  SaveWindowPosition(state, window, kPositionSection);
-  DestroyWindow(window);
+  hostlink::Detach(state, handle());
+  SavePosition(state, kPositionSection);
+  Destroy();
 }
 
-void mnuEnd_Click(HWND window) {
+void TovaroForm::mnuEnd_Click() {
   SessionState& state = Session();
   // Tables that never held the status files would overwrite them with blanks.
-  if (TheForm().status_loaded) {
+  if (status_loaded) {
     confirm::BuildContext context = confirm::ProgramContext(state);
     confirm::FinishBuild(context);
   }
-  hostlink::Detach(state, window);
-  SaveWindowPosition(state, window, kPositionSection);
+  hostlink::Detach(state, handle());
+  SavePosition(state, kPositionSection);
   hostlink::CloseHostProgram(reinterpret_cast<HWND>(state.host_window));
-  DestroyWindow(window);
+  Destroy();
 }
 
-void mnuHamlog_Click(HWND window) {
+void TovaroForm::mnuHamlog_Click() {
   SessionState& state = Session();
-  ShowHamlogItem(TheForm(), false);
-  if (!state.hdb_path.empty()) hostlink::StartHostProgram(state, window);
+  ShowHamlogItem(false);
+  if (!state.hdb_path.empty()) hostlink::StartHostProgram(state, handle());
 }
 
-void mnuDX_cfm_Click(HWND window) {
+void TovaroForm::mnuDX_cfm_Click() {
   hostlink::CloseHostProgram(hostlink::FindHostWindow());
-  CloseMainWindow(window);
+  CloseMainWindow();
   OpenBuilderWindow(Session());
 }
 
-bool OnMenu(HWND window, int id) {
+bool TovaroForm::OnMenu(int id) {
   switch (id) {
-    case kMnuEnd: mnuEnd_Click(window); return true;
-    case kMnuHamlog: mnuHamlog_Click(window); return true;
-    case kMnuDX_cfm: mnuDX_cfm_Click(window); return true;
+    case kMnuEnd: mnuEnd_Click(); return true;
+    case kMnuHamlog: mnuHamlog_Click(); return true;
+    case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
     case kMnuCall_QSOs: return true;  // the call-sign window is not part of this program yet
   }
   return false;
 }
 
-LRESULT TovaroProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_TIMER:
-      if (hostlink::OnLinkTimer(Session(), window, wparam)) return 0;
+      if (hostlink::OnLinkTimer(Session(), handle(), wparam)) return 0;
       break;
     case WM_COMMAND:
-      if (HIWORD(wparam) == 0 && OnMenu(window, LOWORD(wparam))) return 0;
+      if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
       break;
     case WM_CLOSE:
-      CloseMainWindow(window);
+      CloseMainWindow();
       return 0;
-    case WM_DESTROY:
-      TheForm().window = nullptr;
-      break;
   }
-  return DefWindowProcA(window, message, wparam, lparam);
+  return Window::OnMessage(message, wparam, lparam);
 }
 
 // ---- Load
@@ -295,9 +252,9 @@ bool AnotherInstanceRunning(const std::string& app_dir) {
   for (unsigned char byte : app_dir) hash = (hash ^ byte) * 1099511628211ull;
   char name[64];
   std::snprintf(name, sizeof name, "Tovaro.%016llx", static_cast<unsigned long long>(hash));
-  static Handle mutex;
+  static KernelHandle mutex;
   if (mutex) return false;
-  Handle created(CreateMutexA(nullptr, FALSE, name));
+  KernelHandle created(CreateMutexA(nullptr, FALSE, name));
   if (created && GetLastError() == ERROR_ALREADY_EXISTS) return true;
   mutex = std::move(created);
   return false;
@@ -314,41 +271,42 @@ std::string CountRecords(const std::string& path) {
 
 // The link's side of the load: the record count, then the logbook program
 // started or offered.
-void StartLink(SessionState& state, Form& form) {
+void StartLink(SessionState& state, TovaroForm& form) {
   if (core::FileExists(state.hdb_path)) state.hdb_stamp = core::FileStamp(state.hdb_path);
   SaveSettings(state);
   state.record_count = CountRecords(state.hdb_read_path);
   if (state.auto_flag.empty() || state.auto_flag == "0") {
-    ShowHamlogItem(form, true);
-    hostlink::StartAttach(form.window);
+    form.ShowHamlogItem(true);
+    hostlink::StartAttach(form.handle());
   } else if (state.auto_flag == "1" && !hostlink::FindHostWindow()) {
-    hostlink::StartHostProgram(state, form.window);
+    hostlink::StartHostProgram(state, form.handle());
   }
+}
+
+void TovaroForm::Open(SessionState& state) {
+  if (!state.hdb_path.empty()) {
+    // Without readable status files there is nothing to show: build them first.
+    confirm::BuildContext context = confirm::ProgramContext(state);
+    if (!confirm::LoadStatusFiles(context)) return OpenBuilderWindow(state);
+    status_loaded = true;
+  }
+  state.append_pending = "0";
+  Layout layout = Layout::FromScreen();
+  menu_ = CreateMainMenu();
+  if (!CreateForm(kCaption, layout.OuterSize(kClientBox, WS_OVERLAPPEDWINDOW, true), menu_)) return;
+  CreateControls(layout);
+  status::ResetStatusGrid(view.grid);
+  Refresh();
+  hostlink::SetWindowLink(MakeWindowLink());
+  int show = RestorePosition(state, kPositionSection);
+  if (!state.hdb_path.empty()) StartLink(state, *this);
+  SetCaption(kCaption);
+  Show(show);
 }
 
 }  // namespace
 
 void OpenMainWindow(SessionState& state) {
   if (AnotherInstanceRunning(state.app_dir)) return;  // no window: this instance ends
-  Form& form = TheForm();
-  if (!state.hdb_path.empty()) {
-    // Without readable status files there is nothing to show: build them first.
-    confirm::BuildContext context = confirm::ProgramContext(state);
-    if (!confirm::LoadStatusFiles(context)) return OpenBuilderWindow(state);
-    form.status_loaded = true;
-  }
-  state.append_pending = "0";
-  Dpi dpi = ScreenDpi();
-  SIZE size = DesignSize(dpi);
-  form.menu = CreateMainMenu();
-  form.window = CreateForm(kCaption, &TovaroProc, size.cx, size.cy, form.menu);
-  CreateControls(form, dpi);
-  status::ResetStatusGrid(form.view.grid);
-  Refresh();
-  hostlink::SetWindowLink(MakeWindowLink());
-  int show = RestoreWindowPosition(state, form.window, kPositionSection);
-  if (!state.hdb_path.empty()) StartLink(state, form);
-  SetWindowTextA(form.window, kCaption);
-  ShowWindow(form.window, show);
-  UpdateWindow(form.window);
+  TheForm().Open(state);
 }

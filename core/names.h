@@ -36,5 +36,7 @@ inline constexpr const char* kRankelDll = "RANKEL32.DLL";
 
 // Tovaro's own window class, shared by all its forms.
 inline constexpr const char* kFormWindowClass = "TovaroWindow";
+// The status grid control's window class.
+inline constexpr const char* kGridWindowClass = "TovaroStatusGrid";
 
 }  // namespace names

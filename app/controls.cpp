@@ -1,0 +1,137 @@
+#include "app/controls.h"
+
+#include <vector>
+
+bool Control::CreateControl(const char* class_name, HWND parent, int id, const RECT& bounds, DWORD style,
+                            const char* text, DWORD ex_style) {
+  handle_ = CreateWindowExA(ex_style, class_name, text, WS_CHILD | WS_VISIBLE | style, bounds.left,
+                            bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                            nullptr);
+  return handle_ != nullptr;
+}
+
+void Control::SetFont(HFONT font) {
+  SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
+void Control::Enable(bool enabled) { EnableWindow(handle_, enabled ? TRUE : FALSE); }
+void Control::SetVisible(bool visible) { ShowWindow(handle_, visible ? SW_SHOW : SW_HIDE); }
+void Control::Focus() { SetFocus(handle_); }
+
+std::string Control::Text() const {
+  int length = GetWindowTextLengthA(handle_);
+  std::vector<char> buffer(static_cast<size_t>(length) + 1);
+  int got = GetWindowTextA(handle_, buffer.data(), length + 1);
+  return std::string(buffer.data(), got > 0 ? static_cast<size_t>(got) : 0u);
+}
+
+void Control::SetText(const std::string& text) { SetWindowTextA(handle_, text.c_str()); }
+
+bool Label::Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* text, DWORD style) {
+  if (!CreateControl("STATIC", parent, id, bounds, style, text)) return false;
+  shown_ = text;
+  SetFont(font);
+  return true;
+}
+
+void Label::Show(const std::string& text) {
+  if (text == shown_) return;
+  shown_ = text;
+  SetText(text);
+}
+
+bool Button::Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* caption) {
+  if (!CreateControl("BUTTON", parent, id, bounds, BS_PUSHBUTTON | WS_TABSTOP, caption)) return false;
+  SetFont(font);
+  return true;
+}
+
+bool CheckBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* caption) {
+  if (!CreateControl("BUTTON", parent, id, bounds, BS_AUTOCHECKBOX | WS_TABSTOP, caption)) return false;
+  SetFont(font);
+  return true;
+}
+
+bool CheckBox::Checked() const { return SendMessageA(handle_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void CheckBox::SetChecked(bool checked) {
+  SendMessageA(handle_, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool TextBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, DWORD style) {
+  if (!CreateControl("EDIT", parent, id, bounds, style | WS_TABSTOP, "", WS_EX_CLIENTEDGE)) return false;
+  SetFont(font);
+  return true;
+}
+
+void TextBox::SetLimit(int bytes) { SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(bytes), 0); }
+
+bool ListBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, DWORD style) {
+  DWORD list_style = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | style;
+  if (!CreateControl("LISTBOX", parent, id, bounds, list_style, "", WS_EX_CLIENTEDGE)) return false;
+  SetFont(font);
+  return true;
+}
+
+void ListBox::Clear() { SendMessageA(handle_, LB_RESETCONTENT, 0, 0); }
+
+int ListBox::Add(const std::string& item) {
+  return static_cast<int>(SendMessageA(handle_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str())));
+}
+
+int ListBox::Count() const { return static_cast<int>(SendMessageA(handle_, LB_GETCOUNT, 0, 0)); }
+
+int ListBox::Selected() const {
+  LRESULT index = SendMessageA(handle_, LB_GETCURSEL, 0, 0);
+  return index == LB_ERR ? -1 : static_cast<int>(index);
+}
+
+void ListBox::Select(int index) { SendMessageA(handle_, LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
+std::string ListBox::Item(int index) const {
+  LRESULT length = SendMessageA(handle_, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length == LB_ERR) return {};
+  std::vector<char> buffer(static_cast<size_t>(length) + 1);
+  SendMessageA(handle_, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  return std::string(buffer.data(), static_cast<size_t>(length));
+}
+
+MenuBar::~MenuBar() {
+  if (owned_ && menu_) DestroyMenu(menu_);
+}
+
+MenuBar& MenuBar::Add(int id, const char* text) {
+  AppendMenuA(menu_, MF_STRING, static_cast<UINT_PTR>(id), text);
+  return *this;
+}
+
+MenuBar& MenuBar::AddPopup(const char* text, const std::vector<std::pair<int, const char*>>& items) {
+  HMENU popup = CreatePopupMenu();
+  for (const auto& [id, item] : items) AppendMenuA(popup, MF_STRING, static_cast<UINT_PTR>(id), item);
+  AppendMenuA(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), text);
+  return *this;
+}
+
+void ShowMenuBarItem(HWND window, HMENU menu, int id, const char* text, int position, bool show) {
+  RemoveMenu(menu, static_cast<UINT>(id), MF_BYCOMMAND);
+  if (show) InsertMenuA(menu, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING,
+                        static_cast<UINT_PTR>(id), text);
+  if (window) DrawMenuBar(window);
+}
+
+HMENU MenuBar::Release() {
+  owned_ = false;
+  return menu_;
+}
+
+void Timer::Start(HWND owner, UINT interval_ms) {
+  if (owner_ && owner_ != owner) Stop();
+  owner_ = owner;
+  SetTimer(owner, id_, interval_ms, nullptr);
+}
+
+void Timer::Stop() {
+  if (owner_) KillTimer(owner_, id_);
+  owner_ = nullptr;
+}

@@ -1,0 +1,101 @@
+#include "app/window.h"
+
+#include <set>
+#include <string>
+
+#include "core/names.h"
+#include "core/window_position.h"
+
+namespace {
+
+// Each class is registered the first time a window of it is made.
+void RegisterOnce(const WindowClass& window_class, WNDPROC procedure) {
+  static std::set<std::string> registered;
+  if (!registered.insert(window_class.name).second) return;
+  WNDCLASSA description{};
+  description.lpfnWndProc = procedure;
+  description.hInstance = GetModuleHandleA(nullptr);
+  description.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  description.hbrBackground = window_class.background;
+  description.lpszClassName = window_class.name;
+  RegisterClassA(&description);
+}
+
+}  // namespace
+
+const WindowClass& FormClass() {
+  static const WindowClass form_class{names::kFormWindowClass,
+                                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)};
+  return form_class;
+}
+
+Window::~Window() {
+  // An object that goes first takes its window with it, so no message finds
+  // a dangling pointer.
+  if (handle_) DestroyWindow(handle_);
+}
+
+Window* Window::FromHandle(HWND window) {
+  return reinterpret_cast<Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lparam)->lpCreateParams);
+    self->handle_ = window;
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  Window* self = FromHandle(window);
+  if (!self) return DefWindowProcA(window, message, wparam, lparam);
+  if (message != WM_NCDESTROY) return self->OnMessage(message, wparam, lparam);
+  LRESULT result = self->OnMessage(message, wparam, lparam);
+  SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  self->handle_ = nullptr;
+  self->OnDestroyed();
+  return result;
+}
+
+LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcA(handle_, message, wparam, lparam);
+}
+
+bool Window::Create(const WindowClass& window_class, const char* caption, DWORD style, DWORD ex_style,
+                    const RECT& bounds, HWND parent, HMENU menu_or_id) {
+  RegisterOnce(window_class, &Dispatch);
+  HWND created = CreateWindowExA(ex_style, window_class.name, caption, style, bounds.left, bounds.top,
+                                 bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                 menu_or_id, GetModuleHandleA(nullptr), this);
+  return created != nullptr;
+}
+
+bool Window::CreateForm(const char* caption, SIZE outer, HMENU menu) {
+  RECT bounds{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT + outer.cx, CW_USEDEFAULT + outer.cy};
+  bool created = Create(FormClass(), caption, WS_OVERLAPPEDWINDOW, 0, bounds, nullptr, menu);
+  if (!created && menu) DestroyMenu(menu);  // nobody else will
+  return created;
+}
+
+bool Window::CreateChild(const WindowClass& window_class, HWND parent, int id, const RECT& bounds,
+                         DWORD style, DWORD ex_style) {
+  return Create(window_class, "", WS_CHILD | WS_VISIBLE | style, ex_style, bounds, parent,
+                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)));
+}
+
+void Window::Show(int command) {
+  ShowWindow(handle_, command);
+  UpdateWindow(handle_);
+}
+
+void Window::SetCaption(const char* caption) { SetWindowTextA(handle_, caption); }
+
+void Window::Destroy() {
+  if (handle_) DestroyWindow(handle_);
+}
+
+int Window::RestorePosition(SessionState& state, const std::string& section) {
+  return RestoreWindowPosition(state, handle_, section);
+}
+
+void Window::SavePosition(SessionState& state, const std::string& section) {
+  SaveWindowPosition(state, handle_, section);
+}

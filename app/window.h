@@ -1,0 +1,76 @@
+// The window base every Tovaro form and custom control stands on.
+//
+// Writing a new form (app/<form>_form.cpp, named after the form it shows):
+//  1. Derive from `Window`; keep the form's controls (app/controls.h) and
+//     fonts (app/gdi.h) as members, so they live and die with the form.
+//  2. Lay it out in twips as designed (`TwipsBox`, app/layout.h) and turn the
+//     boxes into pixels with one `Layout` taken from the screen's DPI.
+//  3. Create the top-level window with `CreateForm(caption, layout.OuterSize(...),
+//     menu)`, then its controls (`label.Create(*this, id, layout.Pixels(box),
+//     font)`); ids live in app/<form>_form_ids.h so tests can drive the form.
+//  4. Override `OnMessage` for what the form handles (WM_COMMAND, WM_TIMER,
+//     WM_CLOSE, ...) and end with `return Window::OnMessage(...)` for the rest.
+//     `OnDestroyed` runs after the last message; a form allocated with `new`
+//     that owns itself may `delete this` there.
+//  5. Restore its place before the first showing (`Show(RestorePosition(state,
+//     "Position_<form>"))`) and `SavePosition` when it closes.
+// Texts shown in message boxes come from core/messages.h; class names from
+// core/names.h.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "core/session_state.h"
+
+// A registered window class: its name and the brush it erases with
+// (null: the window paints every pixel itself).
+struct WindowClass {
+  const char* name;
+  HBRUSH background;
+};
+
+// The class of Tovaro's forms (names::kFormWindowClass, button-face background).
+const WindowClass& FormClass();
+
+class Window {
+ public:
+  Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  virtual ~Window();
+
+  HWND handle() const { return handle_; }
+  explicit operator bool() const { return handle_ != nullptr; }
+
+  // A hidden top-level form of the given outer size at the system's default
+  // place, on `menu` (the window owns the menu from now on).
+  bool CreateForm(const char* caption, SIZE outer, HMENU menu = nullptr);
+  // A visible child window of class `window_class` at `bounds` (parent pixels).
+  bool CreateChild(const WindowClass& window_class, HWND parent, int id, const RECT& bounds,
+                   DWORD style = 0, DWORD ex_style = 0);
+
+  void Show(int command);
+  void SetCaption(const char* caption);
+  void Destroy();
+
+  // Tovaro_posi.ini: the show command for the first showing, and the write-back.
+  int RestorePosition(SessionState& state, const std::string& section);
+  void SavePosition(SessionState& state, const std::string& section);
+
+  // The object behind a window made by this base, or null.
+  static Window* FromHandle(HWND window);
+
+ protected:
+  // Every message of the window; the default hands it to DefWindowProcA.
+  virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
+  // After WM_NCDESTROY: the handle is gone and no message follows.
+  virtual void OnDestroyed() {}
+
+ private:
+  static LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  bool Create(const WindowClass& window_class, const char* caption, DWORD style, DWORD ex_style,
+              const RECT& bounds, HWND parent, HMENU menu_or_id);
+
+  HWND handle_ = nullptr;
+};
