@@ -28,6 +28,8 @@ inline constexpr const char* kVersion = "2.13";
 inline constexpr const char* kHostWindowClass = "TThwin";
 inline constexpr const char* kDatabaseExtension = ".hdb";
 inline constexpr const char* kDefaultDatabaseName = "Hamlog.hdb";
+// The logbook's master file beside a database of its own making.
+inline constexpr const char* kHostMasterFile = "Hamlog.mst";
 inline constexpr const char* kHamlog50Dll = "Hamlog50.dll";
 inline constexpr const char* kThdll2VbDll = "Thdll2Vb.dll";
 

@@ -1,0 +1,146 @@
+#include "confirm/builder.h"
+
+#include <cstdio>
+
+#include "confirm/build.h"
+#include "confirm/file_system.h"
+#include "confirm/shorten_path.h"
+#include "confirm/status_tables.h"
+#include "core/file_stamp.h"
+#include "core/names.h"
+#include "core/settings.h"
+#include "text/path.h"
+#include "text/sjis.h"
+
+namespace confirm {
+namespace {
+
+std::string StatusFilePath(const SessionState& state) { return state.app_dir + names::kDxStatusFile; }
+
+void ShowPaths(BuilderForm& form, const SessionState& state, const std::string& database) {
+  form.lbl_In_f1 = ShortenPath(database, kPathLabelBytes);
+  form.lbl_In_f1_colour = TextColour::kBlue;
+  form.lblOut_f1 = ShortenPath(StatusFilePath(state), kPathLabelBytes);
+}
+
+// The skip marks as typed, without the blanks around them.
+void TakeTypedMarks(SessionState& state, const BuilderForm& form) {
+  state.qsl_q_moji = sjis::TrimBlanks(form.txtQSL_Q);
+  state.qsl_s_moji = sjis::TrimBlanks(form.txtQSL_S);
+  state.qsl_l_moji = sjis::TrimBlanks(form.txtQSL_L);
+}
+
+// The logbook's record count, right-aligned in 6 characters.
+std::string CountRecords(const BuildContext& ctx, const std::string& path) {
+  const host::HostApi& api = *ctx.host.api;
+  api.dbf_open(path.c_str(), ctx.host.db_work);
+  const long count = api.dbf_rcount(ctx.host.db_work);
+  api.dbf_close(ctx.host.db_work);
+  return std::to_string(count);
+}
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// Tables that never held the status (a builder opened before any status was
+// loaded or built) would overwrite the status files with nothing.
+bool TablesHoldStatus() { return !DxStatusTable().rows.empty() || !JaStatusTable().rows.empty(); }
+
+void LoadSettingsOf(BuildContext& ctx) {
+  if (ctx.load_settings) ctx.load_settings(ctx.state);
+}
+
+}  // namespace
+
+void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
+  SessionState& state = ctx.state;
+  LoadSettingsOf(ctx);
+  form.txtQSL_Q = sjis::TrimBlanks(state.qsl_q_moji);
+  form.txtQSL_S = sjis::TrimBlanks(state.qsl_s_moji);
+  form.txtQSL_L = sjis::TrimBlanks(state.qsl_l_moji);
+  form.back_enabled = FileExists(StatusFilePath(state));
+  if (!state.hdb_path.empty()) {
+    state.hdb_read_path = state.hdb_path;
+    state.hdb_stamp = core::FileStamp(state.hdb_path);
+    ShowPaths(form, state, state.hdb_read_path);
+    form.start_enabled = true;
+  } else {
+    form.lbl_In_f1 = kChooseDatabase;
+    form.lbl_In_f1_colour = TextColour::kRed;
+    form.start_enabled = false;
+  }
+  form.check1 = state.auto_flag == "1";
+}
+
+void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path) {
+  SessionState& state = ctx.state;
+  state.hdb_read_path = path;
+  state.hdb_path = path;
+  form.database_chosen = true;
+  form.selected_folder = sjis::FolderWithSeparator(path);
+  ShowPaths(form, state, path);
+  if (!FileExists(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
+  if (form.missing_master_count == 0) {
+    form.selected_count = CountRecords(ctx, state.hdb_read_path);
+    form.start_enabled = true;
+    form.lbl_In_r1 = RightAligned(form.selected_count, 6);
+  } else {
+    form.start_enabled = false;
+  }
+  SaveSettings(state);
+  form.lblMsg.clear();
+}
+
+bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()>& show) {
+  if (!form.start_enabled || form.building) return false;
+  SessionState& state = ctx.state;
+  form.building = true;
+  form.open_enabled = form.start_enabled = false;
+  show();
+  TakeTypedMarks(state, form);
+  form.lblMsg = kBuilding;
+  show();
+  const bool built = RunBuildSteps(ctx);
+  form.building = false;
+  form.open_enabled = form.start_enabled = true;
+  // A failed build left the status files as they were: Back only over a status file.
+  form.back_enabled = built || FileExists(StatusFilePath(state));
+  form.lblMsg = built ? kBuildDone : "";
+  // The typed marks served this build; they are stored only by Back.
+  LoadSettingsOf(ctx);
+  if (built) {
+    state.make_dat = "1";
+    SaveSettings(state);
+  }
+  show();
+  return built;
+}
+
+bool BackRequested(BuildContext& ctx, BuilderForm& form) {
+  if (form.building) {
+    form.pending = PendingClose::kBack;
+    return false;
+  }
+  FinishBack(ctx, form);
+  return true;
+}
+
+void FinishBack(BuildContext& ctx, BuilderForm& form) {
+  SessionState& state = ctx.state;
+  if (TablesHoldStatus()) FinishBuild(ctx);
+  state.hdb_read_path.clear();
+  form.lbl_In_f1.clear();
+  form.lblOut_f1.clear();
+  TakeTypedMarks(state, form);
+  SaveSettings(state);
+  form.pending = PendingClose::kNone;
+}
+
+void Check1Click(SessionState& state, BuilderForm& form, bool checked) {
+  form.check1 = checked;
+  state.auto_flag = checked ? "1" : "0";
+  SaveSettings(state);
+}
+
+}  // namespace confirm
