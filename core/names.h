@@ -20,6 +20,13 @@ inline constexpr const char* kJaSpecialFile = "Call_set_JA.txt";
 inline constexpr const char* kMasterDxCsv = "Master_DX.csv";
 inline constexpr const char* kCountryCodeFile = "l_cty_thw.mas";
 
+// The country-file copies and the exact-call lists made from them: folder
+// cty_dat of the program folder, lists in its csv folder, named cty + N + .csv.
+inline constexpr const char* kCtyDatFolder = "cty_dat";
+inline constexpr const char* kCtyCsvFolder = "csv";
+inline constexpr const char* kCtyListStem = "cty";
+inline constexpr const char* kCtyListExtension = ".csv";
+
 // The settings version written to the settings file.
 inline constexpr const char* kVersion = "2.13";
 

@@ -56,4 +56,37 @@ void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, 
   PaintCallGrid(scan.worked_keys, state, call, main);
 }
 
+void ResetCallView(CallView& call) {
+  ResetStatusGrid(call.grid);
+  call.lblCall.clear();
+  call.lblCode.clear();
+  call.lblEntity.clear();
+  call.lblEntityname.clear();
+}
+
+std::vector<std::string> SpecialCallList(const SpecialTables& tables) {
+  std::vector<std::string> calls;
+  for (const DxSpecial& entry : tables.dx) calls.push_back(entry.call);
+  calls.insert(calls.end(), tables.ja.begin(), tables.ja.end());
+  return calls;
+}
+
+void ChooseSpecialCall(std::size_t index, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+                       MainView& main, CallView& call) {
+  const std::vector<std::string> calls = SpecialCallList(tables);
+  if (index >= calls.size()) return;
+  state.cur_call = calls[index];
+  if (state.cur_band_mhz.empty()) state.cur_band_mhz = kDefaultBandMhz;
+  if (state.cur_mode.empty()) state.cur_mode = kDefaultMode;
+  ResetCallView(call);
+  const ScanResult scan = ScanCall(link, state, calls[index]);
+  PaintCallGrid(scan.worked_keys, state, call, main);
+  call.lblCall = scan.call_key;
+  if (index < tables.dx.size()) {
+    call.lblCode = tables.dx[index].code;
+    call.lblEntity = tables.dx[index].prefix;
+    call.lblEntityname = tables.dx[index].name;
+  }
+}
+
 }  // namespace status

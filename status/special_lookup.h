@@ -43,4 +43,22 @@ enum class SpecialKind { kDx, kJa };
 void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
                    MainView& main, CallView& call);
 
+// ---- The call-sign window
+
+// Reset: the grid to its labels, the four labels empty.
+void ResetCallView(CallView& call);
+
+// The window's list: the DX table's call signs, then the domestic table's.
+std::vector<std::string> SpecialCallList(const SpecialTables& tables);
+
+// The band and mode the highlight falls back to when no entry has set them.
+inline constexpr const char* kDefaultBandMhz = "14";
+inline constexpr const char* kDefaultMode = "CW";
+
+// The operator chose entry `index` of SpecialCallList: it becomes cur_call,
+// its QSOs are painted into the call-sign grid, and the labels show its call
+// key and, for a DX entry, its entity.
+void ChooseSpecialCall(std::size_t index, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+                       MainView& main, CallView& call);
+
 }  // namespace status

@@ -115,6 +115,12 @@ inline bool EqualsNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Ordering that folds the ASCII letters only, as a sorted list box orders its
+// entries; double-byte characters compare by their bytes.
+inline bool LessNoCase(std::string_view a, std::string_view b) {
+  return ToUpperAscii(a) < ToUpperAscii(b);  // std::string compares bytes as unsigned
+}
+
 // The longest prefix of at most `max_bytes` bytes that does not cut a character.
 inline std::string_view CutBytes(std::string_view text, std::size_t max_bytes) {
   std::size_t end = 0;

@@ -107,6 +107,38 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
   EXPECT_EQ(main.grid.At(7, 0).back, kHighlightBack);
 }
 
+TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
+  state.cur_band_mhz.clear();
+  state.cur_mode.clear();
+  call.lblCode = "stale";
+  ASSERT_EQ(SpecialCallList(tables), (std::vector<std::string>{"3D2AG", "8J1RL"}));
+
+  ChooseSpecialCall(0, link, state, tables, main, call);
+  EXPECT_EQ(state.cur_call, "3D2AG");
+  EXPECT_EQ(state.cur_band_mhz, "14");
+  EXPECT_EQ(state.cur_mode, "CW");
+  EXPECT_EQ(call.lblCall, "3D2AG ");  // the call key, blank included
+  EXPECT_EQ(call.lblCode, "176");
+  EXPECT_EQ(call.lblEntityname, "Fiji");
+  EXPECT_EQ(call.grid.At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
+  EXPECT_EQ(main.grid.At(5, 0).back, kHighlightBack);  // 14 MHz, the default band
+
+  // A domestic entry: nothing of the DX entry before it stays on the window.
+  ChooseSpecialCall(1, link, state, tables, main, call);
+  EXPECT_EQ(call.lblCall, "8J1RL ");
+  EXPECT_EQ(call.lblCode, "");
+  EXPECT_EQ(call.lblEntity, "");
+  EXPECT_EQ(call.lblEntityname, "");
+  EXPECT_EQ(call.grid.At(7, 2), GridCell{});  // the DX call's QSO is gone
+  EXPECT_EQ(call.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
+  EXPECT_EQ(state.cur_band_mhz, "14");
+
+  const CallView before = call;
+  ChooseSpecialCall(2, link, state, tables, main, call);  // past the list: nothing happens
+  EXPECT_EQ(call.lblCall, before.lblCall);
+  EXPECT_EQ(state.cur_call, "8J1RL");
+}
+
 TEST(SpecialTables, HoldAHundredAndOneEntriesEach) {
   SpecialTables tables;
   for (int i = 0; i < 101; ++i) {

@@ -1,0 +1,124 @@
+// The special call-sign tables as files and as the editors keep them.
+#include "tables/special_table.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/test_files.h"
+
+using namespace tables;
+
+namespace {
+
+std::vector<std::string> Calls(const std::vector<DxSpecial>& entries) {
+  std::vector<std::string> calls;
+  for (const DxSpecial& e : entries) calls.push_back(e.call);
+  return calls;
+}
+
+DxSpecial Only(const char* call) { return DxSpecial{call, "", "", ""}; }
+
+bool Same(const DxSpecial& a, const DxSpecial& b) {
+  return a.call == b.call && a.code == b.code && a.prefix == b.prefix && a.name == b.name;
+}
+
+class SpecialTableFile : public ::testing::Test {
+ protected:
+  test::ScratchDir dir{"special_table"};
+  std::string dx = TableFilePath(SpecialKind::kDx, dir.path());
+  std::string ja = TableFilePath(SpecialKind::kJa, dir.path());
+};
+
+TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
+  EXPECT_EQ(dx, dir.path() + "Call_set_DX.txt");
+  test::WriteFile(dx, " 3D2AG , 510A  , 3D2 , Fiji \r\n\r\nK1ABC,521A\n   \r\nVP8XYZ,523A  ,VP8,Falkland Islands");
+  const std::vector<DxSpecial> entries = ReadTableFile(SpecialKind::kDx, dx);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_TRUE(Same(entries[0], {"3D2AG", "510A", "3D2", "Fiji"}));
+  EXPECT_TRUE(Same(entries[1], {"K1ABC", "521A", "", ""}));  // missing fields stay empty
+  // A last line without its line end is an entry too: closing the editor
+  // would otherwise drop it from the file.
+  EXPECT_TRUE(Same(entries[2], {"VP8XYZ", "523A", "VP8", "Falkland Islands"}));
+
+  test::WriteFile(ja, "8J1RL \r\n 8N1AAA\r\n");
+  EXPECT_EQ(Calls(ReadTableFile(SpecialKind::kJa, ja)), (std::vector<std::string>{"8J1RL", "8N1AAA"}));
+  EXPECT_TRUE(ReadTableFile(SpecialKind::kJa, dir.path() + "missing.txt").empty());
+}
+
+TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAgain) {
+  std::vector<DxSpecial> entries{{"3D2AG", "510A  ", "3D2", "Fiji"}, {"8J1RL", "", "", ""}};
+  ASSERT_TRUE(WriteTableFile(SpecialKind::kDx, dx, entries));
+  EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A  ,3D2,Fiji\r\n8J1RL,,,\r\n");
+
+  entries = ReadTableFile(SpecialKind::kDx, dx);
+  ASSERT_TRUE(WriteTableFile(SpecialKind::kDx, dx, entries));
+  EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n8J1RL,,,\r\n");
+
+  ASSERT_TRUE(WriteTableFile(SpecialKind::kJa, ja, {{"8J1RL", "x", "y", "z"}}));
+  EXPECT_EQ(test::ReadFile(ja), "8J1RL\r\n");
+  ASSERT_TRUE(WriteTableFile(SpecialKind::kJa, ja, {}));
+  EXPECT_EQ(test::ReadFile(ja), "");
+  EXPECT_FALSE(test::Exists(ja + ".new"));
+}
+
+TEST_F(SpecialTableFile, AWriteThatFailsLeavesTheOldFile) {
+  test::WriteFile(dx, "3D2AG,510A,3D2,Fiji\r\n");
+  ASSERT_TRUE(test::MakeDir(dx + ".new"));  // the temporary file cannot be created
+  EXPECT_FALSE(WriteTableFile(SpecialKind::kDx, dx, {}));
+  EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n");
+}
+
+TEST_F(SpecialTableFile, TheLookupHoldsTheFirstHundredAndOneEntriesOfEachFile) {
+  std::string dx_lines, ja_lines;
+  for (int i = 0; i < 103; ++i) {
+    dx_lines += "DX" + std::to_string(i) + ", 5" + std::to_string(i) + "A  ,P,Name \r\n";
+    ja_lines += "JA" + std::to_string(i) + " \r\n";
+  }
+  test::WriteFile(dx, dx_lines);
+  test::WriteFile(ja, ja_lines);
+  const status::SpecialTables tables = LoadSpecialTables(dir.path());
+  ASSERT_EQ(tables.dx.size(), 101u);
+  ASSERT_EQ(tables.ja.size(), 101u);
+  EXPECT_TRUE(Same(tables.dx[100], {"DX100", "5100A", "P", "Name"}));
+  EXPECT_EQ(tables.ja[100], "JA100");
+  EXPECT_FALSE(BeyondLookup(101));
+  EXPECT_TRUE(BeyondLookup(102));
+
+  const status::SpecialTables none = LoadSpecialTables(dir.path() + "nowhere/");
+  EXPECT_TRUE(none.dx.empty() && none.ja.empty());
+}
+
+TEST(SpecialEntries, SortFoldingLetterCaseAndRegisterAtTheirPlace) {
+  std::vector<DxSpecial> entries{Only("k1abc"), Only("JA1X"), Only("3D2AG"), Only("a1b"), Only("Ja1a")};
+  SortEntries(entries);
+  EXPECT_EQ(Calls(entries), (std::vector<std::string>{"3D2AG", "a1b", "Ja1a", "JA1X", "k1abc"}));
+
+  std::size_t at = 99;
+  EXPECT_TRUE(RegisterEntry(entries, {"B1ZZ", "500A  ", "B", "Bee"}, &at));
+  EXPECT_EQ(at, 2u);
+  EXPECT_EQ(Calls(entries), (std::vector<std::string>{"3D2AG", "a1b", "B1ZZ", "Ja1a", "JA1X", "k1abc"}));
+  EXPECT_TRUE(RegisterEntry(entries, Only("ZZ9"), &at));
+  EXPECT_EQ(at, 6u);
+}
+
+TEST(SpecialEntries, RegisteringTwiceKeepsTheFirstEntryAsItWas) {
+  std::vector<DxSpecial> entries;
+  ASSERT_TRUE(RegisterEntry(entries, {"3D2AG", "510A  ", "3D2", "Fiji"}));
+  std::size_t at = 99;
+  EXPECT_FALSE(RegisterEntry(entries, {"3D2AG", "999A", "XX", "Other"}, &at));
+  EXPECT_EQ(at, 0u);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_TRUE(Same(entries[0], {"3D2AG", "510A  ", "3D2", "Fiji"}));
+  // The comparison is exact: the editor upper-cases what is typed, a file may not.
+  EXPECT_TRUE(RegisterEntry(entries, Only("3d2ag")));
+}
+
+TEST(SpecialEntries, DeleteRemovesOneEntryAndTheOthersKeepTheirFields) {
+  std::vector<DxSpecial> entries{{"A1", "1", "P1", "N1"}, {"B2", "2", "P2", "N2"}, {"C3", "3", "P3", "N3"}};
+  EXPECT_FALSE(DeleteEntry(entries, 3));
+  ASSERT_TRUE(DeleteEntry(entries, 1));
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_TRUE(Same(entries[0], {"A1", "1", "P1", "N1"}));
+  EXPECT_TRUE(Same(entries[1], {"C3", "3", "P3", "N3"}));
+}
+
+}  // namespace
