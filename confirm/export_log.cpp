@@ -30,14 +30,6 @@ std::string_view DoubledQuotes(std::string_view text, std::string& room) {
   return room;
 }
 
-// A mark position beyond the end of the marks is an empty character, which
-// counts as caught by any non-empty set.
-bool Caught(const std::string& set, std::string_view marks, int position) {
-  if (set.empty()) return false;
-  std::string_view ch = sjis::CharAt(marks, position);
-  return ch.empty() || sjis::ContainsChar(set, ch);
-}
-
 // The numeric value of a code's first byte is its digit, and 0 for any
 // other byte: a lone sign, point or blank reads as no number.
 int FirstCharValue(std::string_view text) {
@@ -85,20 +77,19 @@ void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, Export
   lines.dx.clear();
   lines.ja.clear();
 
-  int skip_count = Caught(skip.route, marks, 1) + Caught(skip.issued, marks, 2) +
-                   Caught(skip.received, marks, 3);
-  if (skip_count != 0) return;
+  const vocab::QslReading reading = vocab::ReadQslMarks(skip, marks, vocab::ShortMarks::kEmpty);
+  if (reading.caught) return;
   int band = FrequencyBand(fields[vocab::kFrequency - 1]);
   if (band == vocab::kNone) return;
   int mode = scratch.modes(fields[vocab::kMode - 1]);
   if (mode == vocab::kNone) return;
 
   std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
-  bool confirmed = !sjis::TrimBlanks(sjis::CharAt(marks, 3)).empty();
   if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5) entity = kJapanEntity;
-  if (!sjis::TrimBlanks(sjis::CharAt(entity, 1)).empty()) ListLine(lines.dx, entity, band, mode, confirmed);
+  if (!sjis::TrimBlanks(sjis::CharAt(entity, 1)).empty())
+    ListLine(lines.dx, entity, band, mode, reading.confirmed);
   if (!sjis::TrimBlanks(sjis::CharAt(domestic, 1)).empty())
-    ListLine(lines.ja, domestic, band, mode, confirmed);
+    ListLine(lines.ja, domestic, band, mode, reading.confirmed);
 }
 
 ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& skip) {

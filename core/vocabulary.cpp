@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/sjis.h"
+
 namespace vocab {
 namespace {
 
@@ -122,15 +124,27 @@ bool IsDxCode(std::string_view entity_code) {
   return NumericValue(entity_code.substr(0, 1)) > 4;
 }
 
-bool IsConfirmed(std::string_view qsl_marks) {
-  return qsl_marks.size() >= 3 && !Trim(qsl_marks.substr(2, 1)).empty();
-}
-
-bool IsSkippedMark(const SkipMarks& skip, int position, char mark) {
+bool IsMarkCaught(const SkipMarks& skip, std::string_view marks, int position, ShortMarks padding) {
   const std::string* sets[] = {&skip.route, &skip.issued, &skip.received};
   if (position < 1 || position > 3) return false;
   const std::string& set = *sets[position - 1];
-  return !set.empty() && set.find(mark) != std::string::npos;
+  if (set.empty()) return false;
+  std::string_view mark = sjis::CharAt(marks, static_cast<std::size_t>(position));
+  if (mark.empty()) {
+    if (padding == ShortMarks::kEmpty) return true;
+    mark = " ";
+  }
+  return sjis::ContainsChar(set, mark);
+}
+
+bool IsConfirmed(std::string_view marks) { return !sjis::TrimBlanks(sjis::CharAt(marks, 3)).empty(); }
+
+QslReading ReadQslMarks(const SkipMarks& skip, std::string_view marks, ShortMarks padding) {
+  QslReading reading;
+  for (int position = 1; position <= 3; ++position)
+    reading.caught = reading.caught || IsMarkCaught(skip, marks, position, padding);
+  reading.confirmed = IsConfirmed(marks);
+  return reading;
 }
 
 }  // namespace vocab

@@ -51,8 +51,9 @@ std::string ModeGroupOrText(std::string_view mode_text);
 bool IsDxCode(std::string_view entity_code);
 inline constexpr const char* kJapanDxCode = "500A";
 
-// QSL marks: route, issued and received mark at positions 1, 2, 3.
-bool IsConfirmed(std::string_view qsl_marks);
+// QSL marks: field 10 holds the route, issued and received mark as its
+// characters 1, 2 and 3. Characters, not bytes: a double-byte mark such as
+// ソ (83 5C) is one mark, and its trail byte is no mark of its own.
 
 // The three sets of mark characters whose QSOs are left out.
 struct SkipMarks {
@@ -60,10 +61,24 @@ struct SkipMarks {
   std::string issued;    // QSL_S_moji
   std::string received;  // QSL_L_moji
 };
-// Whether the mark at position 1 (route), 2 (issued) or 3 (received) is in the
-// skip set of its position; an empty set skips nothing. How a mark field shorter
-// than three characters is read is the caller's rule.
-bool IsSkippedMark(const SkipMarks& skip, int position, char mark);
+
+// What a position beyond the end of a short mark field reads as: the index
+// scan pads the field with blanks, so only a set holding a blank catches it;
+// the export takes an empty character, which every non-empty set catches.
+enum class ShortMarks { kBlank, kEmpty };
+
+// Whether the mark at position 1 (route), 2 (issued) or 3 (received) is in
+// the skip set of its position; an empty set catches nothing.
+bool IsMarkCaught(const SkipMarks& skip, std::string_view marks, int position, ShortMarks padding);
+
+// Confirmed: the received mark is there and is not a blank.
+bool IsConfirmed(std::string_view marks);
+
+struct QslReading {
+  bool caught = false;     // at any position: the QSO is left out
+  bool confirmed = false;
+};
+QslReading ReadQslMarks(const SkipMarks& skip, std::string_view marks, ShortMarks padding);
 
 // Status cell values.
 inline constexpr const char* kConfirmed = "1";

@@ -68,13 +68,10 @@ std::string ClassifyRecord(const std::array<std::string, vocab::kLastReadField +
                            const vocab::SkipMarks& skip) {
   int band = vocab::BandIndexOf(vocab::FullValue(fields[vocab::kFrequency]));
   int mode = vocab::ModeIndexOf(fields[vocab::kMode]);
-  std::string marks = fields[vocab::kQslMarks];
-  if (marks.size() < 3) marks.resize(3, ' ');
-  bool caught = false;
-  for (int position = 1; position <= 3; ++position)
-    caught = caught || vocab::IsSkippedMark(skip, position, marks[position - 1]);
-  if (mode == kNone || caught || band == kNone) return "";
-  return vocab::BandCode(band) + vocab::ModeCode(mode) + (marks[2] != ' ' ? "1" : "0");
+  const vocab::QslReading marks =
+      vocab::ReadQslMarks(skip, fields[vocab::kQslMarks], vocab::ShortMarks::kBlank);
+  if (mode == kNone || marks.caught || band == kNone) return "";
+  return vocab::BandCode(band) + vocab::ModeCode(mode) + (marks.confirmed ? "1" : "0");
 }
 
 }  // namespace

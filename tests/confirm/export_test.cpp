@@ -4,6 +4,7 @@
 #include "confirm/export_log.h"
 #include "confirm/frequency_band.h"
 #include "confirm/mode_memo.h"
+#include "tests/support/qsl_mark_cases.h"
 #include "text/sjis.h"
 
 namespace {
@@ -105,6 +106,14 @@ TEST(ExportRecord, Rules) {
     confirm::ExportLines lines = ExportRecord(c.record, c.skip);
     EXPECT_EQ(lines.dx, c.dx);
     EXPECT_EQ(lines.ja, c.ja);
+  }
+}
+
+TEST(ExportRecord, ReadsTheMarksByCharacterAndAMissingMarkAsEmpty) {
+  for (const test::QslMarkCase& c : test::QslMarkCases()) {
+    SCOPED_TRACE(c.what);
+    const std::string expected = *c.exported ? std::string(R"("601A  ","03","01",")") + c.exported + "\"" : "";
+    EXPECT_EQ(ExportRecord(Record("K1ABC", "7.0", "CW", "601A  ", c.marks), c.skip).dx, expected);
   }
 }
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "tests/support/qsl_mark_cases.h"
+
 using namespace vocab;
 
 TEST(NumericValue, ReadsTheLongestLeadingNumber) {
@@ -60,12 +65,26 @@ TEST(QslMarks, ConfirmedByANonBlankThirdCharacter) {
   EXPECT_FALSE(IsConfirmed(""));
 }
 
-TEST(SkipMarks, EachPositionHasItsOwnSet) {
-  vocab::SkipMarks skip{"Q", "S", ""};
-  EXPECT_TRUE(vocab::IsSkippedMark(skip, 1, 'Q'));
-  EXPECT_FALSE(vocab::IsSkippedMark(skip, 2, 'Q'));
-  EXPECT_TRUE(vocab::IsSkippedMark(skip, 2, 'S'));
-  EXPECT_FALSE(vocab::IsSkippedMark(skip, 3, 'S'));
-  EXPECT_FALSE(vocab::IsSkippedMark(skip, 3, ' '));
-  EXPECT_FALSE(vocab::IsSkippedMark(vocab::SkipMarks{}, 1, '\0'));
+TEST(QslMarks, EachPositionHasItsOwnSet) {
+  const SkipMarks skip{"Q", "S", ""};
+  EXPECT_TRUE(IsMarkCaught(skip, "QS ", 1, ShortMarks::kBlank));
+  EXPECT_TRUE(IsMarkCaught(skip, "QS ", 2, ShortMarks::kBlank));
+  EXPECT_FALSE(IsMarkCaught(skip, "SQ ", 1, ShortMarks::kBlank));
+  EXPECT_FALSE(IsMarkCaught(skip, "SQ ", 2, ShortMarks::kBlank));
+  EXPECT_FALSE(IsMarkCaught(skip, "", 3, ShortMarks::kEmpty));  // an empty set catches nothing
+  EXPECT_FALSE(IsMarkCaught(skip, "QQQ", 4, ShortMarks::kEmpty));
+}
+
+TEST(QslMarks, MarkCaseTableUnderBothPaddings) {
+  for (const test::QslMarkCase& c : test::QslMarkCases()) {
+    SCOPED_TRACE(c.what);
+    const std::pair<ShortMarks, const char*> readers[] = {{ShortMarks::kBlank, c.scan},
+                                                          {ShortMarks::kEmpty, c.exported}};
+    for (auto [padding, expected] : readers) {
+      const QslReading reading = ReadQslMarks(c.skip, c.marks, padding);
+      const std::string seen =
+          reading.caught ? test::kLeftOut : reading.confirmed ? test::kConfirmed : test::kWorked;
+      EXPECT_EQ(seen, expected) << (padding == ShortMarks::kBlank ? "blank-padded" : "empty");
+    }
+  }
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/qsl_mark_cases.h"
 #include "tests/support/temp_folder.h"
 #include "core/host_binding.h"
 #include "substitute/database.h"
@@ -185,6 +186,7 @@ struct Script {
   std::size_t at = 0;
   std::vector<int32_t> read;
   std::map<int32_t, std::string> calls;
+  std::string marks;
   int32_t current = 0;
 };
 Script& TheScript() {
@@ -220,6 +222,7 @@ int32_t HOST_CALL ScriptString(char* destination, void*, int16_t field) {
   if (field == 1) text = s.calls.count(s.current) ? s.calls.at(s.current) : "K1A";
   if (field == 6) text = "14";
   if (field == 7) text = "CW";
+  if (field == 10) text = s.marks;
   std::snprintf(destination, host::kTextBufferSize, "%s", text.c_str());
   return 0;
 }
@@ -270,6 +273,23 @@ TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
   StartScript(0, {}, 1);
   EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().then, 10002);  // 10001 calls of idx_next
+}
+
+TEST(ScriptedIndex, ReadsTheMarksByCharacterAndPadsThemWithBlanks) {
+  host::WorkAreas work{};
+  const ScanLink link{&ScriptedLibrary(), work.index, work.record};
+  for (const test::QslMarkCase& c : test::QslMarkCases()) {
+    SCOPED_TRACE(c.what);
+    StartScript(0, {5, 1});  // record 5 only
+    TheScript().marks = c.marks;
+    SessionState state;
+    state.qsl_q_moji = c.skip.route;
+    state.qsl_s_moji = c.skip.issued;
+    state.qsl_l_moji = c.skip.received;
+    const std::string expected = *c.scan ? std::string("0501") + c.scan : "";
+    EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys,
+              expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
+  }
 }
 
 // --- Painting the list.
