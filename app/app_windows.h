@@ -1,6 +1,5 @@
-// The windows and the build that the start-up sequence opens or runs. Until
-// the real windows are built these are plain placeholder windows with the
-// right captions; each function is replaced by the real one where it lands.
+// The windows and the build that the start-up sequence opens or runs; each
+// window's function lives in its form's module.
 #pragma once
 #include "core/session_state.h"
 

@@ -5,7 +5,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "app/gdi.h"
 #include "app/host_link_win.h"
 #include "app/layout.h"
+#include "app/single_instance.h"
 #include "app/status_grid_control.h"
 #include "app/tovaro_form_ids.h"
 #include "app/window.h"
@@ -244,21 +244,6 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 // ---- Load
-
-// One Tovaro per program folder: the first instance holds a named mutex for
-// its whole run.
-bool AnotherInstanceRunning(const std::string& app_dir) {
-  std::uint64_t hash = 14695981039346656037ull;  // FNV-1a of the folder's bytes
-  for (unsigned char byte : app_dir) hash = (hash ^ byte) * 1099511628211ull;
-  char name[64];
-  std::snprintf(name, sizeof name, "Tovaro.%016llx", static_cast<unsigned long long>(hash));
-  static KernelHandle mutex;
-  if (mutex) return false;
-  KernelHandle created(CreateMutexA(nullptr, FALSE, name));
-  if (created && GetLastError() == ERROR_ALREADY_EXISTS) return true;
-  mutex = std::move(created);
-  return false;
-}
 
 std::string CountRecords(const std::string& path) {
   const host::HostApi& api = host::Library();

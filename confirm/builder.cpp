@@ -53,9 +53,8 @@ void LoadSettingsOf(BuildContext& ctx) {
 
 }  // namespace
 
-void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
-  SessionState& state = ctx.state;
-  LoadSettingsOf(ctx);
+void LoadBuilderForm(SessionState& state, BuilderForm& form) {
+  LoadSettings(state);
   form.txtQSL_Q = sjis::TrimBlanks(state.qsl_q_moji);
   form.txtQSL_S = sjis::TrimBlanks(state.qsl_s_moji);
   form.txtQSL_L = sjis::TrimBlanks(state.qsl_l_moji);

@@ -53,7 +53,8 @@ struct BuilderForm {
 };
 
 // The load: settings, skip marks, the remembered database, Back and Check1.
-void LoadBuilderForm(BuildContext& ctx, BuilderForm& form);
+// It needs neither the logbook's libraries nor the sort engine.
+void LoadBuilderForm(SessionState& state, BuilderForm& form);
 
 // Open with the path the file dialog returned (the dialog ensures it exists):
 // the database becomes the chosen one and is stored at once; its record count

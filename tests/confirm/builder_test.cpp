@@ -51,7 +51,7 @@ struct BuilderTest : testing::Test {
 TEST_F(BuilderTest, FirstRunAsksForTheDatabaseWithStartAndBackDisabled) {
   Settings("QSL_Q_moji= Q \r\n");
   h.state.hdb_path.clear();
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   EXPECT_EQ(form.lbl_In_f1, "Hamlog.hdb を指定する");
   EXPECT_EQ(form.lbl_In_f1_colour, TextColour::kRed);
   EXPECT_FALSE(form.start_enabled);
@@ -65,7 +65,7 @@ TEST_F(BuilderTest, RememberedDatabaseIsShownAndReadyToBuild) {
   const std::string database = Database(0, true);
   Settings("Hamlog_hdb_dir=" + database + "\r\nDX_cfm_auto_flag=1\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   EXPECT_EQ(h.state.hdb_read_path, database);
   EXPECT_EQ(form.lbl_In_f1, confirm::ShortenPath(database, 34));
   EXPECT_EQ(form.lbl_In_f1_colour, TextColour::kBlue);
@@ -79,7 +79,7 @@ TEST_F(BuilderTest, RememberedDatabaseIsShownAndReadyToBuild) {
 TEST_F(BuilderTest, AChoiceWithoutTheMasterKeepsStartDisabledForTheWindowsLife) {
   Settings("");
   h.state.hdb_path.clear();
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   confirm::OpenDatabase(h.ctx, form, Database(0, false));
   EXPECT_FALSE(form.start_enabled);
   EXPECT_EQ(form.lbl_In_r1, "");
@@ -95,7 +95,7 @@ TEST_F(BuilderTest, AChoiceWithoutTheMasterKeepsStartDisabledForTheWindowsLife) 
 
 TEST_F(BuilderTest, AChoiceWithTheMasterShowsItsCountRightAligned) {
   Settings("");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   form.lblMsg = " 処理終了";
   std::vector<Qso> log(1234, FixtureLog()[0]);
   SetLog(log);
@@ -111,7 +111,7 @@ TEST_F(BuilderTest, AChoiceWithTheMasterShowsItsCountRightAligned) {
 
 TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredOnlyByBack) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   form.txtQSL_S = " N ";
   ASSERT_TRUE(Start());
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
@@ -134,7 +134,7 @@ TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "earlier");
   confirm::RemoveFile(folder.path + "JA_cfm.mas");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   EXPECT_FALSE(Start());
   EXPECT_EQ(h.boxes, std::vector<std::string>{folder.path + "JA_cfm.mas がありません"});
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), "earlier");
@@ -146,7 +146,7 @@ TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
 TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
   confirm::RemoveFile(folder.path + "DX_cfm.mas");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   EXPECT_FALSE(Start());
   EXPECT_FALSE(form.back_enabled) << "no status file to go back to";
   EXPECT_FALSE(Exists(folder.path + "DX_qsos.csv"));
@@ -156,7 +156,7 @@ TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
 // then waits for the build and is taken when it has ended.
 TEST_F(BuilderTest, BackDuringABuildIsTakenWhenTheBuildEnds) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   form.txtQSL_S = "N";
   bool went_at_once = true;
   h.ctx.pump_messages = [&] {
@@ -174,14 +174,14 @@ TEST_F(BuilderTest, BackDuringABuildIsTakenWhenTheBuildEnds) {
 TEST_F(BuilderTest, BackWithoutLoadedStatusLeavesTheStatusFilesAlone) {
   Settings("");
   WriteFile(folder.path + "DX_qsos.csv", "kept");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   ASSERT_TRUE(confirm::BackRequested(h.ctx, form));
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), "kept");
 }
 
 TEST_F(BuilderTest, Check1StoresAutoFlagAtOnce) {
   Settings("");
-  confirm::LoadBuilderForm(h.ctx, form);
+  confirm::LoadBuilderForm(h.state, form);
   confirm::Check1Click(h.state, form, true);
   EXPECT_NE(Ini().find("DX_cfm_auto_flag=1\r\n"), std::string::npos) << Ini();
   confirm::Check1Click(h.state, form, false);

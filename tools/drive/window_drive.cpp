@@ -9,14 +9,26 @@ namespace {
 
 struct ChildSearch {
   int id;
+  const char* window_class;  // null: any
   HWND found;
 };
 
 BOOL CALLBACK MatchChild(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<ChildSearch*>(param);
   if (GetDlgCtrlID(window) != search->id) return TRUE;
+  char name[64] = "";
+  if (search->window_class && (!GetClassNameA(window, name, sizeof name) ||
+                               lstrcmpiA(name, search->window_class) != 0))
+    return TRUE;
   search->found = window;
   return FALSE;
+}
+
+// The first descendant with this ID and class.
+HWND ChildOfClass(HWND window, int id, const char* window_class) {
+  ChildSearch search{id, window_class, nullptr};
+  if (window) EnumChildWindows(window, &MatchChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 }  // namespace
@@ -40,11 +52,7 @@ HWND WaitForTop(const char* window_class, const char* caption, int ms) {
   return window;
 }
 
-HWND Child(HWND window, int id) {
-  ChildSearch search{id, nullptr};
-  if (window) EnumChildWindows(window, &MatchChild, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
+HWND Child(HWND window, int id) { return ChildOfClass(window, id, nullptr); }
 
 std::string Text(HWND window) {
   if (!window) return {};
@@ -80,11 +88,12 @@ bool IsEnabled(HWND window, int id) {
 bool AnswerOpenDialog(const char* caption, const std::string& path, int ms) {
   HWND dialog = WaitForTop("#32770", caption, ms);
   if (!dialog) return false;
-  // The file-name box: an edit (edt1) in the old dialog, a combo box (cmb13)
-  // holding an edit in the Explorer-style one.
+  // The file-name box: an edit (edt1) in the old dialog; in the Explorer-style
+  // one an edit inside the combo box cmb13, which Wine wraps in a ComboBoxEx;
+  // the edit carries cmb13's ID there.
   constexpr int kFileNameEdit = 0x480, kFileNameCombo = 0x47C;
-  HWND name = Child(dialog, kFileNameCombo);
-  if (name) name = FindWindowExA(name, nullptr, "Edit", nullptr);
+  HWND name = ChildOfClass(dialog, kFileNameCombo, "Edit");
+  if (!name) name = FindWindowExA(Child(dialog, kFileNameCombo), nullptr, "Edit", nullptr);
   if (!name) name = Child(dialog, kFileNameEdit);
   if (!name) return false;
   SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));

@@ -1,0 +1,8 @@
+// The builder toolbar's images, drawn by the program itself: an open folder,
+// a start arrow and a back arrow.
+#pragma once
+#include "app/toolbar.h"
+
+enum BuilderImage : int { kOpenImage, kStartImage, kBackImage, kBuilderImageCount };
+
+ImageList MakeBuilderIcons();

@@ -1,0 +1,52 @@
+// A common-controls toolbar of keyed buttons over an image list, with a
+// tooltip per button, and a tooltip window for plain controls.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "app/controls.h"
+
+struct ImageListDeleter {
+  void operator()(HIMAGELIST images) const { ImageList_Destroy(images); }
+};
+using ImageList = std::unique_ptr<std::remove_pointer_t<HIMAGELIST>, ImageListDeleter>;
+
+// One button: its command ID, its key (which is also its caption), its
+// tooltip and its image's index in the list.
+struct ToolbarButton {
+  int command;
+  const char* key;
+  const char* tooltip;
+  int image;
+};
+
+class Toolbar : public Control {
+ public:
+  // Across the top of `parent`. The toolbar uses `images` but does not own them.
+  bool Create(HWND parent, int id, HIMAGELIST images, std::vector<ToolbarButton> buttons, HFONT font);
+  void EnableButton(int command, bool enabled);
+  // The key of the button with this command, or null.
+  const char* KeyOf(int command) const;
+  int Height() const;
+  // Answers the tooltip's request for a button's text (the parent's
+  // WM_NOTIFY); false for any other notification.
+  bool OnNotify(LPARAM lparam) const;
+
+ private:
+  std::vector<ToolbarButton> buttons_;
+};
+
+// Tooltips for controls that are windows of their own (labels need SS_NOTIFY).
+class Tooltips {
+ public:
+  bool Create(HWND owner);
+  void Add(HWND tool, const char* text);
+
+ private:
+  HWND handle_ = nullptr;  // owned by its owner window, which destroys it
+};

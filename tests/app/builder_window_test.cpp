@@ -1,0 +1,208 @@
+// The builder window (DX_cfm) as a person uses it: Tovaro.exe started in a
+// program folder, its toolbar buttons chosen by their command IDs, the
+// file-open dialog answered through its file-name box and OK, the text boxes
+// typed into; the labels, buttons and files read from outside. Back hands
+// over to the main window, which follows the substitute logbook.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/dx_cfm_form_ids.h"
+#include "app/tovaro_form_ids.h"
+#include "confirm/shorten_path.h"
+#include "core/names.h"
+#include "core/vocabulary.h"
+#include "substitute/database.h"
+#include "substitute/hamlogw_ids.h"
+#include "tests/support/test_files.h"
+#include "tools/drive/window_drive.h"
+
+namespace {
+
+using namespace dx_cfm_form;
+
+constexpr const char* kOpenTitle = "Hamlog用 *.hdbを開く";
+constexpr const char* kAustralia = "776A";
+constexpr int kCw = 1, kSsb = 2;
+
+hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* qsl) {
+  hamlog::Record r;
+  r.field[1] = call;
+  r.field[2] = "24/05/06";
+  r.field[3] = "10:20J";
+  r.field[6] = freq;
+  r.field[7] = mode;
+  r.field[8] = kAustralia;
+  r.field[10] = qsl;
+  return r;
+}
+
+class BuilderWindow : public testing::Test {
+ protected:
+  BuilderWindow() : root_("builder") {
+    app_ = root_.path() + "トバロ\\";
+    test::MakeDir(app_);
+    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "DX_cfm.mas",
+                             "JA_cfm.mas"})
+      CopyFileA((drive::ProgramFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
+  }
+
+  // A log in a folder of its own; without the logbook's master file on request.
+  std::string WriteLog(const std::string& leaf, const std::vector<hamlog::Record>& records,
+                       bool with_master = true) {
+    const std::string folder = root_.path() + leaf + "\\";
+    test::MakeDir(folder);
+    hamlog::LogWriter writer;
+    std::string error;
+    EXPECT_TRUE(writer.open(folder + "Hamlog.hdb", &error)) << error;
+    for (const hamlog::Record& r : records) EXPECT_TRUE(writer.add(r, &error)) << error;
+    EXPECT_TRUE(writer.finish(&error)) << error;
+    if (!with_master) DeleteFileA((folder + "Hamlog.mst").c_str());
+    return folder + "Hamlog.hdb";
+  }
+
+  void StartTovaro() {
+    ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+    builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+    ASSERT_NE(builder_, nullptr) << "no builder window";
+  }
+
+  bool ButtonEnabled(int command) {
+    return SendMessageA(drive::Child(builder_, kToolbar1), TB_ISBUTTONENABLED, command, 0) != 0;
+  }
+  COLORREF Colour(int id) { return static_cast<COLORREF>(SendMessageA(builder_, kTextColourQuery, id, 0)); }
+  std::string Text(int id) { return drive::ChildText(builder_, id); }
+  std::string Ini() { return test::ReadFile(app_ + "Tovaro.ini"); }
+
+  void Open(const std::string& path) {
+    ASSERT_TRUE(drive::Command(builder_, kOpen));
+    ASSERT_TRUE(drive::AnswerOpenDialog(kOpenTitle, path)) << "no file-open dialog";
+    ASSERT_TRUE(drive::WaitFor([&] { return Ini().find("Hamlog_hdb_dir=" + path) != std::string::npos; }))
+        << Ini();
+  }
+
+  test::ScratchDir root_;
+  std::string app_;
+  drive::Process tovaro_, hamlogw_;
+  HWND builder_ = nullptr;
+};
+
+TEST_F(BuilderWindow, FirstRunAsksForTheDatabaseAndAChoiceWithoutMasterKeepsStartDisabled) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  EXPECT_EQ(Text(kLbl_In_f1), "Hamlog.hdb を指定する");
+  EXPECT_EQ(Colour(kLbl_In_f1), RGB(255, 0, 0));
+  EXPECT_FALSE(ButtonEnabled(kBack));
+  EXPECT_FALSE(ButtonEnabled(kStart));
+  EXPECT_TRUE(ButtonEnabled(kOpen));
+  EXPECT_EQ(Text(kLblIn_1), "入力");
+  EXPECT_EQ(Text(kLabel5), "無視する QSL 転送先 マーク");
+
+  // Cancelling the dialog changes nothing.
+  ASSERT_TRUE(drive::Command(builder_, kOpen));
+  HWND dialog = drive::WaitForTop("#32770", kOpenTitle);
+  ASSERT_NE(dialog, nullptr);
+  PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+  EXPECT_EQ(Text(kLbl_In_f1), "Hamlog.hdb を指定する");
+  EXPECT_EQ(Ini(), "");
+
+  const std::string bare = WriteLog("bare", {Qso("VK2AAA", "14.025", "CW", "J *")}, false);
+  ASSERT_NO_FATAL_FAILURE(Open(bare));
+  EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(bare, 34));
+  EXPECT_EQ(Colour(kLbl_In_f1), RGB(0, 0, 255));
+  EXPECT_EQ(Text(kLblOut_f1), confirm::ShortenPath(app_ + "DX_qsos.csv", 34));
+  EXPECT_FALSE(ButtonEnabled(kStart));
+  EXPECT_EQ(Text(kLbl_In_r1), "");
+
+  const std::string good = WriteLog("good", {Qso("VK2AAA", "14.025", "CW", "J *")});
+  ASSERT_NO_FATAL_FAILURE(Open(good));
+  EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(good, 34));
+  EXPECT_FALSE(ButtonEnabled(kStart)) << "a choice without Hamlog.mst disables Start for good";
+  EXPECT_EQ(Text(kLbl_In_r1), "");
+
+  // A Start chosen anyway builds nothing.
+  drive::Command(builder_, kStart);
+  Sleep(500);
+  EXPECT_FALSE(test::Exists(app_ + "DX_qsos.csv"));
+}
+
+TEST_F(BuilderWindow, ChoiceWithMasterShowsTheCountAndCheck1IsStoredAtOnce) {
+  std::vector<hamlog::Record> records(1234, Qso("VK2AAA", "14.025", "CW", "J *"));
+  const std::string log = WriteLog("counted", records);
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(Open(log));
+  EXPECT_EQ(Text(kLbl_In_r1), "  1234");
+  EXPECT_EQ(Colour(kLbl_In_r1), RGB(0, 0, 255));
+  EXPECT_TRUE(ButtonEnabled(kStart));
+  EXPECT_FALSE(ButtonEnabled(kBack));
+
+  EXPECT_EQ(Colour(kCheck1), RGB(0, 0, 0));
+  ASSERT_TRUE(drive::Click(builder_, kCheck1));
+  EXPECT_NE(Ini().find("DX_cfm_auto_flag=1\r\n"), std::string::npos) << Ini();
+  EXPECT_EQ(Colour(kCheck1), RGB(0, 0, 255));
+  ASSERT_TRUE(drive::Click(builder_, kCheck1));
+  EXPECT_NE(Ini().find("DX_cfm_auto_flag=0\r\n"), std::string::npos) << Ini();
+  EXPECT_EQ(Colour(kCheck1), RGB(0, 0, 0));
+}
+
+// The status cell of the DX status file's line for `code`, band and mode.
+std::string StatusCell(const std::string& status, const std::string& code, int band, int mode) {
+  const std::size_t row = status.find(code + "  ,");
+  if (row == std::string::npos) return "<no row>";
+  const std::string line = status.substr(row, status.find("\r\n", row) - row);
+  std::size_t at = 0;
+  for (int comma = 0; comma < 3 + (band - 1) * 6 + (mode - 1); ++comma) at = line.find(',', at) + 1;
+  return line.substr(at, 1);
+}
+
+TEST_F(BuilderWindow, StartUsesTheTypedMarkBackStoresItAndTheMainWindowShowsTheNewStatus) {
+  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *"),
+                                           Qso("VK3BBB", "7.010", "SSB", "JN ")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nDX_cfm_auto_flag=0\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(Open(log));
+  ASSERT_TRUE(drive::SetChildText(builder_, kTxtQSL_S, "N"));
+  ASSERT_TRUE(drive::Command(builder_, kStart));
+  ASSERT_TRUE(drive::WaitFor([&] { return Text(kLblMsg) == " 処理終了"; })) << Text(kLblMsg);
+  EXPECT_TRUE(ButtonEnabled(kOpen) && ButtonEnabled(kStart) && ButtonEnabled(kBack));
+
+  const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7);
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  EXPECT_EQ(StatusCell(status, kAustralia, b14, kCw), "1");
+  EXPECT_EQ(StatusCell(status, kAustralia, b7, kSsb), " ") << "the QSO with the typed mark is left out";
+  EXPECT_TRUE(test::Exists(app_ + "JA_qsos.csv"));
+  EXPECT_FALSE(test::Exists(app_ + "DX_cfm_01.csv"));
+  EXPECT_NE(Ini().find("MakeDat=1\r\n"), std::string::npos) << Ini();
+  EXPECT_NE(Ini().find("QSL_S_moji=\r\n"), std::string::npos) << "stored only by Back: " << Ini();
+
+  // Back: the mark stored, the position stored, the main window in place of the builder.
+  ASSERT_TRUE(drive::Command(builder_, kBack));
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_FALSE(IsWindow(builder_));
+  EXPECT_NE(Ini().find("QSL_S_moji=N\r\n"), std::string::npos) << Ini();
+  EXPECT_NE(test::ReadFile(app_ + "Tovaro_posi.ini").find("[Position_DX_cfm]"), std::string::npos);
+  EXPECT_TRUE(test::Exists(app_ + "Hamlog.hdb")) << "the snapshot of the chosen log";
+
+  // The main window attaches to the logbook and shows the new status for a typed call.
+  ASSERT_TRUE(hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log + "\""));
+  HWND logbook = drive::WaitForTop(hamlogw::kWindowClass, nullptr);
+  ASSERT_NE(logbook, nullptr);
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(main_window, tovaro_form::kLabel2) == "2"; }))
+      << "the main window did not attach";
+  for (auto [field, text] : {std::pair<int, const char*>{1, "VK9ZZZ"}, {6, "7.020"}, {7, "SSB"}, {8, kAustralia}})
+    drive::SetChildText(logbook, hamlogw::kFieldEditBase + field, text);
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(main_window, tovaro_form::kLblCode) == kAustralia; }));
+  HWND grid = drive::Child(main_window, tovaro_form::kMSFlexGrid1);
+  EXPECT_EQ(SendMessageA(grid, tovaro_form::kGridCellFore, b14, kCw), RGB(255, 0, 0)) << "confirmed";
+  EXPECT_EQ(SendMessageA(grid, tovaro_form::kGridCellTextLength, b7, kSsb), 0) << "left out by the mark";
+
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+  EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+}  // namespace
