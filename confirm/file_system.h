@@ -10,6 +10,8 @@ bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Moves `from` over `to`, replacing `to` in one step where the platform can.
 bool MoveFileOver(const std::string& from, const std::string& to);
+// Creates the folder (its parent must exist); true when it exists afterwards.
+bool MakeFolder(const std::string& path);
 // Names (not paths) of the plain files in `dir` (a folder path ending in its
 // separator).
 std::vector<std::string> ListFileNames(const std::string& dir);

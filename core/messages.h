@@ -45,4 +45,14 @@ inline std::string TooManyLines(std::string_view path, std::size_t capacity) {
   return Join(path, " の行数が多すぎます（最大 " + std::to_string(capacity) + " 行）");
 }
 
+// The country-file conversion and its help text.
+inline std::string CtyHelpMissing(std::string_view help_path) { return Join(help_path, "　がありません！"); }
+inline std::string CtyListNotWritten(std::string_view csv_path) {
+  return Join(csv_path, " を作成できませんでした。以前の一覧はそのまま残っています。");
+}
+
+// Status lines of the editors.
+inline constexpr const char* kConversionDone = "変 換 完 了";
+inline constexpr const char* kConversionFailed = "変 換 失 敗";
+
 }  // namespace msg

@@ -20,12 +20,22 @@ inline constexpr const char* kJaSpecialFile = "Call_set_JA.txt";
 inline constexpr const char* kMasterDxCsv = "Master_DX.csv";
 inline constexpr const char* kCountryCodeFile = "l_cty_thw.mas";
 
-// The country-file copies and the exact-call lists made from them: folder
-// cty_dat of the program folder, lists in its csv folder, named cty + N + .csv.
+// The country-file copies, the exact-call lists made from them and the help
+// text live in folder cty_dat of the program folder: copies in dat as
+// cty + N + .dat, lists in csv as cty + N + .csv. The conversion's
+// intermediates lie in the program folder itself; every file of their pattern
+// goes at the end of a conversion.
 inline constexpr const char* kCtyDatFolder = "cty_dat";
+inline constexpr const char* kCtyCopyFolder = "dat";
 inline constexpr const char* kCtyCsvFolder = "csv";
 inline constexpr const char* kCtyListStem = "cty";
+inline constexpr const char* kCtyCopyExtension = ".dat";
 inline constexpr const char* kCtyListExtension = ".csv";
+inline constexpr const char* kCtyHelpFile = "Help_ctydat.txt";
+inline constexpr const char* kCtyJoinedFile = "cty_01.dat";
+inline constexpr const char* kCtyRecordsFile = "cty_02.dat";
+inline constexpr const char* kCtyKeptFile = "cty_03.dat";
+inline constexpr const char* kCtyWorkPattern = "cty_??.dat";
 
 // The settings version written to the settings file.
 inline constexpr const char* kVersion = "2.13";

@@ -7,6 +7,7 @@
 #include "confirm/file_system.h"
 #include "confirm/line_io.h"
 #include "core/names.h"
+#include "tables/cty_paths.h"
 #include "text/sjis.h"
 
 namespace tables {
@@ -36,12 +37,6 @@ std::string_view WithoutLastChar(std::string_view text) {
   std::size_t last = 0;
   for (std::size_t i = 0; i < text.size(); i += sjis::CharLength(text, i)) last = i;
   return text.substr(0, last);
-}
-
-std::string ExactListPath(const std::string& app_dir, int number) {
-  const char separator = app_dir.empty() ? '\\' : app_dir.back();
-  return app_dir + names::kCtyDatFolder + separator + names::kCtyCsvFolder + separator + names::kCtyListStem +
-         std::to_string(number) + names::kCtyListExtension;
 }
 
 // Name and primary prefix of the first record for "=" + call in one list.
@@ -122,8 +117,9 @@ std::string LibraryEntityPrefix(const host::HostApi& api, const std::string& cal
 std::optional<FetchedEntity> FetchDxEntity(const FetchSources& sources, std::string_view call) {
   const std::string c = Trimmed(call);
   if (c.empty()) return std::nullopt;
+  const CtyPaths paths(sources.app_dir);
   for (int n = kNewestExactList; n >= kOldestExactList; --n) {
-    std::optional<FetchedEntity> found = FindExactCall(ExactListPath(sources.app_dir, n), c);
+    std::optional<FetchedEntity> found = FindExactCall(paths.CsvFile(n), c);
     if (!found) continue;
     found->code = CountryCode(sources.app_dir + names::kCountryCodeFile, found->prefix);
     return found;

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sjis {
 
@@ -78,6 +79,17 @@ inline std::size_t FindText(std::string_view text, std::string_view needle, std:
   for (std::size_t i = from; i < text.size(); i += CharLength(text, i))
     if (text.substr(i, needle.size()) == needle) return i;
   return kNoPos;
+}
+
+// The parts between separators `c` that stand as characters of their own; a
+// text without one is a single part, an empty text one empty part.
+inline std::vector<std::string_view> Split(std::string_view text, char c) {
+  std::vector<std::string_view> parts;
+  std::size_t start = 0;
+  for (std::size_t cut; (cut = FindChar(text, c, start)) != kNoPos; start = cut + 1)
+    parts.push_back(text.substr(start, cut - start));
+  parts.push_back(text.substr(start));
+  return parts;
 }
 
 inline std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,15 @@ TEST(Sjis, SearchesAndCutsStepOverTrailBytes) {
   EXPECT_EQ(sjis::ReplaceAll("x" + so + "x", "\\", "/"), "x" + so + "x");
   EXPECT_EQ(sjis::TrimBlanks("  a b  "), "a b");
   EXPECT_EQ(sjis::DisplayWidth(so + "A"), 3u);
+}
+
+TEST(Sjis, SplitCutsOnlyAtSeparatorsOfTheirOwn) {
+  const std::string hyo = "\x95\x7C";  // 表 with a "|" as its second byte
+  using Parts = std::vector<std::string_view>;
+  const std::string text = "a|" + hyo + "|b";
+  EXPECT_EQ(sjis::Split(text, '|'), (Parts{"a", hyo, "b"}));
+  EXPECT_EQ(sjis::Split("a||", '|'), (Parts{"a", "", ""}));
+  EXPECT_EQ(sjis::Split("", '|'), (Parts{""}));
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 //   tovaro-cli build PROGRAM_FOLDER
 // rebuilds the status files DX_qsos.csv and JA_qsos.csv of that folder from
 // the logbook its Tovaro.ini names, exactly as the program does.
+//   tovaro-cli convert-cty PROGRAM_FOLDER
+// converts the folder's country-file copies into exact-call lists, as the
+// DX editor's menu does.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #if !defined(_WIN32)
 #include <unistd.h>
@@ -11,11 +15,14 @@
 
 #include "confirm/build.h"
 #include "confirm/program_context.h"
+#include "tables/cty_convert.h"
 #include "text/sjis.h"
 
 namespace {
 
-const char kUsage[] = "usage: tovaro-cli build PROGRAM_FOLDER\n";
+const char kUsage[] =
+    "usage: tovaro-cli build PROGRAM_FOLDER\n"
+    "       tovaro-cli convert-cty PROGRAM_FOLDER\n";
 
 #if defined(_WIN32)
 constexpr char kSeparator = '\\';
@@ -77,12 +84,28 @@ int Build(const std::string& folder) {
   return 0;
 }
 
+int ConvertCty(const std::string& folder) {
+  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(AsFolder(folder));
+  int failed = 0;
+  for (const tables::CtyCopyResult& copy : copies) {
+    if (copy.ok) {
+      std::printf("%s -> %s: %ld exact calls\n", copy.dat_file.c_str(), copy.csv_file.c_str(), copy.calls);
+    } else {
+      std::fprintf(stderr, "tovaro-cli: %s: not converted; %s left as it was\n", copy.dat_file.c_str(),
+                   copy.csv_file.c_str());
+      ++failed;
+    }
+  }
+  if (copies.empty()) std::printf("no country-file copy in %s\n", AsFolder(folder).c_str());
+  return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 || std::string(argv[1]) != "build") {
-    std::fputs(kUsage, stderr);
-    return 2;
-  }
-  return Build(argv[2]);
+  const std::string command = argc == 3 ? argv[1] : "";
+  if (command == "build") return Build(argv[2]);
+  if (command == "convert-cty") return ConvertCty(argv[2]);
+  std::fputs(kUsage, stderr);
+  return 2;
 }

@@ -1,0 +1,134 @@
+#include "tables/cty_convert.h"
+
+#include <array>
+#include <functional>
+
+#include "confirm/file_system.h"
+#include "confirm/line_io.h"
+#include "core/names.h"
+#include "tables/cty_paths.h"
+#include "text/sjis.h"
+
+namespace tables {
+namespace {
+
+// Field numbers of a record, counted from 0.
+constexpr std::size_t kNameField = 0;
+constexpr std::size_t kPrefixField = 7;
+constexpr std::size_t kAliasField = 8;
+
+// Entities with so many exact calls that the lists leave them out.
+constexpr std::array<std::string_view, 5> kSkippedPrefixes = {"K", "LU", "VE", "UA", "UA9"};
+
+// What may follow a call sign in an alias: CQ zone, ITU zone, position,
+// continent and UTC offset overrides.
+constexpr std::array<char, 5> kOverrideOpeners = {'(', '[', '<', '{', '~'};
+
+bool IsSkippedPrefix(std::string_view prefix) {
+  const std::string_view bare = sjis::TrimBlanksAndTabs(prefix);
+  for (std::string_view skipped : kSkippedPrefixes)
+    if (bare == skipped) return true;
+  return false;
+}
+
+// One pass: every line of `from` handed to `step`, which writes to `to`.
+// False when `from` cannot be read or `to` cannot be written whole.
+bool RunPass(const std::string& from, const std::string& to,
+             const std::function<void(std::string_view, confirm::TextWriter&)>& step) {
+  confirm::LineReader in(from);
+  confirm::TextWriter out(to);
+  if (!in.is_open() || !out.is_open()) return false;
+  std::string_view line;
+  while (in.Next(line)) step(line, out);
+  return out.Close();
+}
+
+// Pass 1 over files: the whole copy written as one line.
+bool JoinPass(const std::string& from, const std::string& to) {
+  confirm::LineReader in(from);
+  if (!in.is_open()) return false;
+  std::string all;
+  std::string_view line;
+  while (in.Next(line)) all += JoinLines(line);
+  confirm::TextWriter out(to);
+  out.WriteLine(all);
+  return out.Close();
+}
+
+}  // namespace
+
+std::string JoinLines(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)  // CR and LF are never the second byte of a character
+    if (c != '\r' && c != '\n') out += c;
+  return out;
+}
+
+std::string SplitRecords(std::string_view joined) { return sjis::ReplaceAll(joined, ";", "\r\n"); }
+
+bool KeepsRecord(std::string_view record) {
+  return sjis::FindChar(record, '=') != sjis::kNoPos && sjis::FindChar(record, '*') == sjis::kNoPos;
+}
+
+std::string ExactCall(std::string_view alias) {
+  std::string_view call = sjis::TrimBlanksAndTabs(alias);
+  std::size_t cut = call.size();
+  for (char opener : kOverrideOpeners) cut = std::min(cut, sjis::FindChar(call, opener));
+  return std::string(sjis::TrimBlanksAndTabs(call.substr(0, cut)));
+}
+
+std::vector<std::string> ExactCallLines(std::string_view record) {
+  std::vector<std::string> lines;
+  const std::vector<std::string_view> fields = sjis::Split(record, ':');
+  if (fields.size() <= kAliasField || IsSkippedPrefix(fields[kPrefixField])) return lines;
+  // The name as it stands, even with a comma of its own ("Juan de Nova,
+  // Europa"): readers take the call from the last field and the prefix from
+  // the one before it.
+  const std::string head = std::string(fields[kNameField]) + "," + std::string(fields[kPrefixField]) + ",";
+  for (std::string_view alias : sjis::Split(fields[kAliasField], ','))
+    if (sjis::FindChar(alias, '=') != sjis::kNoPos) lines.push_back(head + ExactCall(alias));
+  return lines;
+}
+
+CtyCopyResult ConvertCountryFile(const std::string& app_dir, int number) {
+  const CtyPaths paths(app_dir);
+  CtyCopyResult result;
+  result.number = number;
+  result.dat_file = paths.DatFile(number);
+  result.csv_file = paths.CsvFile(number);
+  const std::string joined = paths.WorkFile(names::kCtyJoinedFile);
+  const std::string records = paths.WorkFile(names::kCtyRecordsFile);
+  const std::string kept = paths.WorkFile(names::kCtyKeptFile);
+  const std::string fresh = result.csv_file + ".tmp";
+
+  const bool passes =
+      JoinPass(result.dat_file, joined) &&
+      RunPass(joined, records,
+              [](std::string_view line, confirm::TextWriter& out) { out.WriteLine(SplitRecords(line)); }) &&
+      RunPass(records, kept,
+              [](std::string_view line, confirm::TextWriter& out) {
+                if (KeepsRecord(line)) out.WriteLine(line);
+              }) &&
+      confirm::MakeFolder(paths.CsvFolder()) &&
+      RunPass(kept, fresh, [&result](std::string_view line, confirm::TextWriter& out) {
+        for (const std::string& call_line : ExactCallLines(line)) {
+          out.WriteLine(call_line);
+          ++result.calls;
+        }
+      });
+  result.ok = passes && confirm::MoveFileOver(fresh, result.csv_file);
+  if (!result.ok) confirm::RemoveFile(fresh);
+  return result;
+}
+
+std::vector<CtyCopyResult> ConvertCountryFiles(const std::string& app_dir) {
+  const CtyPaths paths(app_dir);
+  std::vector<CtyCopyResult> results;
+  for (int number = kNewestCtyCopy; number >= kOldestCtyCopy; --number)
+    if (confirm::FileExists(paths.DatFile(number))) results.push_back(ConvertCountryFile(app_dir, number));
+  confirm::RemoveMatchingFiles(app_dir, names::kCtyWorkPattern);
+  return results;
+}
+
+}  // namespace tables
