@@ -205,4 +205,60 @@ TEST_F(BuilderWindow, StartUsesTheTypedMarkBackStoresItAndTheMainWindowShowsTheN
   EXPECT_TRUE(hamlogw_.Ended(10000));
 }
 
+// The start-up's automatic build runs under the progress window: a build
+// that stops at a missing master shows its message with the progress window
+// still up, and the builder opens afterwards since no status file exists.
+TEST_F(BuilderWindow, StartUpBuildRunsUnderTheProgressWindowAndAFailedOneLeadsToTheBuilder) {
+  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
+  DeleteFileA((app_ + "DX_cfm.mas").c_str());
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_NE(box, nullptr);
+  HWND progress = drive::FindTop(names::kFormWindowClass, kProgressCaption);
+  EXPECT_NE(progress, nullptr) << "the progress window is up while the build runs";
+  EXPECT_EQ(drive::Text(progress), kProgressCaption);
+  EXPECT_EQ(drive::ChildText(box, 0xFFFF), app_ + "DX_cfm.mas がありません");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+
+  builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+  ASSERT_NE(builder_, nullptr);
+  EXPECT_FALSE(IsWindow(progress));
+  EXPECT_FALSE(ButtonEnabled(kBack));
+  EXPECT_TRUE(ButtonEnabled(kStart)) << "the remembered database can be built once the master is back";
+  EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(log, 34));
+}
+
+// The main window's "DX_cfm" closes the logbook and itself and opens the
+// builder; Back opens the main window again.
+TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
+  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *"),
+                                           Qso("VK3BBB", "7.010", "SSB", "J  ")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  ASSERT_TRUE(hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log + "\""));
+  ASSERT_NE(drive::WaitForTop(hamlogw::kWindowClass, nullptr), nullptr);
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(main_window, tovaro_form::kLabel2) == "2"; }));
+
+  ASSERT_TRUE(drive::Command(main_window, tovaro_form::kMnuDX_cfm));
+  builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+  ASSERT_NE(builder_, nullptr);
+  EXPECT_TRUE(hamlogw_.Ended(10000)) << "the logbook is closed";
+  EXPECT_FALSE(IsWindow(main_window));
+  EXPECT_TRUE(ButtonEnabled(kBack));
+  EXPECT_TRUE(ButtonEnabled(kStart));
+  EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(log, 34));
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+
+  ASSERT_TRUE(drive::Command(builder_, kBack));
+  main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_FALSE(IsWindow(builder_));
+  EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status) << "Back saves the status as loaded";
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
 }  // namespace
