@@ -1,0 +1,104 @@
+// tovaro-drive.exe: works Tovaro's windows as a person would, for the demo.
+// Each argument is one step; the first that fails ends the run with exit 1.
+//   builder-wait           wait until the builder window (DX_cfm) is shown
+//   builder-open=PATH      "開く", then PATH typed into the file-open dialog and OK
+//   builder-check1         click "Hamlog.hdb が更新されていれば自動起動する"
+//   builder-start          "開始", then wait for " 処理終了"
+//   builder-back           "戻る"
+//   main-wait              wait until the main window is shown
+//   main-menu=ITEM         choose end | hamlog | dx_cfm | call_qsos on the main window
+//   print=builder|main     print the window's labels
+//   move=builder|main,X,Y  move the window to screen pixel X,Y
+//   sleep=MS               pause
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "app/dx_cfm_form_ids.h"
+#include "app/tovaro_form_ids.h"
+#include "core/names.h"
+#include "tools/drive/window_drive.h"
+
+namespace {
+
+constexpr const char* kOpenDialogTitle = "Hamlog用 *.hdbを開く";
+
+HWND Builder() { return drive::FindTop(names::kFormWindowClass, dx_cfm_form::kCaption); }
+HWND Main() { return drive::FindTop(names::kFormWindowClass, tovaro_form::kCaption); }
+
+HWND Form(const std::string& name) {
+  if (name == "builder") return Builder();
+  if (name == "main") return Main();
+  return nullptr;
+}
+
+bool Wait(HWND (*find)()) { return drive::WaitFor([&] { return find() != nullptr; }, 60000); }
+
+bool PrintLabels(HWND form, int first, int last) {
+  if (!form) return false;
+  for (int id = first; id <= last; ++id) {
+    const std::string text = drive::ChildText(form, id);
+    if (!text.empty()) std::printf("  %s\n", text.c_str());
+  }
+  std::fflush(stdout);
+  return true;
+}
+
+bool BuilderStart() {
+  HWND form = Builder();
+  if (!drive::Command(form, dx_cfm_form::kStart)) return false;
+  return drive::WaitFor([&] { return drive::ChildText(form, dx_cfm_form::kLblMsg) == " 処理終了"; }, 600000);
+}
+
+bool MainMenu(const std::string& item) {
+  static const std::map<std::string, int> kItems = {{"end", tovaro_form::kMnuEnd},
+                                                    {"hamlog", tovaro_form::kMnuHamlog},
+                                                    {"dx_cfm", tovaro_form::kMnuDX_cfm},
+                                                    {"call_qsos", tovaro_form::kMnuCall_QSOs}};
+  auto found = kItems.find(item);
+  return found != kItems.end() && drive::Command(Main(), found->second);
+}
+
+bool Move(const std::string& spec) {
+  const std::size_t comma = spec.find(',');
+  int x = 0, y = 0;
+  if (comma == std::string::npos || std::sscanf(spec.c_str() + comma + 1, "%d,%d", &x, &y) != 2) return false;
+  HWND form = Form(spec.substr(0, comma));
+  return form && SetWindowPos(form, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool RunStep(const std::string& step) {
+  const std::size_t equals = step.find('=');
+  const std::string verb = step.substr(0, equals);
+  const std::string arg = equals == std::string::npos ? "" : step.substr(equals + 1);
+  if (verb == "sleep") return Sleep(std::atoi(arg.c_str())), true;
+  if (verb == "builder-wait") return Wait(&Builder);
+  if (verb == "builder-open")
+    return drive::Command(Builder(), dx_cfm_form::kOpen) && drive::AnswerOpenDialog(kOpenDialogTitle, arg);
+  if (verb == "builder-check1") return drive::Click(Builder(), dx_cfm_form::kCheck1);
+  if (verb == "builder-start") return BuilderStart();
+  if (verb == "builder-back") return drive::Command(Builder(), dx_cfm_form::kBack);
+  if (verb == "main-wait") return Wait(&Main);
+  if (verb == "main-menu") return MainMenu(arg);
+  if (verb == "print" && arg == "builder")
+    return PrintLabels(Builder(), dx_cfm_form::kLblIn_1, dx_cfm_form::kLblMsg);
+  if (verb == "print" && arg == "main")
+    return PrintLabels(Main(), tovaro_form::kLabel11, tovaro_form::kLblEntityname);
+  if (verb == "move") return Move(arg);
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (!RunStep(argv[i])) {
+      std::fprintf(stderr, "tovaro-drive: step '%s' failed\n", argv[i]);
+      return 1;
+    }
+  }
+  return 0;
+}
