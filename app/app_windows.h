@@ -8,3 +8,9 @@ void CloseProgressWindow();
 void RunConfirmationBuild(SessionState& state);  // BuildConfirmationLists
 void OpenBuilderWindow(SessionState& state);     // DX_cfm
 void OpenMainWindow(SessionState& state);        // Tovaro
+
+// The main window's view, which the call-sign window's choice paints and
+// highlights too, and its repaint from that view.
+namespace status { struct MainView; }
+status::MainView& MainWindowView();
+void RefreshMainWindow();

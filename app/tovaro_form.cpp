@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/app_windows.h"
+#include "app/call_qsos_form.h"
 #include "app/controls.h"
 #include "app/gdi.h"
 #include "app/host_link_win.h"
@@ -70,8 +71,6 @@ class TovaroForm : public Window {
   void ShowHamlogItem(bool show);
 
   status::MainView view;
-  status::CallView call_view;     // the call-sign window's, until that window exists
-  status::SpecialTables special;  // filled by the call-sign window; empty until then
   std::string lblMode, lblBand, Label2;
   bool status_loaded = false;  // the status tables hold the status files
 
@@ -151,17 +150,15 @@ hostlink::WindowLink MakeWindowLink() {
   };
   hooks.reset_grids = [&form] {
     status::ResetStatusGrid(form.view.grid);
-    status::ResetStatusGrid(form.call_view.grid);
+    ResetCallQsosWindow(Session());
   };
   hooks.show_dx_status = [&form] { confirm::ShowDxStatus(Session(), form.view); };
   hooks.show_ja_status = [&form] { confirm::ShowJaStatus(Session(), form.view); };
   hooks.special_lookup_dx = [&form] {
-    status::SpecialLookup(status::SpecialKind::kDx, IndexLink(), Session(), form.special, form.view,
-                          form.call_view);
+    CallQsosSpecialLookup(status::SpecialKind::kDx, IndexLink(), Session(), form.view);
   };
   hooks.special_lookup_ja = [&form] {
-    status::SpecialLookup(status::SpecialKind::kJa, IndexLink(), Session(), form.special, form.view,
-                          form.call_view);
+    CallQsosSpecialLookup(status::SpecialKind::kJa, IndexLink(), Session(), form.view);
   };
   hooks.mark_dx_worked = [] { confirm::MarkDxWorked(Session()); };
   hooks.mark_ja_worked = [] { confirm::MarkJaWorked(Session()); };
@@ -203,6 +200,7 @@ void TovaroForm::mnuEnd_Click() {
   hostlink::Detach(state, handle());
   SavePosition(state, kPositionSection);
   hostlink::CloseHostProgram(reinterpret_cast<HWND>(state.host_window));
+  CloseCallQsosWindow(state);
   Destroy();
 }
 
@@ -223,7 +221,7 @@ bool TovaroForm::OnMenu(int id) {
     case kMnuEnd: mnuEnd_Click(); return true;
     case kMnuHamlog: mnuHamlog_Click(); return true;
     case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
-    case kMnuCall_QSOs: return true;  // the call-sign window is not part of this program yet
+    case kMnuCall_QSOs: OpenCallQsosWindow(Session()); return true;
   }
   return false;
 }
@@ -295,3 +293,7 @@ void OpenMainWindow(SessionState& state) {
   if (AnotherInstanceRunning(state.app_dir)) return;  // no window: this instance ends
   TheForm().Open(state);
 }
+
+status::MainView& MainWindowView() { return TheForm().view; }
+
+void RefreshMainWindow() { TheForm().Refresh(); }

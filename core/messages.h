@@ -54,5 +54,10 @@ inline std::string CtyListNotWritten(std::string_view csv_path) {
 // Status lines of the editors.
 inline constexpr const char* kConversionDone = "変 換 完 了";
 inline constexpr const char* kConversionFailed = "変 換 失 敗";
+inline constexpr const char* kRegistered = "登 録 完 了";
+inline constexpr const char* kDeleted = "削 除 完 了";
+inline std::string BeyondLookup(std::size_t count, std::size_t looked_up) {
+  return "登録 " + std::to_string(count) + " 件：照合されるのは先頭の " + std::to_string(looked_up) + " 件だけです";
+}
 
 }  // namespace msg

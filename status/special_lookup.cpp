@@ -43,6 +43,7 @@ void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, 
     auto entry = std::find_if(tables.dx.begin(), tables.dx.end(),
                               [&](const DxSpecial& e) { return sjis::TrimBlanks(e.call) == wanted; });
     if (entry == tables.dx.end()) return;
+    ResetCallView(call);
     call.lblCall = entry->call;
     call.lblCode = entry->code;
     call.lblEntity = entry->prefix;
@@ -51,6 +52,7 @@ void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, 
     auto entry = std::find_if(tables.ja.begin(), tables.ja.end(),
                               [&](const std::string& c) { return sjis::TrimBlanks(c) == wanted; });
     if (entry == tables.ja.end()) return;
+    ResetCallView(call);
     call.lblCall = *entry;
   }
   PaintCallGrid(scan.worked_keys, state, call, main);

@@ -39,7 +39,8 @@ bool AddJaSpecial(SpecialTables& tables, std::string_view call);
 enum class SpecialKind { kDx, kJa };
 
 // Scans cur_call and paints the main grid; when cur_call is in the special
-// table of `kind`, shows that entry on the call-sign window and paints its grid.
+// table of `kind`, shows that entry on the call-sign window and paints its grid
+// afresh: a special call typed over another must not show the other's QSOs.
 void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
                    MainView& main, CallView& call);
 

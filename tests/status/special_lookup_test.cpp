@@ -107,6 +107,17 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
   EXPECT_EQ(main.grid.At(7, 0).back, kHighlightBack);
 }
 
+TEST_F(Special, ASpecialCallTypedOverAnotherShowsOnlyItsOwnQsos) {
+  state.cur_call = "3D2AG";
+  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  state.cur_call = "8J1RL";
+  SpecialLookup(SpecialKind::kJa, link, state, tables, main, call);
+  EXPECT_EQ(call.lblCall, "8J1RL");
+  EXPECT_EQ(call.lblCode, "");
+  EXPECT_EQ(call.grid.At(7, 2), GridCell{});
+  EXPECT_EQ(call.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
+}
+
 TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   state.cur_band_mhz.clear();
   state.cur_mode.clear();

@@ -1,0 +1,268 @@
+// The call-sign window (Call_QSOs): labels for the call sign and its entity,
+// its own status grid, and the list of the special call signs to choose from.
+#include "app/call_qsos_form.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/app_windows.h"
+#include "app/call_qsos_form_ids.h"
+#include "app/controls.h"
+#include "app/frm_set_form.h"
+#include "app/gdi.h"
+#include "app/layout.h"
+#include "app/status_grid_control.h"
+#include "app/window.h"
+#include "core/host_binding.h"
+#include "tables/special_table.h"
+
+namespace {
+
+using namespace call_qsos_form;
+
+constexpr const char* kPositionSection = "Position_Call_QSOs";
+constexpr int kFontPoints = 9;
+
+enum class FontKind { kGothic, kPGothic };
+
+struct LabelLayout {
+  ControlId id;
+  const char* text;  // fixed caption, or null for a label the program writes
+  TwipsBox box;
+  FontKind font;
+};
+
+constexpr LabelLayout kLabels[] = {
+    {kLabel1, "Call  ：", {120, 120, 825, 180}, FontKind::kGothic},
+    {kLblCall, nullptr, {960, 120, 1485, 180}, FontKind::kGothic},
+    {kLabel2, "Code ： ", {2760, 120, 585, 180}, FontKind::kGothic},
+    {kLblCode, nullptr, {3480, 120, 1095, 180}, FontKind::kGothic},
+    {kLabel10, "Entity ：", {120, 360, 825, 180}, FontKind::kGothic},
+    {kLblEntity, nullptr, {960, 360, 405, 180}, FontKind::kGothic},
+    {kLblEntityname, nullptr, {1680, 360, 3105, 180}, FontKind::kPGothic},
+};
+constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0]);
+static_assert(kLabels[kLabelCount - 1].id == kLabel1 + kLabelCount - 1, "labels in id order");
+constexpr TwipsBox kGridBox{120, 600, 5670, 3700};
+constexpr TwipsBox kListBox{960, 120, 2055, 2535};
+constexpr int kGridRowTwips = 220;
+constexpr int kGridColumnTwips = 800;
+constexpr int kMarginTwips = 120;
+constexpr TwipsBox kClientBox{0, 0, kGridBox.left + kGridBox.width + kMarginTwips,
+                              kGridBox.top + kGridBox.height + kMarginTwips};
+
+status::ScanLink IndexLink() {
+  host::WorkAreas& work = host::Work();
+  return status::ScanLink{&host::Library(), work.index, work.record};
+}
+
+class CallQsosForm : public Window {
+ public:
+  // Creates the window hidden with its tables; false when it cannot be made.
+  bool Load(SessionState& state);
+  void Open(SessionState& state);
+  void Close(SessionState& state);
+  void Refresh();
+
+  status::CallView view;
+  status::SpecialTables tables;
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnDestroyed() override;
+
+ private:
+  void CreateControls(const Layout& layout);
+  void FillList();
+  void EnableSearch();
+  bool MenuEnabled(int id) const;
+  void ShowList(bool show);
+  void List1_Click();
+  void mnuSet_Click(status::SpecialKind kind);
+  bool OnMenu(int id);
+  Label& label(ControlId id) { return labels_[id - kLabel1]; }
+
+  int show_command_ = SW_SHOWNORMAL;
+  Font gothic_, pgothic_;
+  Label labels_[kLabelCount];
+  StatusGridControl MSFlexGrid1_;
+  ListBox List1_;
+};
+
+CallQsosForm& TheForm() {
+  static CallQsosForm form;
+  return form;
+}
+
+HMENU CreateCallMenu() {
+  MenuBar menu;
+  menu.Add(kMnuEnd, "終了")
+      .AddPopup("Set", {{kMnuSet_DX, "Set_DX"}, {kMnuSet_JA, "Set_JA"}})
+      .Add(kMnuSearch, "Search")
+      .Add(kMnuSearchCancel, "SearchCancel")
+      .Add(kMnuDX_cfm, "DX_cfm");
+  return menu.Release();
+}
+
+void CallQsosForm::CreateControls(const Layout& layout) {
+  gothic_ = MakeFormFont(kGothic, kFontPoints, layout);
+  pgothic_ = MakeFormFont(kPGothic, kFontPoints, layout);
+  // List1 lies over the labels and the grid while it is shown: the others
+  // leave its area alone when they repaint.
+  for (int i = 0; i < kLabelCount; ++i) {
+    const LabelLayout& l = kLabels[i];
+    HFONT font = (l.font == FontKind::kGothic ? gothic_ : pgothic_).get();
+    labels_[i].Create(handle(), l.id, layout.Pixels(l.box), font, l.text ? l.text : "",
+                      SS_NOPREFIX | WS_CLIPSIBLINGS);
+  }
+  GridGeometry geometry{layout.Y(kGridRowTwips), layout.X(kGridColumnTwips)};
+  MSFlexGrid1_.Create(handle(), kMSFlexGrid1, layout.Pixels(kGridBox), geometry, pgothic_.get());
+  HWND grid = MSFlexGrid1_.handle();
+  SetWindowLongPtrA(grid, GWL_STYLE, GetWindowLongPtrA(grid, GWL_STYLE) | WS_CLIPSIBLINGS);
+  List1_.Create(handle(), kList1, layout.Pixels(kListBox), gothic_.get());
+}
+
+bool CallQsosForm::Load(SessionState& state) {
+  if (handle()) return true;
+  Layout layout = Layout::FromScreen();
+  if (!CreateForm(kCaption, layout.OuterSize(kClientBox, WS_OVERLAPPEDWINDOW, true), CreateCallMenu())) {
+    return false;
+  }
+  CreateControls(layout);
+  show_command_ = RestorePosition(state, kPositionSection);
+  status::ResetCallView(view);
+  tables = tables::LoadSpecialTables(state.app_dir);
+  FillList();
+  EnableSearch();
+  ShowList(false);
+  SetCaption(kCaption);
+  Refresh();
+  return true;
+}
+
+void CallQsosForm::Open(SessionState& state) {
+  if (!Load(state)) return;
+  Show(IsWindowVisible(handle()) ? SW_SHOW : show_command_);
+  SetForegroundWindow(handle());
+}
+
+void CallQsosForm::Close(SessionState& state) {
+  if (!handle()) return;
+  SavePosition(state, kPositionSection);
+  Destroy();
+}
+
+// A later load reads the tables again, so edits made meanwhile show.
+void CallQsosForm::OnDestroyed() {
+  tables = {};
+  view = {};
+}
+
+void CallQsosForm::Refresh() {
+  if (!handle()) return;
+  label(kLblCall).Show(view.lblCall);
+  label(kLblCode).Show(view.lblCode);
+  label(kLblEntity).Show(view.lblEntity);
+  label(kLblEntityname).Show(view.lblEntityname);
+  MSFlexGrid1_.Show(view.grid);
+}
+
+void CallQsosForm::FillList() {
+  List1_.Clear();
+  // Added in table order: the position in List1 is the position in the tables.
+  for (const std::string& call : status::SpecialCallList(tables)) List1_.Add(call);
+}
+
+void CallQsosForm::EnableSearch() {
+  HMENU menu = GetMenu(handle());
+  const UINT state = MF_BYCOMMAND | (List1_.Count() > 0 ? MF_ENABLED : MF_GRAYED);
+  EnableMenuItem(menu, kMnuSearch, state);
+  EnableMenuItem(menu, kMnuSearchCancel, state);
+  DrawMenuBar(handle());
+}
+
+bool CallQsosForm::MenuEnabled(int id) const {
+  return (GetMenuState(GetMenu(handle()), id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+void CallQsosForm::ShowList(bool show) {
+  if (show) SetWindowPos(List1_.handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  List1_.SetVisible(show);
+}
+
+void CallQsosForm::List1_Click() {
+  const int chosen = List1_.Selected();
+  if (chosen < 0) return;
+  SessionState& state = Session();
+  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), IndexLink(), state, tables, MainWindowView(), view);
+  Refresh();
+  RefreshMainWindow();
+  ShowList(false);
+}
+
+void CallQsosForm::mnuSet_Click(status::SpecialKind kind) {
+  SessionState& state = Session();
+  Close(state);
+  OpenSetTableEditor(state, kind);
+}
+
+bool CallQsosForm::OnMenu(int id) {
+  switch (id) {
+    case kMnuEnd: Close(Session()); return true;
+    case kMnuSet_DX: mnuSet_Click(status::SpecialKind::kDx); return true;
+    case kMnuSet_JA: mnuSet_Click(status::SpecialKind::kJa); return true;
+    case kMnuSearch:
+      if (MenuEnabled(id)) ShowList(true);
+      return true;
+    case kMnuSearchCancel:
+      if (MenuEnabled(id)) ShowList(false);
+      return true;
+    case kMnuDX_cfm: return true;  // this window's DX_cfm has no action
+  }
+  return false;
+}
+
+LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (LOWORD(wparam) == kList1) {
+        if (HIWORD(wparam) == LBN_SELCHANGE) List1_Click();
+        return 0;
+      }
+      if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
+      break;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) != WA_INACTIVE) EnableSearch();
+      break;
+    case WM_LBUTTONDOWN:
+      ShowList(false);
+      return 0;
+    case WM_CLOSE:
+      Close(Session());
+      return 0;
+  }
+  return Window::OnMessage(message, wparam, lparam);
+}
+
+}  // namespace
+
+void OpenCallQsosWindow(SessionState& state) { TheForm().Open(state); }
+
+void CloseCallQsosWindow(SessionState& state) { TheForm().Close(state); }
+
+void ResetCallQsosWindow(SessionState& state) {
+  CallQsosForm& form = TheForm();
+  if (!form.Load(state)) return;
+  status::ResetCallView(form.view);
+  form.Refresh();
+}
+
+void CallQsosSpecialLookup(status::SpecialKind kind, const status::ScanLink& link, SessionState& state,
+                           status::MainView& main) {
+  CallQsosForm& form = TheForm();
+  form.Load(state);  // without a window the tables are empty and only the main grid is painted
+  status::SpecialLookup(kind, link, state, form.tables, main, form.view);
+  form.Refresh();
+}

@@ -1,0 +1,289 @@
+// The call-sign window and the special call-sign table editors of Tovaro.exe,
+// driven from outside through their controls and menu commands.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/call_qsos_form_ids.h"
+#include "app/frm_set_form_ids.h"
+#include "app/tovaro_form_ids.h"
+#include "core/names.h"
+#include "core/vocabulary.h"
+#include "substitute/database.h"
+#include "substitute/hamlogw_ids.h"
+#include "tests/support/test_files.h"
+#include "tools/drive/window_drive.h"
+
+namespace {
+
+namespace cq = call_qsos_form;
+namespace fs = frm_set_form;
+
+constexpr const char* kAustralia = "776A";
+constexpr int kCw = 1, kSsb = 2;
+
+hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* code, const char* qsl) {
+  hamlog::Record r;
+  r.field[1] = call;
+  r.field[2] = "24/05/06";
+  r.field[3] = "10:20J";
+  r.field[6] = freq;
+  r.field[7] = mode;
+  r.field[8] = code;
+  r.field[10] = qsl;
+  return r;
+}
+
+class CallQsos : public testing::Test {
+ protected:
+  CallQsos() : root_("call_qsos") {
+    app_ = root_.path() + "トバロ\\";
+    test::MakeDir(app_);
+    const std::string bin = drive::ProgramFolder();
+    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
+                             names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv,
+                             names::kCountryCodeFile})
+      CopyFileA((bin + file).c_str(), (app_ + file).c_str(), FALSE);
+    log_ = root_.path() + "Hamlog.hdb";
+    test::WriteFile(app_ + names::kSettingsFile,
+                    "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
+    hamlog::LogWriter writer;
+    std::string error;
+    writer.open(log_, &error);
+    writer.add(Qso("VK2AAA", "14.025", "CW", kAustralia, "J *"), &error);
+    writer.add(Qso("JA1AB", "7.010", "SSB", "10", "J  "), &error);
+    writer.finish(&error);
+  }
+
+  std::string Table(const char* name) const { return app_ + name; }
+
+  void StartTovaro() {
+    ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\"", app_));
+    ASSERT_TRUE(main_ = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption));
+  }
+
+  // The main window's "Call_QSOs".
+  void OpenCallWindow() {
+    drive::Command(main_, tovaro_form::kMnuCall_QSOs);
+    ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption));
+  }
+
+  HWND OpenEditor(int menu, const char* caption) {
+    drive::Command(call_, menu);
+    HWND editor = drive::WaitForTop(names::kFormWindowClass, caption);
+    EXPECT_TRUE(drive::WaitFor([&] { return !IsWindow(call_); })) << "the call-sign window closes meanwhile";
+    return editor;
+  }
+
+  // frmSet_X's Exit: the table is written and the call-sign window opens again.
+  void ExitEditor(HWND editor) {
+    drive::Command(editor, fs::kMnuExit);
+    ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(editor); }));
+    ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption));
+  }
+
+  void End() {
+    drive::Command(main_, tovaro_form::kMnuEnd);
+    EXPECT_TRUE(tovaro_.Ended(10000));
+  }
+
+  LRESULT ListCount(HWND window, int id) { return SendMessageA(drive::Child(window, id), LB_GETCOUNT, 0, 0); }
+  // Read as UTF-16: Wine hands another process's list-box text over unconverted.
+  std::string ListItem(HWND window, int id, int index) {
+    wchar_t wide[256] = L"";
+    SendMessageW(drive::Child(window, id), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide));
+    char text[512] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    return text;
+  }
+  std::vector<std::string> ListItems(HWND window, int id) {
+    std::vector<std::string> items;
+    for (LRESULT i = 0; i < ListCount(window, id); ++i) items.push_back(ListItem(window, id, static_cast<int>(i)));
+    return items;
+  }
+  // A click on an entry: the selection moves, the list tells its window.
+  void Choose(HWND window, int id, int index) {
+    HWND list = drive::Child(window, id);
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(window, WM_COMMAND, MAKEWPARAM(id, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+  }
+  bool Visible(HWND window, int id) { return IsWindowVisible(drive::Child(window, id)) != FALSE; }
+  LRESULT Cell(HWND window, unsigned query, int row, int col) {
+    return SendMessageA(drive::Child(window, cq::kMSFlexGrid1), query, row, col);
+  }
+  void Type(HWND window, int id, const std::string& text) { drive::SetChildText(window, id, text); }
+
+  test::ScratchDir root_;
+  std::string app_, log_;
+  drive::Process tovaro_, hamlogw_;
+  HWND main_ = nullptr, call_ = nullptr;
+};
+
+const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7);
+
+TEST_F(CallQsos, WithoutTablesTheListIsEmptyAndSearchDoesNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  EXPECT_EQ(drive::ChildText(call_, cq::kLabel1), "Call  ：");
+  EXPECT_EQ(drive::ChildText(call_, cq::kLabel2), "Code ： ");
+  EXPECT_EQ(ListCount(call_, cq::kList1), 0);
+  EXPECT_FALSE(Visible(call_, cq::kList1));
+  drive::Command(call_, cq::kMnuSearch);
+  Sleep(300);
+  EXPECT_FALSE(Visible(call_, cq::kList1)) << "Search is disabled";
+
+  drive::Command(call_, cq::kMnuEnd);
+  EXPECT_TRUE(drive::WaitFor([&] { return !IsWindow(call_); }));
+  EXPECT_NE(test::ReadFile(app_ + names::kPositionFile).find("[Position_Call_QSOs]"), std::string::npos);
+  End();
+}
+
+TEST_F(CallQsos, ChoosingAnEntryShowsItsCallKeyEntityAndQsos) {
+  test::WriteFile(Table(names::kDxSpecialFile), "VK2AAA,776A  ,VK,Australia\r\n");
+  test::WriteFile(Table(names::kJaSpecialFile), "JA1AB\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  EXPECT_EQ(ListItems(call_, cq::kList1), (std::vector<std::string>{"VK2AAA", "JA1AB"}));
+
+  drive::Command(call_, cq::kMnuSearch);
+  ASSERT_TRUE(drive::WaitFor([&] { return Visible(call_, cq::kList1); }));
+  drive::Command(call_, cq::kMnuSearchCancel);
+  ASSERT_TRUE(drive::WaitFor([&] { return !Visible(call_, cq::kList1); }));
+
+  // The domestic entry: its call key with the blank, no entity.
+  drive::Command(call_, cq::kMnuSearch);
+  ASSERT_TRUE(drive::WaitFor([&] { return Visible(call_, cq::kList1); }));
+  Choose(call_, cq::kList1, 1);
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblCall), "JA1AB ");
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblCode), "");
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblEntityname), "");
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellFore, b7, kSsb), RGB(0, 0, 255));
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellBack, b7, kSsb), RGB(128, 255, 128));
+  EXPECT_FALSE(Visible(call_, cq::kList1));
+
+  Choose(call_, cq::kList1, 0);
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblCall), "VK2AAA");
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblCode), "776A");
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblEntity), "VK");
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblEntityname), "Australia");
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellFore, b14, kCw), RGB(255, 0, 0));
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellTextLength, b7, kSsb), 0) << "the window was reset";
+  End();
+}
+
+TEST_F(CallQsos, ASpecialCallTypedIntoTheLogbookFillsTheWindow) {
+  test::WriteFile(Table(names::kDxSpecialFile), "VK2AAA,776A,VK,Australia\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  ASSERT_TRUE(hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
+  HWND logbook = drive::WaitForTop(hamlogw::kWindowClass, nullptr);
+  ASSERT_TRUE(logbook);
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(main_, tovaro_form::kLabel2) == "2"; }));
+
+  for (auto [field, text] : {std::pair{1, "VK2AAA"}, {6, "21.020"}, {7, "CW"}, {8, kAustralia}}) {
+    SendMessageA(GetDlgItem(logbook, hamlogw::kFieldEditBase + field), WM_SETTEXT, 0,
+                 reinterpret_cast<LPARAM>(text));
+  }
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(call_, cq::kLblCall) == "VK2AAA"; }));
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblEntityname), "Australia");
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellFore, b14, kCw), RGB(255, 0, 0));
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellBack, b14, kCw), RGB(128, 255, 128));
+
+  // The logbook's form emptied: the call-sign window is reset with the main grid.
+  for (int field : {1, 6, 7, 8}) SendMessageA(GetDlgItem(logbook, hamlogw::kFieldEditBase + field), WM_SETTEXT, 0,
+                                              reinterpret_cast<LPARAM>(""));
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(call_, cq::kLblCall).empty(); }));
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellTextLength, b14, kCw), 0);
+  End();
+  EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+TEST_F(CallQsos, TheDxEditorFetchesRegistersDeletesAndWritesItsTable) {
+  test::WriteFile(Table(names::kDxSpecialFile), "ZS1AAA,838A,ZS,South Africa\r\nA1BCD,1,P,Name\r\n");
+  const std::string csv = app_ + "cty_dat\\csv\\";
+  test::MakeDir(app_ + "cty_dat");
+  test::MakeDir(csv);
+  test::WriteFile(csv + "cty2023.csv", "Australia,  VK,=VK9MAV\r\n");
+  test::WriteFile(csv + "cty1999.csv", "South Africa,  ZS,=VK9MAV\r\n");  // older: not used
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  HWND editor = OpenEditor(cq::kMnuSet_DX, fs::kDxCaption);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(ListItems(editor, fs::kList1), (std::vector<std::string>{"A1BCD", "ZS1AAA"}));
+  EXPECT_FALSE(drive::IsEnabled(editor, fs::kCommand1));
+  EXPECT_FALSE(drive::IsEnabled(editor, fs::kCommand5));
+  Type(editor, fs::kTxtCall, "   ");
+  EXPECT_FALSE(drive::IsEnabled(editor, fs::kCommand1)) << "blanks only";
+
+  // An exact call of the newest list, its code from l_cty_thw.mas as it stands.
+  Type(editor, fs::kTxtCall, " vk9mav");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtCall), "VK9MAV");
+  EXPECT_TRUE(drive::IsEnabled(editor, fs::kCommand1));
+  EXPECT_TRUE(drive::IsEnabled(editor, fs::kCommand5));
+  drive::Click(editor, fs::kCommand5);
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtCode), "776A  ");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntity), "VK");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntityName), "Australia");
+  drive::Click(editor, fs::kCommand1);
+  EXPECT_EQ(drive::ChildText(editor, fs::kLabel1), "登 録 完 了");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtCall), "");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtCode), "");
+
+  // A call of no list: the library's prefix and Master_DX.csv.
+  Type(editor, fs::kTxtCall, "W1AW");
+  drive::Click(editor, fs::kCommand5);
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntity), "K");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntityName), "United States of America");
+  drive::Click(editor, fs::kCommand1);
+  EXPECT_EQ(ListItems(editor, fs::kList1), (std::vector<std::string>{"A1BCD", "VK9MAV", "W1AW", "ZS1AAA"}));
+
+  // A click on an entry shows its fields; delete takes it out.
+  Choose(editor, fs::kList1, 0);
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtCall), "A1BCD");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntityName), "Name");
+  drive::Click(editor, fs::kCommand2);
+  EXPECT_EQ(drive::ChildText(editor, fs::kLabel1), "削 除 完 了");
+  EXPECT_EQ(drive::ChildText(editor, fs::kTxtCall), "");
+
+  ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
+  EXPECT_EQ(test::ReadFile(Table(names::kDxSpecialFile)),
+            "VK9MAV,776A  ,VK,Australia\r\nW1AW,678A  ,K,United States of America\r\nZS1AAA,838A,ZS,South Africa\r\n");
+  EXPECT_EQ(ListItems(call_, cq::kList1), (std::vector<std::string>{"VK9MAV", "W1AW", "ZS1AAA"}))
+      << "the reopened window reads the new table";
+
+  // Opened and closed again: the same entries, the codes without their blanks.
+  editor = OpenEditor(cq::kMnuSet_DX, fs::kDxCaption);
+  ASSERT_TRUE(editor);
+  ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
+  EXPECT_EQ(test::ReadFile(Table(names::kDxSpecialFile)),
+            "VK9MAV,776A,VK,Australia\r\nW1AW,678A,K,United States of America\r\nZS1AAA,838A,ZS,South Africa\r\n");
+  End();
+}
+
+TEST_F(CallQsos, TheDomesticEditorKeepsOneEntryPerCallInOrder) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(drive::Child(editor, fs::kCommand5), nullptr);
+  for (const char* call : {"jr1zzz", "JA1AB", "ja1ab"}) {
+    Type(editor, fs::kTxtCall, call);
+    drive::Click(editor, fs::kCommand1);
+    EXPECT_EQ(drive::ChildText(editor, fs::kLabel1), "登 録 完 了") << call;
+  }
+  EXPECT_EQ(ListItems(editor, fs::kList1), (std::vector<std::string>{"JA1AB", "JR1ZZZ"}));
+  drive::Click(editor, fs::kCommand2);  // nothing selected
+  EXPECT_EQ(drive::ChildText(editor, fs::kLabel1), "削 除 完 了");
+  EXPECT_EQ(ListCount(editor, fs::kList1), 2);
+  PostMessageA(editor, WM_CLOSE, 0, 0);  // the frame closes as Exit does
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(editor); }));
+  ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption));
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1ZZZ\r\n");
+  EXPECT_NE(test::ReadFile(app_ + names::kPositionFile).find("[Position_frmSet_JA]"), std::string::npos);
+  End();
+}
+
+}  // namespace
