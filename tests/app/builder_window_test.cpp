@@ -261,4 +261,36 @@ TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
   EXPECT_TRUE(tovaro_.Ended(10000));
 }
 
+// Back chosen while a build runs (here while the build's message about a
+// missing master waits) is taken once the build has ended: the status files
+// stay whole and the main window follows.
+TEST_F(BuilderWindow, BackDuringABuildIsTakenWhenTheBuildEnds) {
+  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *")});
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(Open(log));
+  ASSERT_TRUE(drive::Command(builder_, kStart));
+  ASSERT_TRUE(drive::WaitFor([&] { return Text(kLblMsg) == " 処理終了"; }));
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+
+  DeleteFileA((app_ + "JA_cfm.mas").c_str());
+  ASSERT_TRUE(drive::SetChildText(builder_, kTxtQSL_Q, "Q"));
+  ASSERT_TRUE(drive::Command(builder_, kStart));
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(ButtonEnabled(kStart));
+  ASSERT_TRUE(drive::Command(builder_, kBack));
+  Sleep(500);
+  EXPECT_TRUE(IsWindow(builder_)) << "the builder stays while the build runs";
+  EXPECT_EQ(drive::FindTop(names::kFormWindowClass, tovaro_form::kCaption), nullptr);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_FALSE(IsWindow(builder_));
+  EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status);
+  EXPECT_NE(Ini().find("QSL_Q_moji=Q\r\n"), std::string::npos) << Ini();
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
 }  // namespace
