@@ -40,7 +40,7 @@ test: deps
 	@echo "make test: all passed"
 
 demo: deps
-	@scripts/deps "import imagemagick" "/usr/share/wine/fonts/marlett.ttf fonts-wine"
+	@scripts/deps "import imagemagick"
 	$(MAKE) native win64
 	scripts/wine-prefix $(CURDIR)/build/win64/wineprefix
 	scripts/demo
