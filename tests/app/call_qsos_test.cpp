@@ -234,7 +234,7 @@ TEST_F(CallQsos, TheDxEditorFetchesRegistersDeletesAndWritesItsTable) {
 
   // A call of no list: the library's prefix and Master_DX.csv.
   Type(editor, fs::kTxtCall, "W1AW");
-  drive::Click(editor, fs::kCommand5);
+  SendMessageA(drive::Child(editor, fs::kTxtCall), WM_KEYDOWN, VK_RETURN, 0);  // Enter fetches too
   EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntity), "K");
   EXPECT_EQ(drive::ChildText(editor, fs::kTxtEntityName), "United States of America");
   drive::Click(editor, fs::kCommand1);
@@ -283,6 +283,29 @@ TEST_F(CallQsos, TheDomesticEditorKeepsOneEntryPerCallInOrder) {
   ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption));
   EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1ZZZ\r\n");
   EXPECT_NE(test::ReadFile(app_ + names::kPositionFile).find("[Position_frmSet_JA]"), std::string::npos);
+  End();
+}
+
+TEST_F(CallQsos, AnEditorSaysWhenTheLookupSeesOnlyTheFirstEntries) {
+  std::string calls;
+  for (int i = 100; i < 202; ++i) calls += "JA1" + std::to_string(i) + "\r\n";
+  test::WriteFile(Table(names::kJaSpecialFile), calls);
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  EXPECT_EQ(ListCount(call_, cq::kList1), 101) << "the lookup holds 101";
+  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(ListCount(editor, fs::kList1), 102);
+  const std::string warning = drive::ChildText(editor, fs::kLabel1);
+  EXPECT_NE(warning.find("101"), std::string::npos) << warning;
+  Type(editor, fs::kTxtCall, "JA1ZZZ");
+  EXPECT_EQ(drive::ChildText(editor, fs::kLabel1), "") << "a change empties the status line";
+  drive::Click(editor, fs::kCommand1);
+  const std::string registered = drive::ChildText(editor, fs::kLabel1);
+  EXPECT_EQ(registered.rfind("登 録 完 了", 0), 0u) << registered;
+  EXPECT_NE(registered.find("101"), std::string::npos) << registered;
+  ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), calls + "JA1ZZZ\r\n");
   End();
 }
 
