@@ -1,0 +1,134 @@
+// The DX editor's "cty.dat" menu in Tovaro.exe, chosen from outside by its
+// command IDs: the conversion of the real country file and what the fetch
+// then finds, the help text in the list display window with its scroll
+// range, and the message when the help text is missing.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/call_qsos_form_ids.h"
+#include "app/disp_form_ids.h"
+#include "app/frm_set_form_ids.h"
+#include "app/tovaro_form_ids.h"
+#include "core/names.h"
+#include "substitute/database.h"
+#include "tests/support/test_files.h"
+#include "tools/drive/window_drive.h"
+
+namespace {
+
+namespace cq = call_qsos_form;
+namespace fs = frm_set_form;
+
+constexpr const char* kRealCountryFile = "Z:\\usr\\share\\hamradio-files\\cty.dat";
+
+class CtyMenu : public testing::Test {
+ protected:
+  CtyMenu() : root_("cty_menu_process") {
+    app_ = root_.path() + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
+    test::MakeDir(app_);
+    const std::string bin = drive::ProgramFolder();
+    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
+                             names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv,
+                             names::kCountryCodeFile})
+      CopyFileA((bin + file).c_str(), (app_ + file).c_str(), FALSE);
+    test::MakeDir(app_ + "cty_dat");
+    test::MakeDir(app_ + "cty_dat\\dat");
+    CopyFileA((bin + "cty_dat\\Help_ctydat.txt").c_str(), HelpPath().c_str(), FALSE);
+    const std::string log = root_.path() + "Hamlog.hdb";
+    test::WriteFile(app_ + names::kSettingsFile, "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
+    hamlog::LogWriter writer;
+    std::string error;
+    writer.open(log, &error);
+    hamlog::Record r;
+    r.field[1] = "VK2AAA", r.field[2] = "24/05/06", r.field[3] = "10:20J", r.field[6] = "14.025",
+    r.field[7] = "CW", r.field[8] = "776A", r.field[10] = "J *";
+    writer.add(r, &error);
+    writer.finish(&error);
+  }
+  ~CtyMenu() override {
+    if (main_) drive::Command(main_, tovaro_form::kMnuEnd);
+    tovaro_.Ended(10000);
+  }
+
+  std::string HelpPath() const { return app_ + "cty_dat\\Help_ctydat.txt"; }
+
+  // Tovaro started, its call-sign window opened, then the DX editor from it.
+  void OpenDxEditor() {
+    ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\"", app_));
+    ASSERT_TRUE(main_ = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption));
+    drive::Command(main_, tovaro_form::kMnuCall_QSOs);
+    HWND call = drive::WaitForTop(names::kFormWindowClass, cq::kCaption);
+    ASSERT_TRUE(call);
+    drive::Command(call, cq::kMnuSet_DX);
+    ASSERT_TRUE(editor_ = drive::WaitForTop(names::kFormWindowClass, fs::kDxCaption));
+  }
+
+  HWND OpenHelp() {
+    drive::Command(editor_, fs::kMnuHelp_ctydat);
+    return drive::WaitForTop(names::kFormWindowClass, (HelpPath() + "    ").c_str());
+  }
+
+  test::ScratchDir root_;
+  std::string app_;
+  drive::Process tovaro_;
+  HWND main_ = nullptr, editor_ = nullptr;
+};
+
+TEST_F(CtyMenu, ConversionOfTheRealCountryFileFeedsTheFetch) {
+  const std::string country_file = test::ReadFile(kRealCountryFile);
+  if (country_file == "<missing>") GTEST_SKIP() << "hamradio-files not installed";
+  test::WriteFile(app_ + "cty_dat\\dat\\cty2024.dat", country_file);
+  test::WriteFile(app_ + "cty_ab.dat", "in the way");
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+
+  drive::Command(editor_, fs::kMnuConv_ctydat);
+  EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(editor_, fs::kLabel1) == "変 換 完 了"; }))
+      << drive::ChildText(editor_, fs::kLabel1);
+  const std::string list = test::ReadFile(app_ + "cty_dat\\csv\\cty2024.csv");
+  EXPECT_NE(list.find("Spratly Islands,  1S,=9M2/PG5M\r\n"), std::string::npos);
+  EXPECT_FALSE(test::Exists(app_ + "cty_ab.dat"));
+  EXPECT_FALSE(test::Exists(app_ + "cty_01.dat"));
+
+  drive::SetChildText(editor_, fs::kTxtCall, "9M2/PG5M");
+  drive::Click(editor_, fs::kCommand5);
+  EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntity), "1S");
+  EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntityName), "Spratly Islands");
+}
+
+TEST_F(CtyMenu, HelpOpensInTheViewerWithAScrollRangeForItsLongestLine) {
+  const std::string long_line = "長い行 " + std::string(300, '=');
+  test::WriteFile(HelpPath(), "説明\r\n" + long_line + "\r\nshort\r\n");
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+  HWND viewer = OpenHelp();
+  ASSERT_TRUE(viewer) << "no viewer";
+  HWND list = drive::Child(viewer, disp_form::kList1);
+  EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 3);
+
+  // The width as the list box measures it: its own context, the NUL counted.
+  HDC dc = GetDC(list);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, long_line.c_str(), static_cast<int>(long_line.size()) + 1, &size);
+  ReleaseDC(list, dc);
+  EXPECT_GT(size.cx, 0);
+  EXPECT_EQ(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0), size.cx) << "the shorter last line leaves it";
+
+  drive::Command(viewer, disp_form::kMnuBack);
+  EXPECT_TRUE(drive::WaitFor([&] { return !IsWindow(viewer); }));
+  EXPECT_NE(test::ReadFile(app_ + names::kPositionFile).find("[Position_frmDisp]"), std::string::npos);
+}
+
+TEST_F(CtyMenu, AMissingHelpTextIsSaid) {
+  DeleteFileA(HelpPath().c_str());
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+  drive::Command(editor_, fs::kMnuHelp_ctydat);
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(drive::ChildText(box, 0xFFFF), HelpPath() + "　がありません！");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
+}
+
+}  // namespace
