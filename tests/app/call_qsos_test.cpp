@@ -309,4 +309,31 @@ TEST_F(CallQsos, AnEditorSaysWhenTheLookupSeesOnlyTheFirstEntries) {
   End();
 }
 
+TEST_F(CallQsos, AnEditorWhoseTableCannotBeWrittenSaysSoAndStaysOpen) {
+  test::WriteFile(Table(names::kJaSpecialFile), "JR1OLD\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
+  ASSERT_TRUE(editor);
+  Type(editor, fs::kTxtCall, "JA1AB");
+  drive::Click(editor, fs::kCommand1);
+  const std::string blocker = Table(names::kJaSpecialFile) + ".new";  // where the new table is written first
+  ASSERT_TRUE(test::MakeDir(blocker));
+
+  drive::Command(editor, fs::kMnuExit);
+  HWND box = drive::WaitForTop("#32770", nullptr);
+  ASSERT_TRUE(box);
+  const std::string text = drive::ChildText(box, 0xFFFF);
+  EXPECT_NE(text.find("Call_set_JA.txt"), std::string::npos) << text;
+  drive::Click(box, IDOK);
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
+
+  RemoveDirectoryA(blocker.c_str());
+  ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1OLD\r\n");
+  End();
+}
+
 }  // namespace
