@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/app_windows.h"
+#include "confirm/build.h"
 #include "core/message_box.h"
 #include "core/message_loop.h"
 #include "core/session_state.h"
@@ -18,6 +19,7 @@ core::StartupHooks ApplicationHooks() {
   hooks.close_progress = &CloseProgressWindow;
   hooks.open_builder = &OpenBuilderWindow;
   hooks.open_main = &OpenMainWindow;
+  hooks.tidy_folder = &confirm::TidyProgramFolder;
   return hooks;
 }
 

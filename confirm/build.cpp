@@ -5,12 +5,19 @@
 namespace confirm {
 namespace {
 
-void DeleteWorkFiles(const BuildContext& ctx) {
-  for (const ListKind* kind : {&kDxList, &kJaList})
-    RemoveMatchingFiles(ctx.state.app_dir, WorkFilePattern(*kind));
+void DeleteWorkFiles(const std::string& app_dir) {
+  for (const ListKind* kind : {&kDxList, &kJaList}) {
+    RemoveMatchingFiles(app_dir, WorkFilePattern(*kind));
+    RemoveMatchingFiles(app_dir, SortWorkFilePattern(*kind));
+  }
 }
 
 }  // namespace
+
+void TidyProgramFolder(const std::string& app_dir) {
+  CompleteStatusFiles(app_dir);
+  DeleteWorkFiles(app_dir);
+}
 
 bool BuildConfirmationLists(BuildContext& ctx) {
   if (ctx.load_settings) ctx.load_settings(ctx.state);
@@ -19,29 +26,34 @@ bool BuildConfirmationLists(BuildContext& ctx) {
 }
 
 bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
-  if (!HasLineEnd(ctx.state.app_dir + WorkFileName(kind, 1))) return true;
-  return SortList(ctx, kind) && ReduceList(ctx, kind) && ApplyList(ctx, kind, table);
+  if (ctx.stats.lists[kind.index].qso_lines == 0) return true;
+  if (!SortList(ctx, kind)) return false;
+  ctx.Checkpoint("sorted");
+  if (!ReduceList(ctx, kind)) return false;
+  ctx.Checkpoint("reduced");
+  return ApplyList(ctx, kind, table);
 }
 
 bool RunBuildSteps(BuildContext& ctx) {
   ctx.stats = {};
+  TidyProgramFolder(ctx.state.app_dir);
   BuildTables built;
   if (!LoadDxMaster(ctx, built) || !LoadJaMaster(ctx, built)) return false;
-  const bool done = ExportLog(ctx) && BuildList(ctx, kDxList, built.For(kDxList)) &&
-                    BuildList(ctx, kJaList, built.For(kJaList));
-  if (!done) {
-    DeleteWorkFiles(ctx);
-    return false;
-  }
+  bool done = ExportLog(ctx);
+  if (done) ctx.Checkpoint("exported");
+  done = done && BuildList(ctx, kDxList, built.For(kDxList)) &&
+         BuildList(ctx, kJaList, built.For(kJaList));
+  DeleteWorkFiles(ctx.state.app_dir);
+  // The shared tables take the new status only once it is on the disk, so
+  // what the windows show and the files always agree.
+  if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
   for (const ListKind* kind : {&kDxList, &kJaList}) kind->table() = std::move(built.For(*kind));
-  return FinishBuild(ctx);
+  return true;
 }
 
 bool FinishBuild(BuildContext& ctx) {
-  DeleteWorkFiles(ctx);
-  const bool dx_saved = SaveDxStatusFile(ctx);
-  const bool ja_saved = SaveJaStatusFile(ctx);
-  return dx_saved && ja_saved;
+  DeleteWorkFiles(ctx.state.app_dir);
+  return SaveStatusFiles(ctx, kDxList.table(), kJaList.table());
 }
 
 }  // namespace confirm

@@ -34,8 +34,15 @@ bool RunBuildSteps(BuildContext& ctx);
 // Sort, reduction and application of one list when it has any line.
 bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table);
 
-// Deletes the work files and saves both status files from the shared tables.
+// Deletes the work files and saves both status files, as a pair, from the
+// shared tables.
 bool FinishBuild(BuildContext& ctx);
+
+// What a stopped run left in the program folder: finishes or undoes an
+// interrupted replacement of the status files and deletes the work files of
+// the lists and of their sorts. Every build starts with it, and so does the
+// program.
+void TidyProgramFolder(const std::string& app_dir);
 
 // The steps under their own names.
 inline bool LoadDxMaster(BuildContext& ctx, BuildTables& t) {

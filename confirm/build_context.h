@@ -40,12 +40,18 @@ struct BuildContext {
   std::function<void()> pump_messages;                       // pending window messages
   std::function<void(const std::string& text)> message_box;  // OK-only, Shift-JIS text
   std::function<void(SessionState&)> load_settings;          // Tovaro.ini into the state
+  // Called at the named points of a build and of the status-file save; the
+  // program leaves it empty, the fault tests stop the process there.
+  std::function<void(const char* point)> checkpoint;
 
   RankelFn rankel = nullptr;  // bound at the first sort, kept for the run
   BuildStats stats;
 
   void Report(const std::string& text) const {
     if (message_box) message_box(text);
+  }
+  void Checkpoint(const char* point) const {
+    if (checkpoint) checkpoint(point);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "confirm/export_log.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -27,6 +28,17 @@ std::string_view DoubledQuotes(std::string_view text, std::string& room) {
     room += c;
     if (c == '"') room += '"';
   }
+  return room;
+}
+
+// The sort engine reads the lists as text: a 0x1A ends its input and a
+// line end splits a line. Control bytes never occur inside a Shift-JIS
+// character, so a code that holds one gets a blank in its place.
+std::string_view WithoutControlBytes(std::string_view text, std::string& room) {
+  auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
+  if (std::none_of(text.begin(), text.end(), control)) return text;
+  room.assign(text);
+  std::replace_if(room.begin(), room.end(), control, ' ');
   return room;
 }
 
@@ -72,7 +84,8 @@ void ListLine(std::string& line, std::string_view code, int band, int mode, bool
 void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch) {
   std::string_view call = fields[vocab::kCall - 1];
   std::string_view marks = DoubledQuotes(fields[vocab::kQslMarks - 1], scratch.marks);
-  std::string_view entity = DoubledQuotes(fields[vocab::kEntityCode - 1], scratch.entity);
+  std::string_view entity =
+      WithoutControlBytes(DoubledQuotes(fields[vocab::kEntityCode - 1], scratch.entity), scratch.clean);
   ExportLines& lines = scratch.lines;
   lines.dx.clear();
   lines.ja.clear();
@@ -100,17 +113,42 @@ ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& ski
   return std::move(scratch.lines);
 }
 
+namespace {
+
+// The library answers a negative number for a call it could not do.
+bool Failed(int32_t result) { return result < 0; }
+
+// Opens the database for the whole read and gives its record count, or
+// reports why it cannot be read: a file that is no log (empty, cut short, a
+// folder) must not read as an empty log, which would blank every status.
+bool OpenDatabase(BuildContext& ctx, long& count) {
+  const SessionState& st = ctx.state;
+  const host::HostApi& api = *ctx.host.api;
+  if (sjis::IsBlank(st.hdb_read_path)) {
+    ctx.Report(msg::kNoDatabase);
+    return false;
+  }
+  if (!FileExists(st.hdb_read_path)) {
+    ctx.Report(msg::Missing(st.hdb_read_path));
+    return false;
+  }
+  const bool opened = !Failed(api.dbf_open(st.hdb_read_path.c_str(), ctx.host.db_work));
+  count = opened ? api.dbf_rcount(ctx.host.db_work) : -1;
+  api.dbf_close(ctx.host.db_work);
+  if (count < 0 || Failed(api.HamlogOpen(0, ctx.host.record_buffer, st.hdb_read_path.c_str(), 0))) {
+    ctx.Report(msg::DatabaseUnreadable(st.hdb_read_path));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool ExportLog(BuildContext& ctx) {
   const SessionState& st = ctx.state;
   const host::HostApi& api = *ctx.host.api;
-  if (st.hdb_read_path.empty() || !FileExists(st.hdb_read_path)) {
-    ctx.Report(msg::Missing(st.hdb_read_path.empty() ? names::kDefaultDatabaseName : st.hdb_read_path));
-    return false;
-  }
-  api.dbf_open(st.hdb_read_path.c_str(), ctx.host.db_work);
-  const long count = api.dbf_rcount(ctx.host.db_work);
-  api.dbf_close(ctx.host.db_work);
-  api.HamlogOpen(0, ctx.host.record_buffer, st.hdb_read_path.c_str(), 0);
+  long count = 0;
+  if (!OpenDatabase(ctx, count)) return false;
 
   const std::string dx_path = st.app_dir + WorkFileName(kDxList, 1);
   const std::string ja_path = st.app_dir + WorkFileName(kJaList, 1);
@@ -124,8 +162,12 @@ bool ExportLog(BuildContext& ctx) {
   // library wrote it.
   std::vector<char> room(vocab::kLastReadField * kFieldRoom, '\0');
   FieldTexts fields;
+  long unreadable = 0;  // the first record the library could not read
   for (long r = 1; dx.is_open() && ja.is_open() && r <= count; ++r) {
-    api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2);
+    if (Failed(api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2))) {
+      unreadable = r;
+      break;
+    }
     for (int f = vocab::kFirstField; f <= vocab::kLastReadField; ++f) {
       char* text = room.data() + (f - 1) * kFieldRoom;
       text[0] = '\0';  // a field the library does not write reads as empty
@@ -139,6 +181,10 @@ bool ExportLog(BuildContext& ctx) {
   }
   const bool dx_ok = dx.Close(), ja_ok = ja.Close();
   api.HamlogClose(ctx.host.record_buffer, 0);
+  if (unreadable != 0) {
+    ctx.Report(msg::RecordUnreadable(st.hdb_read_path, unreadable));
+    return false;
+  }
   if (!dx_ok || !ja_ok) {
     ctx.Report(msg::CannotCreate((dx_ok ? ja_path : dx_path)));
     return false;

@@ -28,7 +28,7 @@ struct ExportLines {
 // room for fields whose quotes are doubled, and the mode groups met.
 struct ExportScratch {
   ExportLines lines;
-  std::string entity, marks;
+  std::string entity, marks, clean;
   ModeMemo modes;
 };
 
@@ -38,9 +38,10 @@ void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, Export
 // The same for a single record.
 ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& skip);
 
-// Reads every record of hdb_read_path and writes both QSO lists. A database
-// that does not exist and a list that cannot be created are reported and
-// return false (an empty list would otherwise pass for an empty log).
+// Reads every record of hdb_read_path and writes both QSO lists. No database
+// set, one that does not exist or that the library cannot open or read, and
+// a list that cannot be created are reported and return false (an empty list
+// would otherwise pass for an empty log).
 bool ExportLog(BuildContext& ctx);
 
 }  // namespace confirm

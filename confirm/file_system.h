@@ -1,6 +1,7 @@
 // The few file-system operations the build needs, on paths held as ANSI
 // (Shift-JIS) bytes. One implementation per platform.
 #pragma once
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,30 @@ bool RemoveFile(const std::string& path);
 bool MoveFileOver(const std::string& from, const std::string& to);
 // Creates the folder (its parent must exist); true when it exists afterwards.
 bool MakeFolder(const std::string& path);
+// Creates `path` for writing ("wb") only when nothing is there: never
+// through a link or over a file someone else made meanwhile. nullptr when it
+// cannot.
+std::FILE* OpenNewFile(const std::string& path);
+// Pushes what was written to `file` down to the disk.
+bool FlushToDisk(std::FILE* file);
+// Makes the renames and removals in folder `dir` durable where the platform
+// needs it.
+void SyncFolder(const std::string& dir);
+
+// Makes `dir` the working folder while it lives, then goes back.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const std::string& dir);
+  ~WorkingFolder();
+  WorkingFolder(const WorkingFolder&) = delete;
+  WorkingFolder& operator=(const WorkingFolder&) = delete;
+  bool entered() const { return entered_; }
+
+ private:
+  std::string previous_;
+  bool entered_ = false;
+};
+
 // Names (not paths) of the plain files in `dir` (a folder path ending in its
 // separator).
 std::vector<std::string> ListFileNames(const std::string& dir);

@@ -1,5 +1,7 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -17,6 +19,34 @@ bool MoveFileOver(const std::string& from, const std::string& to) {
 bool MakeFolder(const std::string& path) {
   struct stat st;
   return mkdir(path.c_str(), 0755) == 0 || (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+std::FILE* OpenNewFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return nullptr;
+  std::FILE* f = fdopen(fd, "wb");
+  if (!f) close(fd);
+  return f;
+}
+
+bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+void SyncFolder(const std::string& dir) {
+  const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+WorkingFolder::WorkingFolder(const std::string& dir) {
+  char here[4096];
+  if (!getcwd(here, sizeof here)) return;
+  previous_ = here;
+  entered_ = dir.empty() || chdir(dir.c_str()) == 0;
+}
+
+WorkingFolder::~WorkingFolder() {
+  if (entered_ && !previous_.empty()) [[maybe_unused]] const int ignored = chdir(previous_.c_str());
 }
 
 std::vector<std::string> ListFileNames(const std::string& dir) {

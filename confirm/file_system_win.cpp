@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include "confirm/file_system.h"
@@ -25,6 +27,42 @@ bool MakeFolder(const std::string& path) {
   if (CreateDirectoryA(path.c_str(), nullptr)) return true;
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+std::FILE* OpenNewFile(const std::string& path) {
+  // CREATE_NEW fails on anything already there, a link included.
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(h);
+    return nullptr;
+  }
+  std::FILE* f = _fdopen(fd, "wb");
+  if (!f) _close(fd);
+  return f;
+}
+
+bool FlushToDisk(std::FILE* file) {
+  if (std::fflush(file) != 0) return false;
+  HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  return h != INVALID_HANDLE_VALUE && FlushFileBuffers(h) != 0;
+}
+
+// MoveFileEx with MOVEFILE_WRITE_THROUGH returns once the rename is on disk.
+void SyncFolder(const std::string&) {}
+
+WorkingFolder::WorkingFolder(const std::string& dir) {
+  char here[MAX_PATH * 2] = "";
+  const DWORD length = GetCurrentDirectoryA(sizeof here, here);
+  if (length == 0 || length >= sizeof here) return;
+  previous_.assign(here, length);
+  entered_ = dir.empty() || SetCurrentDirectoryA(dir.c_str()) != 0;
+}
+
+WorkingFolder::~WorkingFolder() {
+  if (entered_) SetCurrentDirectoryA(previous_.c_str());
 }
 
 std::vector<std::string> ListFileNames(const std::string& dir) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "confirm/file_system.h"
+
 namespace confirm {
 namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
@@ -14,7 +16,10 @@ LineReader::LineReader(const std::string& path)
 bool LineReader::Refill() {
   if (eof_ || !file_) return false;
   std::size_t got = std::fread(buffer_.data(), 1, buffer_.size(), file_.get());
-  if (got == 0) eof_ = true;
+  if (got == 0) {
+    eof_ = true;
+    failed_ = std::ferror(file_.get()) != 0;
+  }
   begin_ = 0;
   end_ = got;
   return got > 0;
@@ -25,7 +30,7 @@ bool LineReader::Next(std::string_view& line) {
   bool spilled = false;
   for (;;) {
     if (begin_ == end_ && !Refill()) {
-      if (!spilled) return false;
+      if (!spilled || failed_) return false;
       line = spill_;  // last line without a line end
       break;
     }
@@ -51,8 +56,9 @@ bool LineReader::Next(std::string_view& line) {
   return true;
 }
 
-TextWriter::TextWriter(const std::string& path)
-    : buffer_(kBufferSize), file_(std::fopen(path.c_str(), "wb")) {
+TextWriter::TextWriter(const std::string& path, Create how)
+    : buffer_(kBufferSize),
+      file_(how == Create::kNew ? OpenNewFile(path) : std::fopen(path.c_str(), "wb")) {
   // Whole buffers go straight to the file, without a second copy.
   if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
@@ -67,10 +73,11 @@ void TextWriter::Drain() {
   used_ = 0;
 }
 
-bool TextWriter::Close() {
+bool TextWriter::Close(bool to_disk) {
   if (!file_) return false;
   Drain();
-  bool ok = !failed_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get());
+  bool ok = !failed_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get()) &&
+            (!to_disk || FlushToDisk(file_.get()));
   return std::fclose(file_.release()) == 0 && ok;
 }
 

@@ -20,8 +20,11 @@ class LineReader {
  public:
   explicit LineReader(const std::string& path);
   bool is_open() const { return file_ != nullptr; }
-  // The next line, valid until the following call; false at the end.
+  // The next line, valid until the following call; false at the end and
+  // on a read error.
   bool Next(std::string_view& line);
+  // A read failed (or the path is a folder): what was read is not the file.
+  bool failed() const { return failed_; }
 
  private:
   bool Refill();
@@ -30,6 +33,7 @@ class LineReader {
   std::size_t begin_ = 0, end_ = 0;
   std::string spill_;  // a line longer than the buffer
   bool eof_ = false;
+  bool failed_ = false;
 };
 
 // Writes through a buffer of its own: the export hands it millions of short
@@ -37,7 +41,11 @@ class LineReader {
 // than the lines themselves.
 class TextWriter {
  public:
-  explicit TextWriter(const std::string& path);  // creates or replaces
+  enum class Create {
+    kReplace,  // creates or replaces
+    kNew,      // only where nothing is (OpenNewFile)
+  };
+  explicit TextWriter(const std::string& path, Create how = Create::kReplace);
   ~TextWriter() { Drain(); }  // what is left goes out, unchecked, when Close was not called
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
@@ -55,8 +63,9 @@ class TextWriter {
     Write(text);
     Write("\r\n");
   }
-  // Flushes and closes; false when anything could not be written.
-  bool Close();
+  // Flushes and closes; false when anything could not be written. With
+  // to_disk the bytes are on the disk when it returns true.
+  bool Close(bool to_disk = false);
 
  private:
   void Drain();
@@ -70,7 +79,8 @@ class TextWriter {
 // Number of line ends (LF) in a file; a last line without one is not
 // counted, an empty or missing file gives 0.
 long CountLines(const std::string& path);
-// CountLines(path) > 0, reading no further than the first line end.
+// CountLines(path) > 0, reading no further than the first line end (a file
+// that cannot be read has none).
 bool HasLineEnd(const std::string& path);
 
 }  // namespace confirm

@@ -8,7 +8,9 @@ const ListKind kDxList = {
     .index = 0,
     .master_file = names::kDxMasterFile,
     .status_file = names::kDxStatusFile,
+    .status_new_file = names::kDxStatusNewFile,
     .work_prefix = names::kDxWorkPrefix,
+    .sort_work_prefix = names::kDxSortWorkPrefix,
     .master_format = MasterFormat::kFixedColumns,
     .header_lines = 2,
     .capacity = 400,
@@ -20,7 +22,9 @@ const ListKind kJaList = {
     .index = 1,
     .master_file = names::kJaMasterFile,
     .status_file = names::kJaStatusFile,
+    .status_new_file = names::kJaStatusNewFile,
     .work_prefix = names::kJaWorkPrefix,
+    .sort_work_prefix = names::kJaSortWorkPrefix,
     .master_format = MasterFormat::kCommaSeparated,
     .header_lines = 0,
     .capacity = 2500,
@@ -34,6 +38,10 @@ std::string WorkFileName(const ListKind& kind, int step) {
 
 std::string WorkFilePattern(const ListKind& kind) {
   return std::string(kind.work_prefix) + "??.csv";
+}
+
+std::string SortWorkFilePattern(const ListKind& kind) {
+  return std::string(kind.sort_work_prefix) + names::kSortWorkSuffix;
 }
 
 }  // namespace confirm

@@ -17,7 +17,9 @@ struct ListKind {
   int index;                // 0 DX, 1 JA
   const char* master_file;  // entity master beside the program
   const char* status_file;
+  const char* status_new_file;  // the new status file before it replaces the old
   const char* work_prefix;  // work files are work_prefix + "01.csv" .. "03.csv"
+  const char* sort_work_prefix;  // the engine's work files of this list's sort
   MasterFormat master_format;
   int header_lines;
   std::size_t capacity;  // rows the table holds
@@ -32,5 +34,7 @@ extern const ListKind kJaList;
 std::string WorkFileName(const ListKind& kind, int step);
 // "DX_cfm_??.csv": every work file of the kind.
 std::string WorkFilePattern(const ListKind& kind);
+// "DX_cfm_rankelwk.???": every work file the engine makes for the kind.
+std::string SortWorkFilePattern(const ListKind& kind);
 
 }  // namespace confirm

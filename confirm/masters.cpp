@@ -47,12 +47,26 @@ bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& tabl
   std::string_view line;
   for (int skipped = 0; skipped < kind.header_lines && in.Next(line); ++skipped) {
   }
+  // A master without one entity code would empty every status; a carriage
+  // return inside a line means its line ends are not ours and its lines run
+  // together.
+  bool usable = false, run_together = false;
   while (in.Next(line)) {
     if (table.rows.size() == kind.capacity) {
       ctx.Report(msg::TooManyLines(path, kind.capacity));
       return false;
     }
+    run_together = run_together || line.find('\r') != std::string_view::npos;
     table.rows.push_back(ParseMasterLine(kind, line));
+    usable = usable || !sjis::IsBlank(table.rows.back().code);
+  }
+  if (in.failed()) {
+    ctx.Report(msg::CannotRead(path));
+    return false;
+  }
+  if (!usable || run_together) {
+    ctx.Report(msg::MasterUnusable(path));
+    return false;
   }
   return true;
 }

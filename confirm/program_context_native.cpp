@@ -10,7 +10,7 @@ void PumpPendingMessages() {}
 
 BuildContext ProgramContext(SessionState& state) {
   host::WorkAreas& work = host::Work();
-  BuildContext ctx{state, {&host::Library(), work.database, work.record}, {}, {}, {}, {}, nullptr,
+  BuildContext ctx{state, {&host::Library(), work.database, work.record}, {}, {}, {}, {}, {}, nullptr,
                    {}};
   ctx.bind_rankel = [](std::string&) -> RankelFn { return &rankel; };
   ctx.pump_messages = &PumpPendingMessages;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "confirm/fields.h"
+#include "confirm/file_system.h"
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
 #include "text/sjis.h"
@@ -47,13 +48,18 @@ SortResult RunSort(BuildContext& ctx, const std::string& command) {
   return result;
 }
 
-std::string SortCommand(const std::string& app_dir, const ListKind& kind) {
-  return "/k(2:20)  '" + app_dir + WorkFileName(kind, 1) + "'  '" + app_dir +
-         WorkFileName(kind, 2) + "'";
+std::string SortCommand(const ListKind& kind) {
+  return std::string("/k(2:20)  /T") + kind.sort_work_prefix + "  '" + WorkFileName(kind, 1) +
+         "'  '" + WorkFileName(kind, 2) + "'";
 }
 
 bool SortList(BuildContext& ctx, const ListKind& kind) {
-  SortResult result = RunSort(ctx, SortCommand(ctx.state.app_dir, kind));
+  WorkingFolder inside(ctx.state.app_dir);
+  if (!inside.entered()) {
+    ctx.Report(msg::Missing(ctx.state.app_dir));
+    return false;
+  }
+  SortResult result = RunSort(ctx, SortCommand(kind));
   if (result.code == kSortOk) return true;
   if (result.code < 0) {
     ctx.Report(msg::EngineNotLoadable(result.message));
@@ -85,6 +91,10 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
     holding = true;
   }
   if (holding) out.WriteLine(held), ++written;
+  if (in.failed()) {
+    ctx.Report(msg::CannotRead(in_path));
+    return false;
+  }
   if (!out.Close()) {
     ctx.Report(msg::CannotCreate(out_path));
     return false;
@@ -115,6 +125,10 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
     char& cell = found->second->Cell(band, mode);
     if (cell == kNotWorked) cell = flag.front();
     ++applied;
+  }
+  if (in.failed()) {
+    ctx.Report(msg::CannotRead(path));
+    return false;
   }
   return true;
 }

@@ -18,10 +18,14 @@ struct SortResult {
 // engine at the first call.
 SortResult RunSort(BuildContext& ctx, const std::string& command);
 
-// "/k(2:20)  'IN'  'OUT'" for the kind's list files in app_dir.
-std::string SortCommand(const std::string& app_dir, const ListKind& kind);
+// "/k(2:20)  /TDX_cfm  'DX_cfm_01.csv'  'DX_cfm_02.csv'" (JA alike): the
+// sort runs in the program folder and names its files relative to it, so
+// that no character of the folder's path ("'", "@", a leading "/") meets the
+// engine's command language; the engine's work files are named after the
+// list, so the build knows them for its own.
+std::string SortCommand(const ListKind& kind);
 
-// Work file 01 into 02 through the engine; a failure is reported with the
+// Work file 01 into 02 through the engine, inside the program folder; a failure is reported with the
 // result code and the engine's message.
 bool SortList(BuildContext& ctx, const ListKind& kind);
 // Work file 02 into 03: of every run of lines with equal characters 2 to

@@ -6,6 +6,7 @@
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
 #include "core/messages.h"
+#include "core/names.h"
 
 namespace confirm {
 namespace {
@@ -58,17 +59,108 @@ EntityRow ParseStatusLine(const ListKind& kind, std::string_view line) {
   return row;
 }
 
-bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
-  const std::string path = ctx.state.app_dir + kind.status_file;
-  const std::string temp = path + ".tmp";
-  TextWriter out(temp);
+namespace {
+
+std::string NewFile(const std::string& app_dir, const ListKind& kind) {
+  return app_dir + kind.status_new_file;
+}
+
+// The kind's new status file, whole and on the disk. Whatever is found under
+// its name (a file left by a stopped save, or a link put there) is removed,
+// never written through.
+bool WriteNewStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
+  const std::string temp = NewFile(ctx.state.app_dir, kind);
+  RemoveFile(temp);
+  TextWriter out(temp, TextWriter::Create::kNew);
   for (const EntityRow& row : table.rows) out.WriteLine(StatusLine(kind, row));
-  if (!out.Close() || !MoveFileOver(temp, path)) {
-    RemoveFile(temp);
-    ctx.Report(msg::CannotWrite(path));
+  if (out.Close(true)) return true;
+  RemoveFile(temp);
+  ctx.Report(msg::CannotWrite(ctx.state.app_dir + kind.status_file));
+  return false;
+}
+
+bool MoveNewIntoPlace(const std::string& app_dir, const ListKind& kind) {
+  return MoveFileOver(NewFile(app_dir, kind), app_dir + kind.status_file);
+}
+
+bool WriteMarker(const std::string& path) {
+  TextWriter marker(path, TextWriter::Create::kNew);
+  return marker.Close(true);
+}
+
+}  // namespace
+
+bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
+  const std::string& app_dir = ctx.state.app_dir;
+  if (!CompleteStatusFiles(app_dir) || !WriteNewStatusFile(ctx, kind, table)) return false;
+  if (!MoveNewIntoPlace(app_dir, kind)) {
+    RemoveFile(NewFile(app_dir, kind));
+    ctx.Report(msg::CannotWrite(app_dir + kind.status_file));
     return false;
   }
+  SyncFolder(app_dir);
   return true;
+}
+
+bool SaveStatusFiles(const BuildContext& ctx, const StatusTable& dx, const StatusTable& ja) {
+  const std::string& app_dir = ctx.state.app_dir;
+  const std::string marker = app_dir + names::kStatusPairMarker;
+  // An earlier pair is finished first: its marker must not vouch for the
+  // new files while they are being written.
+  if (!CompleteStatusFiles(app_dir)) {
+    ctx.Report(msg::CannotWrite(app_dir + kDxList.status_file));
+    return false;
+  }
+  if (!WriteNewStatusFile(ctx, kDxList, dx)) return false;
+  if (!WriteNewStatusFile(ctx, kJaList, ja)) {
+    RemoveFile(NewFile(app_dir, kDxList));
+    return false;
+  }
+  ctx.Checkpoint("status-new-written");
+  if (!WriteMarker(marker)) {
+    RemoveFile(marker);
+    RemoveFile(NewFile(app_dir, kDxList));
+    RemoveFile(NewFile(app_dir, kJaList));
+    ctx.Report(msg::CannotWrite(app_dir + kDxList.status_file));
+    return false;
+  }
+  SyncFolder(app_dir);
+  ctx.Checkpoint("status-marker-written");
+  if (!MoveNewIntoPlace(app_dir, kDxList)) {
+    // Nothing replaced yet: both old files stand.
+    RemoveFile(marker);
+    RemoveFile(NewFile(app_dir, kDxList));
+    RemoveFile(NewFile(app_dir, kJaList));
+    ctx.Report(msg::CannotWrite(app_dir + kDxList.status_file));
+    return false;
+  }
+  ctx.Checkpoint("status-between-renames");
+  if (!MoveNewIntoPlace(app_dir, kJaList)) {
+    // The marker stays: the next start or save finishes the pair.
+    ctx.Report(msg::CannotWrite(app_dir + kJaList.status_file));
+    return false;
+  }
+  SyncFolder(app_dir);
+  ctx.Checkpoint("status-renamed");
+  RemoveFile(marker);
+  SyncFolder(app_dir);
+  return true;
+}
+
+bool CompleteStatusFiles(const std::string& app_dir) {
+  const std::string marker = app_dir + names::kStatusPairMarker;
+  if (!FileExists(marker)) {
+    RemoveFile(NewFile(app_dir, kDxList));
+    RemoveFile(NewFile(app_dir, kJaList));
+    return true;
+  }
+  bool finished = true;
+  for (const ListKind* kind : {&kDxList, &kJaList})
+    if (FileExists(NewFile(app_dir, *kind))) finished = MoveNewIntoPlace(app_dir, *kind) && finished;
+  SyncFolder(app_dir);
+  if (finished) RemoveFile(marker);
+  SyncFolder(app_dir);
+  return finished;
 }
 
 bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
@@ -84,6 +176,10 @@ bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& 
     }
     table.rows.push_back(ParseStatusLine(kind, line));
   }
+  if (in.failed()) {
+    ctx.Report(msg::CannotRead(path));
+    return false;
+  }
   return true;
 }
 
@@ -96,13 +192,12 @@ bool SaveJaStatusFile(const BuildContext& ctx) {
 }
 
 bool LoadStatusFiles(const BuildContext& ctx) {
+  CompleteStatusFiles(ctx.state.app_dir);
   StatusTable dx, ja;
   if (!LoadStatusFile(ctx, kDxList, dx) || !LoadStatusFile(ctx, kJaList, ja)) return false;
   kDxList.table() = std::move(dx);
   kJaList.table() = std::move(ja);
-  bool dx_saved = SaveDxStatusFile(ctx);
-  bool ja_saved = SaveJaStatusFile(ctx);
-  return dx_saved && ja_saved;
+  return SaveStatusFiles(ctx, kDxList.table(), kJaList.table());
 }
 
 }  // namespace confirm

@@ -41,6 +41,18 @@ inline std::string SortFailed(std::string_view list, int code, std::string_view 
 inline std::string Missing(std::string_view path) { return Join(path, " がありません"); }
 inline std::string CannotCreate(std::string_view path) { return Join(path, " を作成できません"); }
 inline std::string CannotWrite(std::string_view path) { return Join(path, " を書き込めません"); }
+inline constexpr const char* kNoDatabase =
+    "データベースが設定されていません。Tovaro.ini の Hamlog_hdb_dir を確認して下さい。";
+inline std::string DatabaseUnreadable(std::string_view path) {
+  return Join(path, " を読み込めません（ログのデータベースではないか、壊れています）");
+}
+inline std::string RecordUnreadable(std::string_view path, long record) {
+  return Join(path, " の " + std::to_string(record) + " 件目を読み込めません");
+}
+inline std::string CannotRead(std::string_view path) { return Join(path, " を読み込めません"); }
+inline std::string MasterUnusable(std::string_view path) {
+  return Join(path, " に使える行がありません（空のファイルか、行末が CR LF または LF ではありません）");
+}
 inline std::string TooManyLines(std::string_view path, std::size_t capacity) {
   return Join(path, " の行数が多すぎます（最大 " + std::to_string(capacity) + " 行）");
 }

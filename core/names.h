@@ -15,6 +15,17 @@ inline constexpr const char* kDxStatusFile = "DX_qsos.csv";
 inline constexpr const char* kJaStatusFile = "JA_qsos.csv";
 inline constexpr const char* kDxWorkPrefix = "DX_cfm_";
 inline constexpr const char* kJaWorkPrefix = "JA_cfm_";
+// The status files are replaced as a pair: both new files are written under
+// these names first, and the marker says they are complete, so that a start
+// after a kill between the two renames finishes the pair.
+inline constexpr const char* kDxStatusNewFile = "DX_qsos.csv.new";
+inline constexpr const char* kJaStatusNewFile = "JA_qsos.csv.new";
+inline constexpr const char* kStatusPairMarker = "qsos_pair.new";
+// The sort engine's work files of a list are named after the list
+// ("DX_cfm" + "_rankelwk.000"), so the build knows them for its own.
+inline constexpr const char* kDxSortWorkPrefix = "DX_cfm";
+inline constexpr const char* kJaSortWorkPrefix = "JA_cfm";
+inline constexpr const char* kSortWorkSuffix = "_rankelwk.???";
 inline constexpr const char* kDxSpecialFile = "Call_set_DX.txt";
 inline constexpr const char* kJaSpecialFile = "Call_set_JA.txt";
 inline constexpr const char* kMasterDxCsv = "Master_DX.csv";

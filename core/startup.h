@@ -17,6 +17,9 @@ struct StartupHooks {
   std::function<void()> close_progress;
   std::function<void(SessionState&)> open_builder;
   std::function<void(SessionState&)> open_main;
+  // Finishes what a stopped run left in the program folder (an interrupted
+  // replacement of the status files, work files) before anything reads it.
+  std::function<void(const std::string& app_dir)> tidy_folder;
 };
 
 enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };

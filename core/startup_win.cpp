@@ -53,6 +53,7 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
     hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
   }
+  if (hooks.tidy_folder) hooks.tidy_folder(state.app_dir);
   RefreshSnapshot(state, hooks);
   LoadPositionDocument(state);
   if (ChooseFirstWindow(FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {

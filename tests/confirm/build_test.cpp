@@ -35,7 +35,8 @@ TEST_F(BuildTest, FixtureLogGivesTheHandWrittenStatusFiles) {
   EXPECT_EQ(Out("JA_qsos.csv"), ReadFile(FixturePath("expected_JA_qsos.csv")));
   EXPECT_TRUE(h.boxes.empty());
   for (const char* work : {"DX_cfm_01.csv", "DX_cfm_02.csv", "DX_cfm_03.csv", "JA_cfm_01.csv",
-                           "JA_cfm_02.csv", "JA_cfm_03.csv", "DX_qsos.csv.tmp"})
+                           "JA_cfm_02.csv", "JA_cfm_03.csv", "DX_qsos.csv.new",
+                           "JA_qsos.csv.new", "qsos_pair.new"})
     EXPECT_FALSE(Exists(folder.path + work)) << work;
   // The shared tables hold what was saved, band 16 included.
   EXPECT_EQ(confirm::DxStatusTable().rows.size(), 3u);
@@ -51,13 +52,14 @@ TEST_F(BuildTest, LogbookCallsFollowTheCountThenReadOrder) {
                                                           "HamlogOpen", "HamlogClose"}));
 }
 
-TEST_F(BuildTest, SortCommandsNameTheListsInTheProgramFolder) {
+// The sort runs inside the program folder with relative names, so no
+// character of the folder's path reaches the engine's command language, and
+// its work files carry the list's name.
+TEST_F(BuildTest, SortCommandsNameTheListsRelativeToTheProgramFolder) {
   ASSERT_TRUE(BuildConfirmationLists(h.ctx));
-  const std::string& d = folder.path;
-  EXPECT_EQ(
-      TheFakeEngine().commands,
-      (std::vector<std::string>{"/k(2:20)  '" + d + "DX_cfm_01.csv'  '" + d + "DX_cfm_02.csv'",
-                                "/k(2:20)  '" + d + "JA_cfm_01.csv'  '" + d + "JA_cfm_02.csv'"}));
+  EXPECT_EQ(TheFakeEngine().commands,
+            (std::vector<std::string>{"/k(2:20)  /TDX_cfm  'DX_cfm_01.csv'  'DX_cfm_02.csv'",
+                                      "/k(2:20)  /TJA_cfm  'JA_cfm_01.csv'  'JA_cfm_02.csv'"}));
 }
 
 TEST_F(BuildTest, BusyEngineIsCalledAgainWithAFreshCommandAndMessagesPumped) {
@@ -65,7 +67,7 @@ TEST_F(BuildTest, BusyEngineIsCalledAgainWithAFreshCommandAndMessagesPumped) {
   ASSERT_TRUE(BuildConfirmationLists(h.ctx));
   const auto& commands = TheFakeEngine().commands;
   ASSERT_EQ(commands.size(), 5u);
-  for (const std::string& c : commands) EXPECT_EQ(c.substr(0, 11), "/k(2:20)  '");
+  for (const std::string& c : commands) EXPECT_EQ(c.substr(0, 12), "/k(2:20)  /T");
   EXPECT_EQ(h.pumps, 5);  // once before every call
   EXPECT_EQ(Out("DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
 }

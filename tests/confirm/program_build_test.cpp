@@ -7,7 +7,6 @@
 #include "confirm/build.h"
 #include "confirm/file_system.h"
 #include "confirm/program_context.h"
-#include "substitute/database.h"
 #include "tests/confirm/support.h"
 
 #if defined(_WIN32)
@@ -18,24 +17,6 @@
 
 namespace confirm_test {
 namespace {
-
-void WriteLogbook(const std::string& hdb_path) {
-  hamlog::LogWriter writer;
-  std::string error;
-  ASSERT_TRUE(writer.open(hdb_path, &error)) << error;
-  for (const Qso& q : FixtureLog()) {
-    hamlog::Record r;
-    r.field[1] = q.call;
-    r.field[2] = "2024/01/02";
-    r.field[3] = "1234J";
-    r.field[6] = q.frequency;
-    r.field[7] = q.mode;
-    r.field[8] = q.code;
-    r.field[10] = q.marks;
-    ASSERT_TRUE(writer.add(r, &error)) << error;
-  }
-  ASSERT_TRUE(writer.finish(&error)) << error;
-}
 
 // Natively the engine takes an argument that begins with "/" for an option,
 // so there the program folder is named relative to the working directory.

@@ -1,5 +1,7 @@
 #include "tests/confirm/support.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <sstream>
 
 #include "confirm/file_system.h"
+#include "substitute/database.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -140,6 +143,25 @@ int32_t RANKEL_CALL FakeRankel(char* command, char* message) {
   return 0;
 }
 
+void WriteLogbook(const std::string& hdb_path, const std::vector<Qso>& qsos) {
+  hamlog::LogWriter writer;
+  std::string error;
+  confirm::RemoveFile(hdb_path);
+  ASSERT_TRUE(writer.open(hdb_path, &error)) << error;
+  for (const Qso& q : qsos) {
+    hamlog::Record r;
+    r.field[1] = q.call;
+    r.field[2] = "2024/01/02";
+    r.field[3] = "1234J";
+    r.field[6] = q.frequency;
+    r.field[7] = q.mode;
+    r.field[8] = q.code;
+    r.field[10] = q.marks;
+    ASSERT_TRUE(writer.add(r, &error)) << error;
+  }
+  ASSERT_TRUE(writer.finish(&error)) << error;
+}
+
 ScratchFolder::ScratchFolder(const std::string& leaf) {
   static int serial = 0;
   std::string base = std::filesystem::temp_directory_path().string();
@@ -195,7 +217,7 @@ void CopyFixture(const std::string& name, const std::string& folder, const std::
   WriteFile(folder + (as.empty() ? name : as), ReadFile(FixturePath(name)));
 }
 
-Harness::Harness(const std::string& app_dir) : ctx{state, {}, {}, {}, {}, {}, nullptr, {}} {
+Harness::Harness(const std::string& app_dir) : ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}} {
   state.app_dir = app_dir;
   state.hdb_path = app_dir + "Hamlog.hdb";
   WriteFile(state.hdb_path, "");

@@ -41,6 +41,10 @@ struct FakeEngine {
 FakeEngine& TheFakeEngine();
 int32_t RANKEL_CALL FakeRankel(char* command, char* message);
 
+// Writes the QSOs as a real logbook file of the substitute logbook (the
+// fixture log when none are given).
+void WriteLogbook(const std::string& hdb_path, const std::vector<Qso>& qsos = FixtureLog());
+
 // A fresh folder, removed with its files at the end; path ends in a separator.
 struct ScratchFolder {
   explicit ScratchFolder(const std::string& leaf = "confirm");

@@ -157,3 +157,20 @@ TEST_F(Startup, RunningLogbookOnlyGetsTheMessage) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a stopped run left is put right before the status files decide the
+// first window and before any build.
+TEST_F(Startup, TidiesTheProgramFolderBeforeTheFirstWindow) {
+  std::string tidied;
+  hooks_.tidy_folder = [&](const std::string& app_dir) {
+    tidied = app_dir;
+    events_ += "tidy;";
+  };
+  EXPECT_EQ(Run(), core::StartupResult::kBuilderOpened);
+  EXPECT_EQ(events_, "tidy;builder;");
+  EXPECT_EQ(tidied, app_ + "\\");
+}
+
+}  // namespace

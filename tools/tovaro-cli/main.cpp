@@ -5,11 +5,22 @@
 //   tovaro-cli convert-cty PROGRAM_FOLDER
 // converts the folder's country-file copies into exact-call lists, as the
 // DX editor's menu does.
+//
+// For the fault tests, TOVARO_CLI_STOP_AT=POINT[#N] kills the tool without
+// any clean-up at the N-th (default first) time the build passes the named
+// point ("exported", "sorted", "reduced", "status-new-written",
+// "status-marker-written", "status-between-renames", "status-renamed"), as a
+// power cut or a kill from the task manager would.
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -60,6 +71,30 @@ bool EnterFolder(const std::string& folder, std::string* app_dir) {
 #endif
 }
 
+[[noreturn]] void KillSelf() {
+#if defined(_WIN32)
+  TerminateProcess(GetCurrentProcess(), 9);
+#else
+  std::raise(SIGKILL);
+#endif
+  std::abort();
+}
+
+// The checkpoint hook that TOVARO_CLI_STOP_AT asks for, or none.
+std::function<void(const char*)> StopAtFromEnvironment() {
+  const char* wanted = std::getenv("TOVARO_CLI_STOP_AT");
+  if (!wanted || !*wanted) return {};
+  std::string point = wanted;
+  int times = 1;
+  if (std::size_t hash = point.find('#'); hash != std::string::npos) {
+    times = std::atoi(point.c_str() + hash + 1);
+    point.resize(hash);
+  }
+  return [point, times, seen = 0](const char* reached) mutable {
+    if (point == reached && ++seen == times) KillSelf();
+  };
+}
+
 int Build(const std::string& folder) {
   SessionState state;
   if (!EnterFolder(folder, &state.app_dir)) {
@@ -71,6 +106,7 @@ int Build(const std::string& folder) {
   ctx.message_box = [&failure](const std::string& text) {
     failure += (failure.empty() ? "" : "\n") + text;
   };
+  ctx.checkpoint = StopAtFromEnvironment();
   const bool ok = confirm::BuildConfirmationLists(ctx);
   std::printf("program folder: %s\nlogbook: %s\nrecords read: %ld\n", AsFolder(folder).c_str(),
               state.hdb_read_path.c_str(), ctx.stats.records);
