@@ -36,6 +36,7 @@ int read_parameter_files(char** args, int count, ArgList& list, bool& any) {
     TextReader reader;
     if (!reader_open(reader, args[i] + 2, parameter_buffer, sizeof parameter_buffer)) return fail(1002);
     if (const int code = read_parameter_file(reader, list); code != 0) return code;
+    if (reader.failed) return fail(1002);
     any = true;
   }
   return 0;

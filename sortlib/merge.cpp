@@ -7,6 +7,7 @@
 
 #include "sortlib/job.h"
 #include "sortlib/line_intake.h"
+#include "sortlib/output_file.h"
 #include "sortlib/result_messages.h"
 #include "sortlib/platform.h"
 #include "sortlib/run.h"
@@ -84,16 +85,16 @@ struct Heap {
 int merge_step(int first, int last, int target, unsigned char* pool) {
   const bool final = target < 0;
   char name[kMaxPath + 1];
-  TextWriter out;
-  bool opened = false;
+  OutputFile output;
+  TextWriter work;
   if (final) {
-    opened = writer_open(out, job.output, job.append ? "a" : "w", write_buffer, sizeof write_buffer);
+    if (const int code = output.open(2054, write_buffer, sizeof write_buffer); code != 0) return code;
   } else if (const int code = work_file_name(target, name); code != 0) {
     return code;
-  } else {
-    opened = writer_open(out, name, "w", write_buffer, sizeof write_buffer);
+  } else if (!writer_open(work, name, "w", write_buffer, sizeof write_buffer)) {
+    return fail(2054);
   }
-  if (!opened) return fail(2054);
+  TextWriter& out = final ? output.writer() : work;
 
   const int ways = last - first;
   for (int k = 0; k < ways; ++k) {
@@ -123,6 +124,14 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
     heap.sift_root();
   }
 
+  // A work file that could not be read to its end would silently lose its
+  // remaining lines: the job fails and the file stays.
+  for (int k = 0; k < ways; ++k) {
+    if (!inputs[k].reader.failed) continue;
+    for (int o = 0; o < ways; ++o) inputs[o].reader.file.close();
+    known_work_file_name(first + k, name);
+    return fail(2056, {name});
+  }
   for (int k = 0; k < ways; ++k) inputs[k].reader.file.close();
   for (int k = 0; k < ways; ++k) {
     known_work_file_name(first + k, name);
@@ -130,7 +139,8 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
   }
   // A failed write is reported as for runs: the output would silently miss
   // lines otherwise.
-  if (!writer_close(out)) return fail(3001);
+  if (final) return output.close();
+  if (!writer_close(work)) return fail(3001);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sortlib/line_intake.h"
+#include "sortlib/output_file.h"
 #include "sortlib/result_messages.h"
 #include "sortlib/platform.h"
 #include "sortlib/run.h"
@@ -83,7 +84,9 @@ int take_line(RunState& s, int length) {
 }
 
 int end_of_input(RunState& s) {
+  const bool failed = s.input.failed;
   s.input.file.close();
+  if (failed) return fail(2004);
   s.read_size += 1;
   if (s.input_size > s.read_size) return fail(2100, {s.input_size, s.read_size});
   if (s.runs != 0) ++s.runs;
@@ -197,14 +200,15 @@ void sort_run(RunState& s) {
 }
 
 int write_output_direct(RunState& s) {
-  TextWriter out;
-  if (!writer_open(out, job.output, job.append ? "a" : "w", write_buffer, sizeof write_buffer)) return fail(4001);
+  OutputFile output;
+  if (const int code = output.open(4001, write_buffer, sizeof write_buffer); code != 0) return code;
+  TextWriter& out = output.writer();
   const char* text = reinterpret_cast<const char*>(s.file_area.get());
   for (int i = 0; i < s.count; ++i) {
     write_bytes(out, text + line_offset(records[i].line), static_cast<size_t>(line_length(records[i].line)));
     write_line_end(out);
   }
-  if (!writer_close(out)) return fail(3001);
+  if (const int code = output.close(); code != 0) return code;
   progress(kMsgOutputCount, {s.count});
   return 0;
 }

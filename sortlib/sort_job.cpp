@@ -1,5 +1,7 @@
 #include "sortlib/sort_job.h"
 
+#include <cstring>
+
 #include "sortlib/result_messages.h"
 #include "sortlib/run.h"
 #include "sortlib/work_files.h"
@@ -46,6 +48,23 @@ int sort_into_work_files(RunState& s) {
   return 0;
 }
 
+// Whether `name` is spelled like one of this job's work files (the prefix,
+// "_rankelwk." and three digits; letters in either case, as Windows reads
+// names): the merge would write and delete it.
+bool names_a_work_file(const char* name) {
+  static constexpr char kStem[] = "_rankelwk.";
+  const size_t prefix = std::strlen(job.prefix), stem = sizeof kStem - 1;
+  if (std::strlen(name) != prefix + stem + 3) return false;
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (size_t i = 0; i < prefix + stem; ++i) {
+    const char want = i < prefix ? job.prefix[i] : kStem[i - prefix];
+    if (lower(name[i]) != lower(want)) return false;
+  }
+  for (size_t i = prefix + stem; i < prefix + stem + 3; ++i)
+    if (name[i] < '0' || name[i] > '9') return false;
+  return true;
+}
+
 }  // namespace
 
 int run_job() {
@@ -59,6 +78,7 @@ int run_job() {
     }
   } release{s};
 
+  if (names_a_work_file(job.input) || names_a_work_file(job.output)) return fail(2005);
   if (!reader_open(s.input, job.input, input_buffer, sizeof input_buffer)) return fail(2001);
   s.input_size = file_size(s.input.file.get());
   if (const int code = allocate_areas(s, 2002, 2003); code != 0) return code;

@@ -1,6 +1,10 @@
 #include "sortlib/text_file.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
+
+#include "sortlib/platform.h"
 
 namespace sortlib {
 
@@ -23,7 +27,13 @@ bool reader_open(TextReader& r, const char* name, unsigned char* buf, size_t cap
   r.pos = r.len = 0;
   r.stop_at_1a = stop_at_1a;
   r.done = false;
+  r.failed = false;
   if (!r.file.open(name, "rb")) return false;
+  struct stat st;
+  if (fstat(fileno(r.file.get()), &st) != 0 || !S_ISREG(st.st_mode)) {
+    r.file.close();
+    return false;
+  }
   // The reader's own buffer does the buffering.
   std::setvbuf(r.file.get(), nullptr, _IONBF, 0);
   return true;
@@ -35,6 +45,7 @@ void reader_open_memory(TextReader& r, const unsigned char* data, size_t size) {
   r.cap = r.len = size;
   r.pos = 0;
   r.stop_at_1a = true;
+  r.failed = false;
   const void* eof = std::memchr(data, 0x1A, size);
   if (eof != nullptr) r.len = static_cast<size_t>(static_cast<const unsigned char*>(eof) - data);
   r.done = true;
@@ -49,6 +60,7 @@ bool fill(TextReader& r) {
   r.len = std::fread(r.buf, 1, r.cap, r.file.get());
   if (r.len == 0) {
     r.done = true;
+    r.failed = std::ferror(r.file.get()) != 0;
     return false;
   }
   if (r.stop_at_1a) {
@@ -152,6 +164,15 @@ bool writer_open(TextWriter& w, const char* name, const char* mode, char* buf, s
   return true;
 }
 
+void writer_adopt(TextWriter& w, std::FILE* f, char* buf, size_t cap) {
+  w.buf = buf;
+  w.cap = cap;
+  w.len = 0;
+  w.failed = false;
+  w.file.adopt(f);
+  std::setvbuf(f, nullptr, _IONBF, 0);
+}
+
 namespace {
 
 void flush(TextWriter& w) {
@@ -173,10 +194,11 @@ void write_bytes_through(TextWriter& w, const char* data, size_t n) {
 
 void write_line_end(TextWriter& w) { write_bytes(w, "\r\n", 2); }
 
-bool writer_close(TextWriter& w) {
+bool writer_close(TextWriter& w, bool to_disk) {
   if (w.file.get() == nullptr) return !w.failed;
   flush(w);
   if (std::fflush(w.file.get()) != 0) w.failed = true;
+  if (to_disk && !w.failed && !flush_to_disk(w.file.get())) w.failed = true;
   if (!w.file.close()) w.failed = true;
   return !w.failed;
 }

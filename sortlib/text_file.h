@@ -18,6 +18,11 @@ class File {
   File& operator=(const File&) = delete;
   ~File() { close(); }
   bool open(const char* name, const char* mode);
+  // Takes over an open stream.
+  void adopt(std::FILE* f) {
+    close();
+    f_ = f;
+  }
   // Closes; false when the close (its last flush) failed.
   bool close();
   std::FILE* get() const { return f_; }
@@ -34,9 +39,11 @@ struct TextReader {
   size_t len = 0;
   bool stop_at_1a = true;  // off for work files, whose keys may hold any byte
   bool done = false;       // the source has nothing more
+  bool failed = false;     // a read failed: what was read is not the whole file
 };
 
-// Opens `name` for reading into the caller's buffer.
+// Opens `name` for reading into the caller's buffer. Only a plain file
+// opens: a folder or a device is no text file to sort.
 bool reader_open(TextReader& r, const char* name, unsigned char* buf, size_t cap, bool stop_at_1a = true);
 // Reads from memory (the fuzzer and tests); `data` must outlive the reader.
 void reader_open_memory(TextReader& r, const unsigned char* data, size_t size);
@@ -69,6 +76,8 @@ struct TextWriter {
 };
 
 bool writer_open(TextWriter& w, const char* name, const char* mode, char* buf, size_t cap);
+// The same over a stream opened elsewhere (binary, for writing).
+void writer_adopt(TextWriter& w, std::FILE* f, char* buf, size_t cap);
 // Writes through the buffer when it is full or the bytes do not fit.
 void write_bytes_through(TextWriter& w, const char* data, size_t n);
 // Inline, as it runs a few times for every line written.
@@ -81,8 +90,9 @@ inline void write_bytes(TextWriter& w, const char* data, size_t n) {
   w.len += n;
 }
 void write_line_end(TextWriter& w);
-// Flushes and closes; false when any write failed.
-bool writer_close(TextWriter& w);
+// Flushes and closes; false when any write failed. With to_disk the bytes
+// are on the disk when it returns true.
+bool writer_close(TextWriter& w, bool to_disk = false);
 
 // Size of the file in bytes, or -1.
 long long file_size(std::FILE* f);
