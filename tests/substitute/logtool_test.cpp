@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -78,6 +79,11 @@ TEST(Logtool, BadInputIsRefusedWithTheLineAndLeavesNothingBehind) {
       {good.substr(0, good.size() - 2) + ",\"x\"\r\n", "line 1: more than 16"},
       {good + "\"open\r\n", "line 2: field 1 has no closing"},
       {overlong, "line 1: field 1 is longer than 16 bytes"},
+      {good + "\"JA1\x1A" + good.substr(4), "line 2: field 1 holds a control character"},
+      {"\"JA1\x95\"" + good.substr(6), "line 1: field 1 holds a lead byte without"},
+      // CR-only line ends: each CR ends a line, so the bad one is named.
+      {good.substr(0, good.size() - 2) + "\r" + good.substr(0, good.size() - 2) + "\r\"x\"\r",
+       "line 3: expected 16 fields"},
   };
   for (const Case& c : cases) {
     TempFolder folder;
@@ -88,6 +94,25 @@ TEST(Logtool, BadInputIsRefusedWithTheLineAndLeavesNothingBehind) {
     EXPECT_FALSE(hamlog::file_exists(folder.file("L.hdb")));
     EXPECT_FALSE(hamlog::file_exists(folder.file("L.dx0")));
   }
+}
+
+TEST(Logtool, ImportRefusesAFolderAsInput) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.file("in.csv"));
+  std::string error;
+  EXPECT_FALSE(logtool::import_csv(folder.file("L.hdb"), folder.file("in.csv"), &error));
+  EXPECT_NE(error.find("cannot open or read"), std::string::npos) << error;
+  EXPECT_FALSE(hamlog::file_exists(folder.file("L.hdb")));
+}
+
+// CR-only line ends are line ends: such a file imports like any other.
+TEST(Logtool, ImportTakesCarriageReturnOnlyLineEnds) {
+  TempFolder folder;
+  std::string a = line(kLine1), b = line(kLine2);
+  write_file(folder.file("in.csv"), a.substr(0, a.size() - 2) + "\r" + b.substr(0, b.size() - 2) + "\r");
+  std::string error;
+  ASSERT_TRUE(logtool::import_csv(folder.file("L.hdb"), folder.file("in.csv"), &error)) << error;
+  EXPECT_EQ(dump(folder.file("L.hdb")), a + b);
 }
 
 TEST(Logtool, ImportNeverReplacesAnExistingLog) {

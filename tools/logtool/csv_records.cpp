@@ -1,9 +1,13 @@
 #include "tools/logtool/csv_records.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
 #include "substitute/database.h"
+#include "substitute/file_io.h"
+#include "text/sjis.h"
 
 namespace logtool {
 
@@ -47,11 +51,20 @@ bool parse_csv_line(std::string_view line, Record* record, std::string* error) {
         ++pos;
       } else if (c == '"') {
         break;
-      } else if (c == '\0' || c == '\r' || c == '\n') {
+      } else if (static_cast<unsigned char>(c) < 0x20 && c != '\t') {
+        // 0x1A ends a text file for Windows readers, line ends split a line.
         *error = "field " + std::to_string(f) + " holds a control character";
         return false;
       } else {
         text += c;
+      }
+    }
+    for (std::size_t at = 0; at < text.size(); at += sjis::CharLength(text, at)) {
+      const unsigned char lead = static_cast<unsigned char>(text[at]);
+      if (sjis::IsLeadByte(lead) && (at + 1 == text.size() ||
+                                     !sjis::IsTrailByte(static_cast<unsigned char>(text[at + 1])))) {
+        *error = "field " + std::to_string(f) + " holds a lead byte without its second byte";
+        return false;
       }
     }
   }
@@ -66,19 +79,48 @@ bool parse_csv_line(std::string_view line, Record* record, std::string* error) {
   return true;
 }
 
+namespace {
+
+// The whole of a plain file; false when it is none (a folder) or a read fails.
+bool read_whole_file(const std::string& path, std::string* bytes) {
+  hamlog::File f = hamlog::open_file(path, "rb");
+  struct stat st;
+  if (!f || fstat(fileno(f.get()), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  char buffer[1 << 16];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, f.get())) bytes->append(buffer, got);
+  return std::ferror(f.get()) == 0;
+}
+
+// The next line of `text` from `pos` without its line end; CR LF, LF and a
+// lone CR each end a line, so every line is named by its number whatever
+// the file's line ends.
+bool next_line(std::string_view text, std::size_t& pos, std::string_view* line) {
+  if (pos >= text.size()) return false;
+  const std::size_t end = text.find_first_of("\r\n", pos);
+  if (end == std::string_view::npos) {
+    *line = text.substr(pos);
+    pos = text.size();
+    return true;
+  }
+  *line = text.substr(pos, end - pos);
+  pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  return true;
+}
+
+}  // namespace
+
 bool import_csv(const std::string& hdb_path, const std::string& csv_path, std::string* error) {
-  std::ifstream in(csv_path, std::ios::binary);
-  if (!in) {
-    *error = csv_path + ": cannot open";
+  std::string text;
+  if (!read_whole_file(csv_path, &text)) {
+    *error = csv_path + ": cannot open or read as a file";
     return false;
   }
   hamlog::LogWriter writer;
   if (!writer.open(hdb_path, error)) return false;
-  std::string line;
   Record record;
-  for (long number = 1; std::getline(in, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() && in.peek() == EOF) break;  // nothing after the last line end
+  std::string_view line;
+  std::size_t pos = 0;
+  for (long number = 1; next_line(text, pos, &line); ++number) {
     std::string why;
     if (!parse_csv_line(line, &record, &why)) {
       *error = csv_path + " line " + std::to_string(number) + ": " + why;
