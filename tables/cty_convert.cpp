@@ -1,5 +1,6 @@
 #include "tables/cty_convert.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 

@@ -98,6 +98,24 @@ TEST_F(CtyMenu, ConversionOfTheRealCountryFileFeedsTheFetch) {
   EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntityName), "Spratly Islands");
 }
 
+// A list that cannot be written is named in a message box, the earlier one
+// stays, and the status line does not claim completion.
+TEST_F(CtyMenu, AListThatCannotBeWrittenIsSaidAndTheEarlierOneStays) {
+  test::WriteFile(app_ + "cty_dat\\dat\\cty2024.dat", "Fiji: 32: 56: OC: 0: 0: 0:  3D2:  =3D2XX;");
+  const std::string csv = app_ + "cty_dat\\csv\\cty2024.csv";
+  test::MakeDir(app_ + "cty_dat\\csv");
+  test::WriteFile(csv, "earlier\r\n");
+  test::MakeDir(csv + ".tmp");  // where the new list would be written
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+  drive::Command(editor_, fs::kMnuConv_ctydat);
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(drive::ChildText(box, 0xFFFF), csv + " を作成できませんでした。以前の一覧はそのまま残っています。");
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(editor_, fs::kLabel1) == "変 換 失 敗"; }));
+  EXPECT_EQ(test::ReadFile(csv), "earlier\r\n");
+}
+
 TEST_F(CtyMenu, HelpOpensInTheViewerWithAScrollRangeForItsLongestLine) {
   const std::string long_line = "長い行 " + std::string(300, '=');
   test::WriteFile(HelpPath(), "説明\r\n" + long_line + "\r\nshort\r\n");
