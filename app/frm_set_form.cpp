@@ -308,6 +308,10 @@ void SetTableForm::mnuExit_Click() {
   }
   SavePosition(state, PositionSection(kind_));
   Destroy();
+  // The call-sign window may have been loaded meanwhile, from the main
+  // window or hidden by the entry watcher, with the table as it was: it
+  // loads again so the lookup sees the table just written.
+  CloseCallQsosWindow(state);
   OpenCallQsosWindow(state);
 }
 

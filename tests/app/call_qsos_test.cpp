@@ -278,9 +278,16 @@ TEST_F(CallQsos, TheDomesticEditorKeepsOneEntryPerCallInOrder) {
   drive::Click(editor, fs::kCommand2);  // nothing selected
   EXPECT_EQ(drive::ChildText(editor, fs::kLabel1), "削 除 完 了");
   EXPECT_EQ(ListCount(editor, fs::kList1), 2);
+  // The call-sign window opened again meanwhile holds the table as it was.
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  EXPECT_EQ(ListCount(call_, cq::kList1), 0);
   PostMessageA(editor, WM_CLOSE, 0, 0);  // the frame closes as Exit does
   ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(editor); }));
-  ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption));
+  ASSERT_TRUE(drive::WaitFor([&] {
+    call_ = drive::FindTop(names::kFormWindowClass, cq::kCaption);
+    return call_ && ListCount(call_, cq::kList1) == 2;
+  }));
+  EXPECT_EQ(ListItems(call_, cq::kList1), (std::vector<std::string>{"JA1AB", "JR1ZZZ"})) << "loaded again at the close";
   EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1ZZZ\r\n");
   EXPECT_NE(test::ReadFile(app_ + names::kPositionFile).find("[Position_frmSet_JA]"), std::string::npos);
   End();
