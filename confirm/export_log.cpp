@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "confirm/fields.h"
 #include "confirm/file_system.h"
 #include "confirm/frequency_band.h"
 #include "confirm/list_kind.h"
@@ -28,17 +29,6 @@ std::string_view DoubledQuotes(std::string_view text, std::string& room) {
     room += c;
     if (c == '"') room += '"';
   }
-  return room;
-}
-
-// The sort engine reads the lists as text: a 0x1A ends its input and a
-// line end splits a line. Control bytes never occur inside a Shift-JIS
-// character, so a code that holds one gets a blank in its place.
-std::string_view WithoutControlBytes(std::string_view text, std::string& room) {
-  auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
-  if (std::none_of(text.begin(), text.end(), control)) return text;
-  room.assign(text);
-  std::replace_if(room.begin(), room.end(), control, ' ');
   return room;
 }
 
@@ -84,6 +74,7 @@ void ListLine(std::string& line, std::string_view code, int band, int mode, bool
 void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch) {
   std::string_view call = fields[vocab::kCall - 1];
   std::string_view marks = DoubledQuotes(fields[vocab::kQslMarks - 1], scratch.marks);
+  // The engine reads the lists as text: a code may carry no control byte.
   std::string_view entity =
       WithoutControlBytes(DoubledQuotes(fields[vocab::kEntityCode - 1], scratch.entity), scratch.clean);
   ExportLines& lines = scratch.lines;

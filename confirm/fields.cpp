@@ -1,5 +1,7 @@
 #include "confirm/fields.h"
 
+#include <algorithm>
+
 namespace confirm {
 
 std::vector<std::string> SplitFields(std::string_view line) {
@@ -32,6 +34,14 @@ std::vector<std::string> SplitFields(std::string_view line) {
 std::string_view Column(std::string_view text, std::size_t pos, std::size_t len) {
   if (pos == 0 || pos > text.size()) return {};
   return text.substr(pos - 1, len);
+}
+
+std::string_view WithoutControlBytes(std::string_view text, std::string& room) {
+  auto control = [](char c) { return static_cast<unsigned char>(c) < 0x20; };
+  if (std::none_of(text.begin(), text.end(), control)) return text;
+  room.assign(text);
+  std::replace_if(room.begin(), room.end(), control, ' ');
+  return room;
 }
 
 }  // namespace confirm

@@ -49,7 +49,12 @@ EntityRow ParseStatusLine(const ListKind& kind, std::string_view line) {
   }
   EntityRow row;
   std::size_t at = 0;
-  auto next = [&]() { return at < fields.size() ? std::string(fields[at++]) : std::string(); };
+  // A control byte in a damaged file would reach the labels and, saved again,
+  // split or end the file.
+  std::string room;
+  auto next = [&]() {
+    return at < fields.size() ? std::string(WithoutControlBytes(fields[at++], room)) : std::string();
+  };
   row.code = next();
   if (kind.has_prefix) row.prefix = next();
   row.name = next();

@@ -61,6 +61,18 @@ TEST(StatusLine, JapaneseNameLongerThan28BytesIsCutWhole) {
   EXPECT_EQ(line.size(), 215u);
 }
 
+// Found by fuzzing: a lone CR (or 0x1A) inside a field of a damaged file
+// was saved back into the file as it stood.
+TEST(StatusLine, ControlBytesOfADamagedLineBecomeBlanks) {
+  const confirm::EntityRow row =
+      confirm::ParseStatusLine(confirm::kJaList, "101\r  ,Hok\x1A" "kaido,1\r,0");
+  EXPECT_EQ(row.code, "101   ");
+  EXPECT_EQ(row.name, "Hok kaido");
+  const std::string saved = confirm::StatusLine(confirm::kJaList, row);
+  EXPECT_EQ(saved.find_first_of("\r\n\x1A"), std::string::npos);
+  EXPECT_EQ(row.Cell(1, 1), '1');
+}
+
 TEST(StatusFiles, LoadingAndSavingReproducesEveryByte) {
   ScratchFolder folder;
   Harness h(folder.path);
