@@ -7,8 +7,17 @@
 //   builder-back           "戻る"
 //   main-wait              wait until the main window is shown
 //   main-menu=ITEM         choose end | hamlog | dx_cfm | call_qsos on the main window
-//   print=builder|main     print the window's labels
-//   move=builder|main,X,Y  move the window to screen pixel X,Y
+//   calls-wait             wait until the call-sign window (Call_QSOs) is shown
+//   calls-menu=ITEM        choose set_dx | set_ja | search | cancel | end on it
+//   calls-choose=N         choose entry N (from 0) of its list of special calls
+//   setdx-wait             wait until the DX table editor is shown
+//   setdx-call=CALL        type CALL into its call box
+//   setdx-fetch            fetch the call's entity ("取得")
+//   setdx-register         register the entry
+//   setdx-menu=ITEM        choose convert | help | exit on it
+//   setdx-status=TEXT      wait until its status line shows TEXT
+//   print=FORM             print the labels of builder | main | calls | setdx
+//   move=FORM,X,Y          move the window to screen pixel X,Y
 //   sleep=MS               pause
 #include <windows.h>
 
@@ -17,7 +26,9 @@
 #include <map>
 #include <string>
 
+#include "app/call_qsos_form_ids.h"
 #include "app/dx_cfm_form_ids.h"
+#include "app/frm_set_form_ids.h"
 #include "app/tovaro_form_ids.h"
 #include "core/names.h"
 #include "tools/drive/window_drive.h"
@@ -29,9 +40,14 @@ constexpr const char* kOpenDialogTitle = "Hamlog用 *.hdbを開く";
 HWND Builder() { return drive::FindTop(names::kFormWindowClass, dx_cfm_form::kCaption); }
 HWND Main() { return drive::FindTop(names::kFormWindowClass, tovaro_form::kCaption); }
 
+HWND Calls() { return drive::FindTop(names::kFormWindowClass, call_qsos_form::kCaption); }
+HWND SetDx() { return drive::FindTop(names::kFormWindowClass, frm_set_form::kDxCaption); }
+
 HWND Form(const std::string& name) {
   if (name == "builder") return Builder();
   if (name == "main") return Main();
+  if (name == "calls") return Calls();
+  if (name == "setdx") return SetDx();
   return nullptr;
 }
 
@@ -53,13 +69,44 @@ bool BuilderStart() {
   return drive::WaitFor([&] { return drive::ChildText(form, dx_cfm_form::kLblMsg) == " 処理終了"; }, 600000);
 }
 
+bool Menu(HWND form, const std::map<std::string, int>& items, const std::string& item) {
+  auto found = items.find(item);
+  return found != items.end() && drive::Command(form, found->second);
+}
+
 bool MainMenu(const std::string& item) {
-  static const std::map<std::string, int> kItems = {{"end", tovaro_form::kMnuEnd},
-                                                    {"hamlog", tovaro_form::kMnuHamlog},
-                                                    {"dx_cfm", tovaro_form::kMnuDX_cfm},
-                                                    {"call_qsos", tovaro_form::kMnuCall_QSOs}};
-  auto found = kItems.find(item);
-  return found != kItems.end() && drive::Command(Main(), found->second);
+  return Menu(Main(),
+              {{"end", tovaro_form::kMnuEnd},
+               {"hamlog", tovaro_form::kMnuHamlog},
+               {"dx_cfm", tovaro_form::kMnuDX_cfm},
+               {"call_qsos", tovaro_form::kMnuCall_QSOs}},
+              item);
+}
+
+bool CallsMenu(const std::string& item) {
+  using namespace call_qsos_form;
+  return Menu(Calls(),
+              {{"set_dx", kMnuSet_DX}, {"set_ja", kMnuSet_JA}, {"search", kMnuSearch},
+               {"cancel", kMnuSearchCancel}, {"end", kMnuEnd}},
+              item);
+}
+
+// Chooses an entry of the call-sign window's list as a click would.
+bool CallsChoose(int index) {
+  HWND calls = Calls();
+  HWND list = drive::Child(calls, call_qsos_form::kList1);
+  if (!list || SendMessageA(list, LB_SETCURSEL, index, 0) == LB_ERR) return false;
+  return PostMessageA(calls, WM_COMMAND, MAKEWPARAM(call_qsos_form::kList1, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list));
+}
+
+bool SetDxMenu(const std::string& item) {
+  using namespace frm_set_form;
+  return Menu(SetDx(), {{"convert", kMnuConv_ctydat}, {"help", kMnuHelp_ctydat}, {"exit", kMnuExit}}, item);
+}
+
+bool SetDxStatus(const std::string& text) {
+  return drive::WaitFor([&] { return drive::ChildText(SetDx(), frm_set_form::kLabel1) == text; }, 60000);
 }
 
 bool Move(const std::string& spec) {
@@ -83,6 +130,20 @@ bool RunStep(const std::string& step) {
   if (verb == "builder-back") return drive::Command(Builder(), dx_cfm_form::kBack);
   if (verb == "main-wait") return Wait(&Main);
   if (verb == "main-menu") return MainMenu(arg);
+  if (verb == "calls-wait") return Wait(&Calls);
+  if (verb == "calls-menu") return CallsMenu(arg);
+  if (verb == "calls-choose") return CallsChoose(std::atoi(arg.c_str()));
+  if (verb == "setdx-wait") return Wait(&SetDx);
+  if (verb == "setdx-call") return drive::SetChildText(SetDx(), frm_set_form::kTxtCall, arg);
+  if (verb == "setdx-fetch") return drive::Click(SetDx(), frm_set_form::kCommand5);
+  if (verb == "setdx-register") return drive::Click(SetDx(), frm_set_form::kCommand1);
+  if (verb == "setdx-menu") return SetDxMenu(arg);
+  if (verb == "setdx-status") return SetDxStatus(arg);
+  if (verb == "print" && arg == "calls")
+    return PrintLabels(Calls(), call_qsos_form::kLabel1, call_qsos_form::kLblEntityname);
+  if (verb == "print" && arg == "setdx")
+    return PrintLabels(SetDx(), frm_set_form::kLblCall, frm_set_form::kTxtEntityName) &&
+           PrintLabels(SetDx(), frm_set_form::kLabel1, frm_set_form::kLabel1);
   if (verb == "print" && arg == "builder")
     return PrintLabels(Builder(), dx_cfm_form::kLblIn_1, dx_cfm_form::kLblMsg);
   if (verb == "print" && arg == "main")
