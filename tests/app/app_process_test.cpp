@@ -27,7 +27,7 @@ HWND WaitForWindow(const char* window_class, const char* caption) {
 class TovaroProcess : public testing::Test {
  protected:
   TovaroProcess() : root_("app") {
-    folder_ = root_.path() + "ソ表\\";
+    folder_ = root_.path + "ソ表\\";
     test::MakeDir(folder_);
     CopyFileA((ThisFolder() + "Tovaro.exe").c_str(), (folder_ + "Tovaro.exe").c_str(), FALSE);
   }
@@ -44,7 +44,7 @@ class TovaroProcess : public testing::Test {
     startup.cb = sizeof startup;
     std::string command = "\"" + folder_ + "Tovaro.exe\"";
     return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                          root_.path().c_str(), &startup, &process_);
+                          root_.path.c_str(), &startup, &process_);
   }
 
   DWORD WaitForExit() {
@@ -54,7 +54,7 @@ class TovaroProcess : public testing::Test {
     return code;
   }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string folder_;
   PROCESS_INFORMATION process_{};
 };

@@ -43,7 +43,7 @@ hamlog::Record Qso(const char* call, const char* freq, const char* mode, const c
 class BuilderWindow : public testing::Test {
  protected:
   BuilderWindow() : root_("builder") {
-    app_ = root_.path() + "トバロ\\";
+    app_ = root_.path + "トバロ\\";
     test::MakeDir(app_);
     for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "DX_cfm.mas",
                              "JA_cfm.mas"})
@@ -53,7 +53,7 @@ class BuilderWindow : public testing::Test {
   // A log in a folder of its own; without the logbook's master file on request.
   std::string WriteLog(const std::string& leaf, const std::vector<hamlog::Record>& records,
                        bool with_master = true) {
-    const std::string folder = root_.path() + leaf + "\\";
+    const std::string folder = root_.path + leaf + "\\";
     test::MakeDir(folder);
     hamlog::LogWriter writer;
     std::string error;
@@ -84,7 +84,7 @@ class BuilderWindow : public testing::Test {
         << Ini();
   }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string app_;
   drive::Process tovaro_, hamlogw_;
   HWND builder_ = nullptr;

@@ -40,14 +40,14 @@ hamlog::Record Qso(const char* call, const char* freq, const char* mode, const c
 class CallQsos : public testing::Test {
  protected:
   CallQsos() : root_("call_qsos") {
-    app_ = root_.path() + "トバロ\\";
+    app_ = root_.path + "トバロ\\";
     test::MakeDir(app_);
     const std::string bin = drive::ProgramFolder();
     for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
                              names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv,
                              names::kCountryCodeFile})
       CopyFileA((bin + file).c_str(), (app_ + file).c_str(), FALSE);
-    log_ = root_.path() + "Hamlog.hdb";
+    log_ = root_.path + "Hamlog.hdb";
     test::WriteFile(app_ + names::kSettingsFile,
                     "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
     hamlog::LogWriter writer;
@@ -116,7 +116,7 @@ class CallQsos : public testing::Test {
   }
   void Type(HWND window, int id, const std::string& text) { drive::SetChildText(window, id, text); }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string app_, log_;
   drive::Process tovaro_, hamlogw_;
   HWND main_ = nullptr, call_ = nullptr;

@@ -75,13 +75,13 @@ hamlog::Record Qso(const char* call, const char* freq, const char* mode, const c
 class MainWindowLink : public testing::Test {
  protected:
   MainWindowLink() : root_("app_link") {
-    app_ = root_.path() + "トバロ\\";
+    app_ = root_.path + "トバロ\\";
     test::MakeDir(app_);
     // The build puts the shipped masters beside the programs.
     for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
                              "DX_cfm.mas", "JA_cfm.mas"})
       CopyFileA((BinFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
-    log_ = root_.path() + "Hamlog.hdb";
+    log_ = root_.path + "Hamlog.hdb";
     test::WriteFile(app_ + "Tovaro.ini",
                     "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
   }
@@ -115,7 +115,7 @@ class MainWindowLink : public testing::Test {
     return SendMessageA(GetDlgItem(main_, kMSFlexGrid1), query, row, col);
   }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string app_, log_;
   Process tovaro_, hamlogw_;
   HWND main_ = nullptr, logbook_ = nullptr;

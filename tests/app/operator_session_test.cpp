@@ -76,8 +76,8 @@ confirm::EntityRow StatusRow(const std::string& status_file, const std::string& 
 class OperatorSession : public testing::Test {
  protected:
   OperatorSession() : root_("operator_session") {
-    app_ = root_.path() + "トバロ\\";
-    logs_ = root_.path() + "表log\\";
+    app_ = root_.path + "トバロ\\";
+    logs_ = root_.path + "表log\\";
     test::MakeDir(app_);
     test::MakeDir(logs_);
     const std::string bin = drive::ProgramFolder();
@@ -130,7 +130,7 @@ class OperatorSession : public testing::Test {
     return SendMessageA(drive::Child(form, grid), query, row, col);
   }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string app_, logs_, log_, built_status_;
   drive::Process tovaro_;
   HWND main_ = nullptr, logbook_ = nullptr;

@@ -4,20 +4,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "confirm/file_system.h"
 #include "substitute/database.h"
-
-#if defined(_WIN32)
-#include <windows.h>
-#else
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace confirm_test {
 
@@ -131,7 +123,7 @@ int32_t RANKEL_CALL FakeRankel(char* command, char* message) {
     paths.push_back(cmd.substr(open + 1, close - open - 1));
     open = cmd.find('\'', close + 1);
   }
-  std::istringstream in(ReadFile(paths.at(0)));
+  std::istringstream in(Exists(paths.at(0)) ? ReadFile(paths.at(0)) : "");
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);  // keeps the CR
   std::stable_sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
@@ -161,52 +153,6 @@ void WriteLogbook(const std::string& hdb_path, const std::vector<Qso>& qsos) {
   }
   ASSERT_TRUE(writer.finish(&error)) << error;
 }
-
-ScratchFolder::ScratchFolder(const std::string& leaf) {
-  static int serial = 0;
-  std::string base = std::filesystem::temp_directory_path().string();
-#if defined(_WIN32)
-  const char sep = '\\';
-  base += (base.back() == '\\' ? "" : "\\");
-  path = base + "tovaro-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++serial) +
-         "-" + leaf;
-  CreateDirectoryA(path.c_str(), nullptr);
-#else
-  const char sep = '/';
-  base += (base.back() == '/' ? "" : "/");
-  path = base + "tovaro-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + "-" + leaf;
-  mkdir(path.c_str(), 0755);
-#endif
-  path += sep;
-}
-
-ScratchFolder::~ScratchFolder() {
-  for (const std::string& name : confirm::ListFileNames(path)) confirm::RemoveFile(path + name);
-#if defined(_WIN32)
-  RemoveDirectoryA(path.c_str());
-#else
-  rmdir(path.c_str());
-#endif
-}
-
-std::string ReadFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return "";
-  std::string bytes;
-  char buffer[65536];
-  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, f)) bytes.append(buffer, got);
-  std::fclose(f);
-  return bytes;
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return;
-  std::fwrite(bytes.data(), 1, bytes.size(), f);
-  std::fclose(f);
-}
-
-bool Exists(const std::string& path) { return confirm::FileExists(path); }
 
 std::string FixturePath(const std::string& name) {
   const char* root = std::getenv("TOVARO_SOURCE_DIR");

@@ -1,12 +1,13 @@
 // Test fixtures for the build: an in-memory logbook behind the library's
-// call table, a sort engine that sorts like the real one, a scratch folder,
-// and a recorder for message boxes.
+// call table, a sort engine that sorts like the real one, and a recorder for
+// message boxes; scratch folders and files come from tests/support.
 #pragma once
 #include <array>
 #include <string>
 #include <vector>
 
 #include "confirm/build_context.h"
+#include "tests/support/test_files.h"
 
 namespace confirm_test {
 
@@ -45,16 +46,11 @@ int32_t RANKEL_CALL FakeRankel(char* command, char* message);
 // fixture log when none are given).
 void WriteLogbook(const std::string& hdb_path, const std::vector<Qso>& qsos = FixtureLog());
 
-// A fresh folder, removed with its files at the end; path ends in a separator.
-struct ScratchFolder {
-  explicit ScratchFolder(const std::string& leaf = "confirm");
-  ~ScratchFolder();
-  std::string path;
-};
+using test::Exists;
+using test::ReadFile;
+using test::ScratchFolder;
+using test::WriteFile;
 
-std::string ReadFile(const std::string& path);  // "" when missing
-void WriteFile(const std::string& path, const std::string& bytes);
-bool Exists(const std::string& path);
 std::string FixturePath(const std::string& name);  // tests/confirm/fixture/name
 void CopyFixture(const std::string& name, const std::string& folder, const std::string& as = "");
 

@@ -127,8 +127,8 @@ class EntryWatcherTest : public ::testing::Test {
     return fields;
   }
 
-  test::ScratchDir dir{"link"};
-  std::string snapshot = dir.path() + "Hamlog.hdb";
+  test::ScratchFolder dir{"link"};
+  std::string snapshot = dir.path + "Hamlog.hdb";
   SessionState s;
   std::vector<std::string> events;
   std::vector<std::string> shown;

@@ -187,10 +187,10 @@ const IniCase kCases[] = {
 class IniFileCases : public testing::TestWithParam<test::Backend> {};
 
 TEST_P(IniFileCases, EveryCaseBehavesAlike) {
-  test::ScratchDir dir("ini_" + GetParam().name);
+  test::ScratchFolder dir("ini_" + GetParam().name);
   for (const IniCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const std::string path = dir.path() + "case.ini";
+    const std::string path = dir.path + "case.ini";
     std::remove(path.c_str());
     if (c.initial) test::WriteFile(path, c.initial);
     CIniFile doc(*GetParam().api);
@@ -200,8 +200,8 @@ TEST_P(IniFileCases, EveryCaseBehavesAlike) {
 }
 
 TEST_P(IniFileCases, BuffersGrowForLongListsAndSections) {
-  test::ScratchDir dir("ini_grow_" + GetParam().name);
-  const std::string path = dir.path() + "big.ini";
+  test::ScratchFolder dir("ini_grow_" + GetParam().name);
+  const std::string path = dir.path + "big.ini";
   std::string text;
   for (int s = 0; s < 150; ++s) text += "[Section_" + std::to_string(s) + "]\r\nk=" + std::to_string(s) + "\r\n";
   text += "[Big]\r\n";
@@ -223,9 +223,9 @@ INSTANTIATE_TEST_SUITE_P(Backends, IniFileCases, testing::ValuesIn(test::Profile
 TEST(IniFileUse, WritingWithoutSectionOrLoadIsAnError) {
   CIniFile unloaded(core::PortableProfile());
   EXPECT_THROW(unloaded.Data("k"), std::logic_error);
-  test::ScratchDir dir("ini_errors");
+  test::ScratchFolder dir("ini_errors");
   CIniFile doc(core::PortableProfile());
-  doc.Load(dir.path() + "none.ini");
+  doc.Load(dir.path + "none.ini");
   EXPECT_EQ(doc.Data("k"), "");
   EXPECT_THROW(doc.Data("k", "v"), std::logic_error);
 }
@@ -256,8 +256,8 @@ TEST(IniFileChecks, TypedChecksFollowTheNumberRules) {
 }
 
 TEST(IniFileChecks, InitDataConvertsOrFallsBack) {
-  test::ScratchDir dir("ini_initdata");
-  const std::string path = dir.path() + "t.ini";
+  test::ScratchFolder dir("ini_initdata");
+  const std::string path = dir.path + "t.ini";
   test::WriteFile(path, "[T]\r\nblank=   \r\nhalf=2.5\r\nodd=3.5\r\nflag=TRUE\r\nword=x\r\n");
   CIniFile doc(core::PortableProfile());
   doc.Load(path);

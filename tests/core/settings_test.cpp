@@ -11,13 +11,13 @@ namespace {
 class Settings : public testing::TestWithParam<test::Backend> {
  protected:
   void SetUp() override {
-    dir_ = std::make_unique<test::ScratchDir>("settings_" + GetParam().name);
-    state_.app_dir = dir_->path();
+    dir_ = std::make_unique<test::ScratchFolder>("settings_" + GetParam().name);
+    state_.app_dir = dir_->path;
     file_ = state_.app_dir + names::kSettingsFile;
   }
   const core::ProfileApi& api() const { return *GetParam().api; }
 
-  std::unique_ptr<test::ScratchDir> dir_;
+  std::unique_ptr<test::ScratchFolder> dir_;
   SessionState state_;
   std::string file_;
 };

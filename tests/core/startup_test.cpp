@@ -18,8 +18,8 @@ constexpr const char* kExtensions[] = {".hdb", ".dx0", ".dx1", ".dx2", ".dx3", "
 class Startup : public testing::Test {
  protected:
   Startup() : root_("startup") {
-    app_ = root_.path() + "ソ表app";  // folder names ending in a backslash byte
-    log_ = root_.path() + "表log\\";
+    app_ = root_.path + "ソ表app";  // folder names ending in a backslash byte
+    log_ = root_.path + "表log\\";
     test::MakeDir(app_);
     test::MakeDir(log_);
     hooks_.message_box = [this](const std::string& text) { events_ += "box:" + text + ";"; };
@@ -50,7 +50,7 @@ class Startup : public testing::Test {
 
   core::StartupResult Run() { return core::RunStartup(state_, app_, hooks_); }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string app_, log_;
   core::StartupHooks hooks_;
   SessionState state_;

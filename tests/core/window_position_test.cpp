@@ -13,7 +13,7 @@ LRESULT CALLBACK PlainWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 class WindowPosition : public testing::Test {
  protected:
   WindowPosition() : dir_("positions") {
-    state_.app_dir = dir_.path();
+    state_.app_dir = dir_.path;
     WNDCLASSA window_class{};
     window_class.lpfnWndProc = &PlainWindowProc;
     window_class.hInstance = GetModuleHandleA(nullptr);
@@ -24,15 +24,15 @@ class WindowPosition : public testing::Test {
   }
   ~WindowPosition() override { DestroyWindow(window_); }
 
-  std::string File() const { return test::ReadFile(dir_.path() + "Tovaro_posi.ini"); }
+  std::string File() const { return test::ReadFile(dir_.path + "Tovaro_posi.ini"); }
 
-  test::ScratchDir dir_;
+  test::ScratchFolder dir_;
   SessionState state_;
   HWND window_;
 };
 
 TEST_F(WindowPosition, MinimizedWindowIsStoredNormalWithItsRestoredRectangle) {
-  test::WriteFile(dir_.path() + "Tovaro_posi.ini", "[Position_Other]\r\nLeft=7\r\n");
+  test::WriteFile(dir_.path + "Tovaro_posi.ini", "[Position_Other]\r\nLeft=7\r\n");
   ShowWindow(window_, SW_SHOWNORMAL);
   TwipsRect normal = GetNormalRect(window_);
   ShowWindow(window_, SW_MINIMIZE);
@@ -47,7 +47,7 @@ TEST_F(WindowPosition, MinimizedWindowIsStoredNormalWithItsRestoredRectangle) {
 }
 
 TEST_F(WindowPosition, RestoreAppliesValidNumbersOnlyAndTheState) {
-  test::WriteFile(dir_.path() + "Tovaro_posi.ini",
+  test::WriteFile(dir_.path + "Tovaro_posi.ini",
                   "[Position_Test]\r\nLeft=3000\r\nTop=x\r\nWidth=6000\r\nHeight=\r\n");
   TwipsRect before = GetNormalRect(window_);
   EXPECT_EQ(RestoreWindowPosition(state_, window_, "Position_Test"), SW_SHOWNORMAL);
@@ -58,9 +58,9 @@ TEST_F(WindowPosition, RestoreAppliesValidNumbersOnlyAndTheState) {
   EXPECT_FLOAT_EQ(after.height, before.height);
   EXPECT_FALSE(IsWindowVisible(window_));
 
-  test::WriteFile(dir_.path() + "Tovaro_posi.ini", "[Position_Test]\r\nWindowState=2\r\n");
+  test::WriteFile(dir_.path + "Tovaro_posi.ini", "[Position_Test]\r\nWindowState=2\r\n");
   EXPECT_EQ(RestoreWindowPosition(state_, window_, "Position_Test"), SW_SHOWMAXIMIZED);
-  test::WriteFile(dir_.path() + "Tovaro_posi.ini", "[Position_Test]\r\nWindowState=3\r\n");
+  test::WriteFile(dir_.path + "Tovaro_posi.ini", "[Position_Test]\r\nWindowState=3\r\n");
   EXPECT_EQ(RestoreWindowPosition(state_, window_, "Position_Test"), SW_SHOWNORMAL);
 }
 

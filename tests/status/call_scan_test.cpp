@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tests/support/qsl_mark_cases.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 #include "core/host_binding.h"
 #include "substitute/database.h"
 #include "substitute/host_calls.h"
@@ -106,7 +106,7 @@ class RealLog : public ::testing::Test {
     return ScanCall(link, state, call).worked_keys;
   }
 
-  TempFolder folder;
+  test::ScratchFolder folder;
   SessionState state;
   host::WorkAreas work{};
   ScanLink link{&LoggedLibrary(), work.index, work.record};

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 #include "core/host_binding.h"
 #include "confirm/status_lookup.h"
 #include "substitute/database.h"
@@ -48,7 +48,7 @@ class Special : public ::testing::Test {
     state.cur_mode = "SSB";
   }
 
-  TempFolder folder;
+  test::ScratchFolder folder;
   SessionState state;
   SpecialTables tables;
   MainView main;

@@ -11,7 +11,7 @@
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
 #include "text/path.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ class LogbookWindow : public ::testing::Test {
 
   void store() { SendMessageA(GetDlgItem(logbook_, hamlogw::kStoreButton), BM_CLICK, 0, 0); }
 
-  TempFolder folder;
+  test::ScratchFolder folder;
   std::string log_ = folder.file("Hamlog.hdb");
   PROCESS_INFORMATION process_{};
   HWND logbook_ = nullptr, receiver_ = nullptr;

@@ -8,7 +8,7 @@
 
 #include "substitute/database.h"
 #include "tests/substitute/call_table.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ class HostCalls : public ::testing::Test {
   }
 
   const host::HostApi& api = host_api();
-  TempFolder folder;
+  test::ScratchFolder folder;
   std::string log_ = folder.file("Hamlog.hdb");
 };
 

@@ -11,32 +11,35 @@
 #endif
 
 namespace test {
-
 namespace {
+
 #if defined(_WIN32)
 constexpr char kSeparator = '\\';
+unsigned long ProcessId() { return GetCurrentProcessId(); }
 #else
 constexpr char kSeparator = '/';
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 #endif
-}  // namespace
 
-ScratchDir::ScratchDir(const std::string& name) {
+std::string FreshFolderPath(const std::string& leaf) {
+  static int serial = 0;
   std::string base = std::filesystem::temp_directory_path().string();
   if (base.back() != kSeparator) base += kSeparator;
-  path_ = base + "tovaro_core_" + name + "_" + std::to_string(
-#if defined(_WIN32)
-      GetCurrentProcessId()
-#else
-      getpid()
-#endif
-      ) + kSeparator;
-  std::filesystem::remove_all(path_);
-  MakeDir(path_);
+  return base + "tovaro-" + std::to_string(ProcessId()) + "-" + std::to_string(++serial) + "-" + leaf +
+         kSeparator;
 }
 
-ScratchDir::~ScratchDir() {
+}  // namespace
+
+ScratchFolder::ScratchFolder(const std::string& leaf) : path(FreshFolderPath(leaf)) {
   std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
+  std::filesystem::remove_all(path, ignored);
+  MakeDir(path);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
 }
 
 bool MakeDir(const std::string& path) {

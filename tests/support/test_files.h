@@ -1,21 +1,23 @@
-// Scratch folders and whole-file helpers for the core tests.
+// Scratch folders and whole-file helpers that every test folder shares.
 #pragma once
 #include <string>
 
 namespace test {
 
-// A fresh folder under the system's temporary folder; removed with its content.
-class ScratchDir {
+// A fresh folder under the system's temporary folder, named after the
+// process and a serial so that tests running side by side never meet;
+// removed with its content at the end.
+class ScratchFolder {
  public:
-  explicit ScratchDir(const std::string& name);
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  // The folder with its trailing separator.
-  const std::string& path() const { return path_; }
+  explicit ScratchFolder(const std::string& leaf = "scratch");
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
 
- private:
-  std::string path_;
+  // A file in the folder.
+  std::string file(const std::string& name) const { return path + name; }
+
+  const std::string path;  // with its trailing separator
 };
 
 bool MakeDir(const std::string& path);  // the name may hold Shift-JIS bytes

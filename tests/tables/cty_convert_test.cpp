@@ -73,18 +73,18 @@ TEST(CtyRecord, LineEndsOfEveryKindVanishAndRecordsEndAtSemicolons) {
 // A scratch program folder with copies under cty_dat/dat.
 class CtyFolder : public ::testing::Test {
  protected:
-  std::string Sub(const std::string& name) const { return dir_.path() + name + separator_; }
+  std::string Sub(const std::string& name) const { return dir_.path + name + separator_; }
   void PlaceCopy(int number, const std::string& text) {
     test::MakeDir(Sub("cty_dat"));
     test::MakeDir(Sub("cty_dat") + "dat");
     test::WriteFile(paths_.DatFile(number), text);
   }
   std::string List(int number) const { return test::ReadFile(paths_.CsvFile(number)); }
-  std::vector<tables::CtyCopyResult> Convert() { return tables::ConvertCountryFiles(dir_.path()); }
+  std::vector<tables::CtyCopyResult> Convert() { return tables::ConvertCountryFiles(dir_.path); }
 
-  test::ScratchDir dir_{"cty"};
-  char separator_ = dir_.path().back();
-  tables::CtyPaths paths_{dir_.path()};
+  test::ScratchFolder dir_{"cty"};
+  char separator_ = dir_.path.back();
+  tables::CtyPaths paths_{dir_.path};
 };
 
 // Two records over several lines, a "*" entity and one without exact calls.
@@ -105,16 +105,16 @@ const char kList[] =
 
 TEST_F(CtyFolder, ACopyBecomesItsListAndTheWorkFilesGo) {
   PlaceCopy(2024, kCopy);
-  test::WriteFile(dir_.path() + "cty_ab.dat", "not ours");
-  test::WriteFile(dir_.path() + "cty_abc.dat", "kept: the pattern has two characters");
+  test::WriteFile(dir_.path + "cty_ab.dat", "not ours");
+  test::WriteFile(dir_.path + "cty_abc.dat", "kept: the pattern has two characters");
   const std::vector<tables::CtyCopyResult> results = Convert();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_TRUE(results[0].ok);
   EXPECT_EQ(results[0].calls, 3);
   EXPECT_EQ(List(2024), kList);  // the csv folder was missing and is made
   for (const char* gone : {"cty_01.dat", "cty_02.dat", "cty_03.dat", "cty_ab.dat"})
-    EXPECT_FALSE(test::Exists(dir_.path() + gone)) << gone;
-  EXPECT_TRUE(test::Exists(dir_.path() + "cty_abc.dat"));
+    EXPECT_FALSE(test::Exists(dir_.path + gone)) << gone;
+  EXPECT_TRUE(test::Exists(dir_.path + "cty_abc.dat"));
   EXPECT_FALSE(test::Exists(paths_.CsvFile(2024) + ".tmp"));
 }
 
@@ -146,10 +146,10 @@ TEST_F(CtyFolder, EachCopyGivesItsOwnListAndAgainReplacesThem) {
 }
 
 TEST_F(CtyFolder, NoCopyWritesNothing) {
-  test::WriteFile(dir_.path() + "cty_01.dat", "left over");
+  test::WriteFile(dir_.path + "cty_01.dat", "left over");
   EXPECT_TRUE(Convert().empty());
   EXPECT_FALSE(test::Exists(Sub("cty_dat") + "csv" + separator_ + "cty2024.csv"));
-  EXPECT_FALSE(test::Exists(dir_.path() + "cty_01.dat"));
+  EXPECT_FALSE(test::Exists(dir_.path + "cty_01.dat"));
 }
 
 TEST_F(CtyFolder, AnEmptyCopyGivesAnEmptyList) {
@@ -178,7 +178,7 @@ TEST_F(CtyFolder, AnUnwritableProgramFolderKeepsTheEarlierList) {
   PlaceCopy(2024, kCopy);
   test::MakeDir(paths_.CsvFolder() + separator_);
   test::WriteFile(paths_.CsvFile(2024), "earlier\r\n");
-  test::MakeDir(dir_.path() + "cty_02.dat");  // the records pass cannot write
+  test::MakeDir(dir_.path + "cty_02.dat");  // the records pass cannot write
   const std::vector<tables::CtyCopyResult> results = Convert();
   ASSERT_EQ(results.size(), 1u);
   EXPECT_FALSE(results[0].ok);

@@ -25,31 +25,31 @@ std::string CountryLine(const std::string& prefix, const std::string& code, cons
 class Fetch : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string csv = dir.path() + "cty_dat/csv/";
-    ASSERT_TRUE(test::MakeDir(dir.path() + "cty_dat") && test::MakeDir(csv));
+    const std::string csv = dir.path + "cty_dat/csv/";
+    ASSERT_TRUE(test::MakeDir(dir.path + "cty_dat") && test::MakeDir(csv));
     test::WriteFile(csv + "cty2020.csv", "Fiji,  3D2,=3D2AG\r\nOld Name,  XX,=Q1AA\r\n");
     test::WriteFile(csv + "cty2500.csv",
                     "Rotuma Island,  3D2/r,=Q1AA\r\nJuan de Nova, Europa,  FR/J,=TO4E\r\nNowhere,  ZZ9,=ZZ9ZZ\r\n"
                     "Short,=NOPREFIX\r\n");
     test::WriteFile(csv + "cty1799.csv", "Too Old,  3D2,=OLD1\r\n");  // outside the numbers read
-    test::WriteFile(dir.path() + "l_cty_thw.mas", CountryLine("3D2", "510A", "Fiji") +
+    test::WriteFile(dir.path + "l_cty_thw.mas", CountryLine("3D2", "510A", "Fiji") +
                                                       CountryLine("3D2/r", "511A", "Rotuma") +
                                                       CountryLine("FR/J", "512A", "Juan de Nova"));
-    test::WriteFile(dir.path() + "Master_DX.csv",
+    test::WriteFile(dir.path + "Master_DX.csv",
                     "\"K\",\"521A  \",\"United States\",291,NA\r\n"
                     " KH6 ,522A  , Hawaii ,110,OC\r\n"
                     "KH6,999A,Second Hawaii\r\n"
                     "VP8,523A  ,Falkland Islands,141,SA\r\n"
                     "JA,500A\r\n"  // no name: skipped
                     "3D2,998A,Fiji from the master\r\n");
-    master = ReadEntityMaster(dir.path() + "Master_DX.csv");
-    sources = FetchSources{dir.path(), &master, [this](const std::string& call) {
+    master = ReadEntityMaster(dir.path + "Master_DX.csv");
+    sources = FetchSources{dir.path, &master, [this](const std::string& call) {
                              auto found = library.find(call);
                              return found == library.end() ? std::string() : found->second;
                            }};
   }
 
-  test::ScratchDir dir{"dx_fetch"};
+  test::ScratchFolder dir{"dx_fetch"};
   std::vector<MasterRow> master;
   std::map<std::string, std::string> library{{"W1AW", "K"},   {"KH6ABC", "KH6"}, {"VP8XYZ", "VP8H"},
                                              {"JA1ABC", "JA"}, {"3D2AG", "3D2"},  {"OLD1", "QQ"},
@@ -64,7 +64,7 @@ TEST_F(Fetch, ReadsTheMasterWithoutQuotesAndSkipsRowsWithoutAName) {
   EXPECT_EQ(master[0].name, "United States");
   EXPECT_EQ(master[1].prefix, "KH6");
   EXPECT_EQ(master[1].name, "Hawaii");
-  EXPECT_TRUE(ReadEntityMaster(dir.path() + "none.csv").empty());
+  EXPECT_TRUE(ReadEntityMaster(dir.path + "none.csv").empty());
 }
 
 TEST_F(Fetch, FindsTheEntityInItsStages) {
@@ -98,7 +98,7 @@ TEST_F(Fetch, FindsNothingWhereNoStageMatches) {
   }
   EXPECT_EQ(FetchDxEntity(sources, "Z1")->prefix, "K");
 
-  FetchSources bare{dir.path() + "empty/", nullptr, nullptr};
+  FetchSources bare{dir.path + "empty/", nullptr, nullptr};
   EXPECT_FALSE(FetchDxEntity(bare, "W1AW"));
 }
 

@@ -23,13 +23,13 @@ bool Same(const DxSpecial& a, const DxSpecial& b) {
 
 class SpecialTableFile : public ::testing::Test {
  protected:
-  test::ScratchDir dir{"special_table"};
-  std::string dx = TableFilePath(SpecialKind::kDx, dir.path());
-  std::string ja = TableFilePath(SpecialKind::kJa, dir.path());
+  test::ScratchFolder dir{"special_table"};
+  std::string dx = TableFilePath(SpecialKind::kDx, dir.path);
+  std::string ja = TableFilePath(SpecialKind::kJa, dir.path);
 };
 
 TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
-  EXPECT_EQ(dx, dir.path() + "Call_set_DX.txt");
+  EXPECT_EQ(dx, dir.path + "Call_set_DX.txt");
   test::WriteFile(dx, " 3D2AG , 510A  , 3D2 , Fiji \r\n\r\nK1ABC,521A\n   \r\nVP8XYZ,523A  ,VP8,Falkland Islands");
   const std::vector<DxSpecial> entries = ReadTableFile(SpecialKind::kDx, dx);
   ASSERT_EQ(entries.size(), 3u);
@@ -41,7 +41,7 @@ TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
 
   test::WriteFile(ja, "8J1RL \r\n 8N1AAA\r\n");
   EXPECT_EQ(Calls(ReadTableFile(SpecialKind::kJa, ja)), (std::vector<std::string>{"8J1RL", "8N1AAA"}));
-  EXPECT_TRUE(ReadTableFile(SpecialKind::kJa, dir.path() + "missing.txt").empty());
+  EXPECT_TRUE(ReadTableFile(SpecialKind::kJa, dir.path + "missing.txt").empty());
 }
 
 TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAgain) {
@@ -75,7 +75,7 @@ TEST_F(SpecialTableFile, TheLookupHoldsTheFirstHundredAndOneEntriesOfEachFile) {
   }
   test::WriteFile(dx, dx_lines);
   test::WriteFile(ja, ja_lines);
-  const status::SpecialTables tables = LoadSpecialTables(dir.path());
+  const status::SpecialTables tables = LoadSpecialTables(dir.path);
   ASSERT_EQ(tables.dx.size(), 101u);
   ASSERT_EQ(tables.ja.size(), 101u);
   EXPECT_TRUE(Same(tables.dx[100], {"DX100", "5100A", "P", "Name"}));
@@ -83,7 +83,7 @@ TEST_F(SpecialTableFile, TheLookupHoldsTheFirstHundredAndOneEntriesOfEachFile) {
   EXPECT_FALSE(BeyondLookup(101));
   EXPECT_TRUE(BeyondLookup(102));
 
-  const status::SpecialTables none = LoadSpecialTables(dir.path() + "nowhere/");
+  const status::SpecialTables none = LoadSpecialTables(dir.path + "nowhere/");
   EXPECT_TRUE(none.dx.empty() && none.ja.empty());
 }
 

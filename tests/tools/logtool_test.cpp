@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "substitute/database.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/test_files.h"
 #include "tools/logtool/csv_records.h"
 #include "tools/logtool/find_call.h"
 #include "tools/logtool/gen.h"
@@ -48,7 +48,7 @@ const char* const kLine2[16] = {"W1AW", "24/01/03", "01:02U", "59", "59", "14.2"
 const char* const kEmpty[16] = {"", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""};
 
 TEST(Logtool, ImportThenDumpGivesTheSameBytes) {
-  TempFolder folder;
+  test::ScratchFolder folder;
   std::string csv = line(kLine1) + line(kLine2) + line(kEmpty);
   write_file(folder.file("in.csv"), csv);
   std::string error;
@@ -60,7 +60,7 @@ TEST(Logtool, ImportThenDumpGivesTheSameBytes) {
 }
 
 TEST(Logtool, ImportOfAnEmptyFileMakesAnEmptyLog) {
-  TempFolder folder;
+  test::ScratchFolder folder;
   write_file(folder.file("in.csv"), "");
   std::string error;
   ASSERT_TRUE(logtool::import_csv(folder.file("L.hdb"), folder.file("in.csv"), &error)) << error;
@@ -86,7 +86,7 @@ TEST(Logtool, BadInputIsRefusedWithTheLineAndLeavesNothingBehind) {
        "line 3: expected 16 fields"},
   };
   for (const Case& c : cases) {
-    TempFolder folder;
+    test::ScratchFolder folder;
     write_file(folder.file("in.csv"), c.csv);
     std::string error;
     EXPECT_FALSE(logtool::import_csv(folder.file("L.hdb"), folder.file("in.csv"), &error));
@@ -116,7 +116,7 @@ TEST(Logtool, ImportTakesCarriageReturnOnlyLineEnds) {
 }
 
 TEST(Logtool, ImportNeverReplacesAnExistingLog) {
-  TempFolder folder;
+  test::ScratchFolder folder;
   write_file(folder.file("in.csv"), line(kLine1));
   std::string error;
   ASSERT_TRUE(logtool::import_csv(folder.file("L.hdb"), folder.file("in.csv"), &error));
@@ -145,7 +145,7 @@ class Generated : public ::testing::Test {
   void SetUp() override {
     if (!have_data()) GTEST_SKIP() << "hamradio-files not installed";
   }
-  TempFolder folder;
+  test::ScratchFolder folder;
   std::string dx_master;
 };
 
