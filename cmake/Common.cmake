@@ -22,12 +22,9 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR})
 
 if(WIN32)
-  set(TOVARO_WINDOWS ON)
   # Everything linked statically: no MinGW runtime DLL has to travel along.
   add_link_options(-static -static-libgcc -static-libstdc++)
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
-else()
-  set(TOVARO_WINDOWS OFF)
 endif()
 
 # A DLL whose stdcall entry points are exported under their plain names.

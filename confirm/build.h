@@ -51,15 +51,5 @@ inline bool LoadDxMaster(BuildContext& ctx, BuildTables& t) {
 inline bool LoadJaMaster(BuildContext& ctx, BuildTables& t) {
   return LoadMaster(ctx, kJaList, t.For(kJaList));
 }
-inline bool SortDxList(BuildContext& ctx) { return SortList(ctx, kDxList); }
-inline bool SortJaList(BuildContext& ctx) { return SortList(ctx, kJaList); }
-inline bool ReduceDxList(BuildContext& ctx) { return ReduceList(ctx, kDxList); }
-inline bool ReduceJaList(BuildContext& ctx) { return ReduceList(ctx, kJaList); }
-inline bool ApplyDxList(BuildContext& ctx, BuildTables& t) {
-  return ApplyList(ctx, kDxList, t.For(kDxList));
-}
-inline bool ApplyJaList(BuildContext& ctx, BuildTables& t) {
-  return ApplyList(ctx, kJaList, t.For(kJaList));
-}
 
 }  // namespace confirm

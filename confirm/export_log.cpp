@@ -16,7 +16,6 @@
 namespace confirm {
 namespace {
 
-constexpr std::size_t kCodeWidth = 6;  // the library's entity code field
 constexpr std::string_view kJapanEntity = "500A  ";
 constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
 
@@ -61,7 +60,7 @@ std::string_view LineTail(int band, int mode, bool confirmed) {
 void ListLine(std::string& line, std::string_view code, int band, int mode, bool confirmed) {
   line.assign(1, '"');
   line += code;
-  if (code.size() < kCodeWidth) line.append(kCodeWidth - code.size(), ' ');
+  if (code.size() < vocab::kCodeWidth) line.append(vocab::kCodeWidth - code.size(), ' ');
   line += LineTail(band, mode, confirmed);
 }
 

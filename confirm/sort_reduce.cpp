@@ -15,7 +15,6 @@
 namespace confirm {
 namespace {
 
-constexpr std::size_t kMessageBufferSize = 512;  // the engine needs at least 292
 constexpr int kSortOk = 0;
 
 // Index 1..limit of a code text such as "03", or 0 when it is none.
@@ -41,7 +40,7 @@ SortResult RunSort(BuildContext& ctx, const std::string& command) {
     // The engine cuts the command up in place: a fresh copy for every call.
     line.assign(command.begin(), command.end());
     line.push_back('\0');
-    message.assign(kMessageBufferSize, '\0');
+    message.assign(kRankelMessageSize, '\0');
     result.code = static_cast<int16_t>(ctx.rankel(line.data(), message.data()));
   } while (result.code == kRankelBusy);
   result.message.assign(message.data(), strnlen(message.data(), message.size()));

@@ -11,7 +11,6 @@
 namespace confirm {
 namespace {
 
-constexpr std::size_t kCodeWidth = 6;
 constexpr std::size_t kPrefixWidth = 7;
 constexpr std::size_t kNameWidth = 28;
 
@@ -27,7 +26,7 @@ char ReadCell(std::string_view field) {
 }  // namespace
 
 std::string StatusLine(const ListKind& kind, const EntityRow& row) {
-  std::string line = sjis::FitBytes(row.code, kCodeWidth) + ",";
+  std::string line = sjis::FitBytes(row.code, vocab::kCodeWidth) + ",";
   if (kind.has_prefix) line += sjis::FitBytes(row.prefix, kPrefixWidth) + ",";
   line += sjis::FitBytes(row.name, kNameWidth);
   for (int band = 1; band <= kSavedBands; ++band)

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/vocabulary.h"
+
 namespace confirm {
 
-inline constexpr int kTableBands = 16;  // band 16 is filled by a build but never saved
-inline constexpr int kSavedBands = 15;
-inline constexpr int kTableModes = 6;
+inline constexpr int kTableBands = vocab::kBandCount;  // band 16 is filled by a build but never saved
+inline constexpr int kSavedBands = vocab::kGridBandCount;
+inline constexpr int kTableModes = vocab::kModeCount;
 
 // Cell values: not worked, worked, confirmed.
 inline constexpr char kNotWorked = ' ';

@@ -69,23 +69,17 @@ double NumericValue(std::string_view text) {
   return seen_digit ? std::strtod(number.c_str(), nullptr) : 0.0;
 }
 
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 int BandIndexOf(double mhz) {
   for (int i = 0; i < kBandCount; ++i)
     if (kBands[i].lower <= mhz && mhz <= kBands[i].upper) return i + 1;
   return kNone;
 }
 
-double FullValue(std::string_view frequency) { return NumericValue(Trim(frequency)); }
+double FullValue(std::string_view frequency) { return NumericValue(sjis::TrimBlanks(frequency)); }
 
 double IntegerPart(std::string_view frequency) {
-  std::string_view text = Trim(frequency);
-  return NumericValue(text.substr(0, text.find('.')));
+  std::string_view text = sjis::TrimBlanks(frequency);
+  return NumericValue(text.substr(0, sjis::FindChar(text, '.')));
 }
 
 std::string BandCode(int band_index) {

@@ -1,6 +1,7 @@
 // The words every part that looks at a contact speaks: record fields, bands,
-// mode groups, entity code kinds, QSL marks and status values.
+// mode groups, entity code kinds and QSL marks.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,6 @@ inline constexpr int kModeCount = 6;
 // text that does not begin with a number is 0.
 double NumericValue(std::string_view text);
 
-std::string_view Trim(std::string_view text);  // blanks at both ends
-
 // Band index (1..16) of a frequency in MHz, or kNone.
 int BandIndexOf(double mhz);
 // The two ways of reading a frequency text.
@@ -49,7 +48,9 @@ std::string ModeGroupOrText(std::string_view mode_text);
 
 // A code is a DX entity code when its first character's value is above 4.
 bool IsDxCode(std::string_view entity_code);
-inline constexpr const char* kJapanDxCode = "500A";
+// The width of the library's entity code field: codes in the QSO lists and
+// the status files are blank-padded to it.
+inline constexpr std::size_t kCodeWidth = 6;
 
 // QSL marks: field 10 holds the route, issued and received mark as its
 // characters 1, 2 and 3. Characters, not bytes: a double-byte mark such as
@@ -79,9 +80,5 @@ struct QslReading {
   bool confirmed = false;
 };
 QslReading ReadQslMarks(const SkipMarks& skip, std::string_view marks, ShortMarks padding);
-
-// Status cell values.
-inline constexpr const char* kConfirmed = "1";
-inline constexpr const char* kWorked = "0";
 
 }  // namespace vocab

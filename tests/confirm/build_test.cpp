@@ -159,7 +159,7 @@ TEST_F(BuildTest, ReductionKeepsTheLastLineOfEveryCodeBandAndMode) {
   };
   for (const auto& [sorted, reduced] : cases) {
     WriteFile(folder.path + "DX_cfm_02.csv", sorted);
-    ASSERT_TRUE(confirm::ReduceDxList(h.ctx));
+    ASSERT_TRUE(confirm::ReduceList(h.ctx, confirm::kDxList));
     EXPECT_EQ(Out("DX_cfm_03.csv"), reduced) << sorted;
   }
 }
@@ -176,7 +176,7 @@ TEST_F(BuildTest, ApplyingFillsOnlyEmptyCellsOfKnownCodes) {
             "\"779A  \",\"16\",\"06\",\"0\"\r\n"    // band 16 held
             "\"779A  \",\"17\",\"06\",\"0\"\r\n"    // no such band: dropped
             "\"779A  \",\"05\",\"07\",\"0\"\r\n");  // no such mode: dropped
-  ASSERT_TRUE(confirm::ApplyDxList(h.ctx, tables));
+  ASSERT_TRUE(confirm::ApplyList(h.ctx, confirm::kDxList, dx));
   EXPECT_EQ(dx.rows[1].Cell(3, 1), '0');
   EXPECT_EQ(dx.rows[1].Cell(5, 2), '1');
   EXPECT_EQ(dx.rows[2].Cell(16, 6), '0');

@@ -20,7 +20,7 @@ struct Result {
 };
 
 // Calls the entry point with a copy of `command`. Fails the test if the
-// engine writes past the 292 bytes of the message buffer or leaves it
+// engine writes past the kRankelMessageSize bytes of the message buffer or leaves it
 // unterminated. `prefill` is what the caller puts in the buffer first.
 Result run(const std::string& command, const std::string& prefill = "");
 
