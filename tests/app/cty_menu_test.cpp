@@ -27,7 +27,7 @@ constexpr const char* kRealCountryFile = "Z:\\usr\\share\\hamradio-files\\cty.da
 class CtyMenu : public testing::Test {
  protected:
   CtyMenu() : root_("cty_menu_process") {
-    app_ = root_.path() + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
+    app_ = root_.path + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
     test::MakeDir(app_);
     const std::string bin = drive::ProgramFolder();
     for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
@@ -37,7 +37,7 @@ class CtyMenu : public testing::Test {
     test::MakeDir(app_ + "cty_dat");
     test::MakeDir(app_ + "cty_dat\\dat");
     CopyFileA((bin + "cty_dat\\Help_ctydat.txt").c_str(), HelpPath().c_str(), FALSE);
-    const std::string log = root_.path() + "Hamlog.hdb";
+    const std::string log = root_.path + "Hamlog.hdb";
     test::WriteFile(app_ + names::kSettingsFile, "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
     hamlog::LogWriter writer;
     std::string error;
@@ -71,7 +71,7 @@ class CtyMenu : public testing::Test {
     return drive::WaitForTop(names::kFormWindowClass, (HelpPath() + "    ").c_str());
   }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   std::string app_;
   drive::Process tovaro_;
   HWND main_ = nullptr, editor_ = nullptr;

@@ -22,7 +22,7 @@ namespace {
 class CtyMenu : public testing::Test {
  protected:
   CtyMenu() : root_("cty_menu") {
-    state_.app_dir = root_.path() + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
+    state_.app_dir = root_.path + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
     test::MakeDir(state_.app_dir);
     test::MakeDir(state_.app_dir + "cty_dat\\");
     test::WriteFile(state_.app_dir + names::kPositionFile, "");
@@ -68,7 +68,7 @@ class CtyMenu : public testing::Test {
   }
   void Back() { SendMessageA(Viewer(), WM_COMMAND, disp_form::kMnuBack, 0); }
 
-  test::ScratchDir root_;
+  test::ScratchFolder root_;
   SessionState state_;
 };
 

@@ -97,7 +97,7 @@ TEST(Logtool, BadInputIsRefusedWithTheLineAndLeavesNothingBehind) {
 }
 
 TEST(Logtool, ImportRefusesAFolderAsInput) {
-  TempFolder folder;
+  test::ScratchFolder folder;
   std::filesystem::create_directory(folder.file("in.csv"));
   std::string error;
   EXPECT_FALSE(logtool::import_csv(folder.file("L.hdb"), folder.file("in.csv"), &error));
@@ -107,7 +107,7 @@ TEST(Logtool, ImportRefusesAFolderAsInput) {
 
 // CR-only line ends are line ends: such a file imports like any other.
 TEST(Logtool, ImportTakesCarriageReturnOnlyLineEnds) {
-  TempFolder folder;
+  test::ScratchFolder folder;
   std::string a = line(kLine1), b = line(kLine2);
   write_file(folder.file("in.csv"), a.substr(0, a.size() - 2) + "\r" + b.substr(0, b.size() - 2) + "\r");
   std::string error;
