@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <cstdio>
+#include <random>
 #include <sstream>
 
 #if defined(RANKEL_TEST_DLL)
@@ -93,9 +94,11 @@ void set_tmp(const std::string& value) {
 
 void SortTest::SetUp() {
   static int counter = 0;
+  // A tag of this run, so that runs of two build trees at once never share a folder.
+  static const unsigned run = std::random_device{}();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::ostringstream name;
-  name << "rankel_" << info->name() << '_' << ++counter;
+  name << "rankel_" << run << '_' << info->name() << '_' << ++counter;
   // Taken once: the tests change TMP.
   static const std::filesystem::path base = std::filesystem::temp_directory_path();
   dir_ = base / name.str();
