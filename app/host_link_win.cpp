@@ -1,9 +1,12 @@
 #include "app/host_link_win.h"
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <utility>
 
+#include "core/entry_watcher.h"
 #include "core/host_binding.h"
 #include "core/host_poll.h"
 #include "core/host_reply.h"
@@ -14,20 +17,53 @@
 namespace hostlink {
 namespace {
 
-WindowLink& Link() {
-  static WindowLink link;
+HWND AsWindow(std::uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
+
+// Until the main window hands in its screen, the link shows nothing.
+class NoScreen : public LinkScreen {
+  void ShowEntry(std::string_view, std::string_view, std::string_view) override {}
+  void ClearEntry() override {}
+  void ResetGrids() override {}
+  void ShowStatus(EntityKind) override {}
+  void SpecialLookup(EntityKind) override {}
+  void MarkWorked(EntityKind) override {}
+  void ShowRecordCount(std::string_view) override {}
+  void Refresh() override {}
+};
+
+// The requests go out as WM_COPYDATA with a time limit. SMTO_NORMAL lets the
+// reply, itself a sent message, arrive while the request waits.
+class LogbookWindowWin : public LogbookWindow {
+ public:
+  std::uintptr_t Find() override { return reinterpret_cast<std::uintptr_t>(FindHostWindow()); }
+  bool Send(std::uintptr_t host, std::uintptr_t own, std::uint32_t request) override {
+    if (!host) return false;  // no logbook window: no reply, nothing changes
+    COPYDATASTRUCT copy{request, 0, nullptr};
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(AsWindow(host), WM_COPYDATA, static_cast<WPARAM>(own),
+                               reinterpret_cast<LPARAM>(&copy), SMTO_ABORTIFHUNG | SMTO_NORMAL, kRequestTimeout,
+                               &result) != 0;
+  }
+};
+
+LinkScreen*& Screen() {
+  static NoScreen none;
+  static LinkScreen* screen = &none;
+  return screen;
+}
+
+// The link over the main window's screen, made at its first use: the
+// logbook's libraries are loaded only once the link talks to the logbook.
+std::optional<HostLink>& LinkSlot() {
+  static std::optional<HostLink> link;
   return link;
 }
 
-HostLink Watcher() {
-  return HostLink{host::Library(), host::Work().record, Link().hooks};
+HostLink& Link() {
+  std::optional<HostLink>& link = LinkSlot();
+  if (!link) link.emplace(HostLink{host::Library(), host::Work().record, *Screen()});
+  return *link;
 }
-
-void Refresh() {
-  if (Link().refresh) Link().refresh();
-}
-
-HWND AsWindow(std::uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
 
 // Every message of the attached main window passes here first.
 LRESULT CALLBACK ReceivingProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -35,30 +71,18 @@ LRESULT CALLBACK ReceivingProc(HWND window, UINT message, WPARAM wparam, LPARAM 
   auto saved = reinterpret_cast<WNDPROC>(state.saved_window_proc);
   if (message == WM_COPYDATA) {
     const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
-    CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u};
-    ReceiveMessage(state, Watcher(), &reply);
+    CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u, static_cast<std::uintptr_t>(wparam)};
+    ReceiveMessage(state, Link(), &reply);
   } else {
-    ReceiveMessage(state, Watcher(), nullptr);
+    ReceiveMessage(state, Link(), nullptr);
   }
-  Refresh();
   if (!saved) return DefWindowProcA(window, message, wparam, lparam);
   return CallWindowProcA(saved, window, message, wparam, lparam);
 }
 
-void SendRequest(std::uintptr_t host, std::uintptr_t own, std::uint32_t request) {
-  if (!host) return;  // no logbook window: no reply, nothing changes
-  COPYDATASTRUCT copy{request, 0, nullptr};
-  SendMessageA(AsWindow(host), WM_COPYDATA, static_cast<WPARAM>(own), reinterpret_cast<LPARAM>(&copy));
-}
-
 void PollTick(SessionState& state, HWND main) {
-  PollIo io;
-  io.find_host_window = [] { return reinterpret_cast<std::uintptr_t>(FindHostWindow()); };
-  io.own_window = reinterpret_cast<std::uintptr_t>(main);
-  io.send = &SendRequest;
-  io.show_record_count = Link().show_record_count;
-  hostlink::Poll(state, io);
-  Refresh();
+  LogbookWindowWin logbook;
+  Poll(state, logbook, *Screen(), reinterpret_cast<std::uintptr_t>(main));
 }
 
 void Attach(SessionState& state, HWND main) {
@@ -73,7 +97,10 @@ void Attach(SessionState& state, HWND main) {
 
 }  // namespace
 
-void SetWindowLink(WindowLink link) { Link() = std::move(link); }
+void SetLinkScreen(LinkScreen& screen) {
+  Screen() = &screen;
+  LinkSlot().reset();
+}
 
 HWND FindHostWindow() { return FindWindowA(names::kHostWindowClass, nullptr); }
 

@@ -1,14 +1,12 @@
 // The logbook window link on the main window: the attach and poll timers, the
-// receiving procedure that replaces the main window's procedure, and starting
-// and closing the logbook program. What a reply changes on the screen goes out
-// through the hooks the main window hands in.
+// receiving procedure that replaces the main window's procedure, the requests
+// to the logbook window, and starting and closing the logbook program. What a
+// reply changes on the screen goes out through the LinkScreen the main window
+// hands in.
 #pragma once
 #include <windows.h>
 
-#include <functional>
-#include <string_view>
-
-#include "core/entry_watcher.h"
+#include "core/link_seams.h"
 #include "core/session_state.h"
 
 namespace hostlink {
@@ -17,15 +15,13 @@ inline constexpr UINT_PTR kAttachTimer = 1;  // Timer1 while waiting for the log
 inline constexpr UINT_PTR kPollTimer = 2;
 inline constexpr UINT kAttachInterval = 100;  // ms
 inline constexpr UINT kPollInterval = 500;
+// How long a request waits for the logbook: long enough for its reply, short
+// enough that a hung logbook does not freeze Tovaro.
+inline constexpr UINT kRequestTimeout = 1000;  // ms
 
-struct WindowLink {
-  LinkHooks hooks;
-  std::function<void(std::string_view count)> show_record_count;  // Label2
-  std::function<void()> refresh;  // after every message the link handled
-};
-
-// Installs the hooks the receiving procedure and the poll use.
-void SetWindowLink(WindowLink link);
+// The screen the receiving procedure and the poll work on (not owned; it
+// outlives the link).
+void SetLinkScreen(LinkScreen& screen);
 
 // The logbook's main window, or null.
 HWND FindHostWindow();

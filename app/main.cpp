@@ -2,8 +2,11 @@
 // the message loop until its last window has closed.
 #include <windows.h>
 
+#include <string>
+
 #include "app/app_windows.h"
 #include "confirm/build.h"
+#include "core/instance_lock.h"
 #include "core/message_box.h"
 #include "core/message_loop.h"
 #include "core/session_state.h"
@@ -27,7 +30,10 @@ core::StartupHooks ApplicationHooks() {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   SessionState& state = Session();
-  if (core::RunStartup(state, core::ProgramFolder(), ApplicationHooks()) ==
+  const std::string folder = core::ProgramFolder();
+  // A second Tovaro of the same folder ends before it copies or builds anything.
+  if (!core::AcquireInstanceLock(folder)) return 0;
+  if (core::RunStartup(state, folder, ApplicationHooks()) ==
       core::StartupResult::kRefused)
     return 0;
   return core::RunMessageLoop();

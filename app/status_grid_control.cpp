@@ -1,7 +1,9 @@
 #include "app/status_grid_control.h"
 
+#include <string>
+
 #include "app/gdi.h"
-#include "app/tovaro_form_ids.h"
+#include "app/status_grid_ids.h"
 #include "core/names.h"
 
 namespace {
@@ -35,18 +37,59 @@ bool InGrid(WPARAM row, LPARAM col) {
   return row < static_cast<WPARAM>(status::kGridRows) && col >= 0 && col < status::kGridCols;
 }
 
+bool InGrid(int row, int col) { return row >= 0 && row < status::kGridRows && col >= 0 && col < status::kGridCols; }
+
 }  // namespace
 
 bool StatusGridControl::Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font) {
   geometry_ = geometry;
   font_ = font;
-  return CreateChild(GridClass(), parent, id, bounds, 0, WS_EX_CLIENTEDGE);
+  return CreateChild(GridClass(), parent, id, bounds, WS_TABSTOP, WS_EX_CLIENTEDGE);
 }
 
 void StatusGridControl::Show(const status::StatusGrid& grid) {
   if (grid_.cells == grid.cells) return;
   grid_ = grid;
+  if (!InGrid(grid_.row, grid_.col)) grid_.row = grid_.col = 0;
   InvalidateRect(handle(), nullptr, FALSE);
+  AnnounceCurrentCell();
+}
+
+// The current cell's text becomes the window text, which is what screen
+// readers and other processes read as the control's name.
+void StatusGridControl::AnnounceCurrentCell() {
+  const std::string& text = grid_.At(grid_.row, grid_.col).text;
+  DefWindowProcA(handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+bool StatusGridControl::Select(int row, int col) {
+  if (!InGrid(row, col)) return false;
+  if (row != grid_.row || col != grid_.col) {
+    grid_.row = row;
+    grid_.col = col;
+    InvalidateRect(handle(), nullptr, FALSE);
+  }
+  AnnounceCurrentCell();
+  if (GetFocus() == handle()) NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+  return true;
+}
+
+// The arrow keys, Home and End move the current cell; a move off the grid
+// leaves it where it is.
+bool StatusGridControl::OnKey(WPARAM key) {
+  int row = grid_.row, col = grid_.col;
+  switch (key) {
+    case VK_LEFT: --col; break;
+    case VK_RIGHT: ++col; break;
+    case VK_UP: --row; break;
+    case VK_DOWN: ++row; break;
+    case VK_HOME: col = 0; break;
+    case VK_END: col = status::kGridCols - 1; break;
+    default: return false;
+  }
+  Select(row, col);
+  return true;
 }
 
 void StatusGridControl::DrawCell(HDC dc, int row, int col) const {
@@ -57,6 +100,7 @@ void StatusGridControl::DrawCell(HDC dc, int row, int col) const {
   FillSolid(dc, rect, GetSysColor(IsFixed(row, col) ? COLOR_WINDOWFRAME : COLOR_BTNFACE));
   RECT inner{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
   FillSolid(dc, inner, BackOf(cell, row, col));
+  if (has_focus_ && row == grid_.row && col == grid_.col) DrawFocusRect(dc, &inner);
   if (cell.text.empty()) return;
   SetTextColor(dc, ForeOf(cell));
   inner.left += kTextIndent;
@@ -85,11 +129,13 @@ void StatusGridControl::Paint() {
 }
 
 LRESULT StatusGridControl::Query(UINT message, WPARAM row, LPARAM col) const {
-  if (!InGrid(row, col)) return static_cast<LRESULT>(tovaro_form::kNoColour);
+  using namespace status_grid;
+  const bool colour_query = message == kGridCellFore || message == kGridCellBack;
+  if (!InGrid(row, col)) return colour_query ? static_cast<LRESULT>(kNoColour) : 0;
   const status::GridCell& cell = grid_.At(static_cast<int>(row), static_cast<int>(col));
-  if (message == tovaro_form::kGridCellTextLength) return static_cast<LRESULT>(cell.text.size());
-  const auto& colour = message == tovaro_form::kGridCellFore ? cell.fore : cell.back;
-  return colour ? static_cast<LRESULT>(Colour(*colour)) : static_cast<LRESULT>(tovaro_form::kNoColour);
+  if (message == kGridCellTextLength) return static_cast<LRESULT>(cell.text.size());
+  const auto& colour = message == kGridCellFore ? cell.fore : cell.back;
+  return colour ? static_cast<LRESULT>(Colour(*colour)) : static_cast<LRESULT>(kNoColour);
 }
 
 LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -99,10 +145,34 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_PAINT:
       Paint();
       return 0;
-    case tovaro_form::kGridCellFore:
-    case tovaro_form::kGridCellBack:
-    case tovaro_form::kGridCellTextLength:
+    case status_grid::kGridCellFore:
+    case status_grid::kGridCellBack:
+    case status_grid::kGridCellTextLength:
       return Query(message, wparam, lparam);
+    case status_grid::kGridSelectCell:
+      return InGrid(wparam, lparam) && Select(static_cast<int>(wparam), static_cast<int>(lparam)) ? 1 : 0;
+    case status_grid::kGridCurrentCell:
+      return MAKELONG(grid_.col, grid_.row);
+    case WM_SETTEXT:
+      return TRUE;  // the text is the current cell's; nobody else sets it
+    case WM_GETDLGCODE:
+      return DLGC_WANTARROWS;
+    case WM_KEYDOWN:
+      if (OnKey(wparam)) return 0;
+      break;
+    case WM_LBUTTONDOWN: {
+      SetFocus(handle());
+      const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
+      if (geometry_.row_height > 0 && geometry_.column_width > 0)
+        Select(y / geometry_.row_height, x / geometry_.column_width);
+      return 0;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      has_focus_ = message == WM_SETFOCUS;
+      InvalidateRect(handle(), nullptr, FALSE);
+      if (has_focus_) NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+      return 0;
   }
   return Window::OnMessage(message, wparam, lparam);
 }

@@ -1,6 +1,8 @@
 // MSFlexGrid1: a small grid control that draws a status grid model. Row 0 and
 // column 0 are fixed (header colour); every cell has its text, text colour and
-// background, or the control's own colours where the model gives none.
+// background, or the control's own colours where the model gives none. It has
+// a current cell (keys and clicks move it) whose text is its window text, and
+// answers the queries of app/status_grid_ids.h.
 #pragma once
 #include <windows.h>
 
@@ -27,8 +29,12 @@ class StatusGridControl : public Window {
   void Paint();
   void DrawCell(HDC dc, int row, int col) const;
   LRESULT Query(UINT message, WPARAM row, LPARAM col) const;
+  bool Select(int row, int col);
+  void AnnounceCurrentCell();
+  bool OnKey(WPARAM key);
 
   status::StatusGrid grid_;
   GridGeometry geometry_{};
   HFONT font_ = nullptr;
+  bool has_focus_ = false;
 };

@@ -64,11 +64,20 @@ constexpr TwipsBox kClientBox{0, 0, kGridBox.left + kGridBox.width + kMarginTwip
                               kGridBox.top + kGridBox.height + kMarginTwips};
 
 // The main window and what it shows, as the lookups and the link write it.
-class TovaroForm : public Window {
+class TovaroForm : public Window, public hostlink::LinkScreen {
  public:
   void Open(SessionState& state);
-  void Refresh();
   void ShowHamlogItem(bool show);
+
+  // What the logbook link shows.
+  void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) override;
+  void ClearEntry() override;
+  void ResetGrids() override;
+  void ShowStatus(hostlink::EntityKind kind) override;
+  void SpecialLookup(hostlink::EntityKind kind) override;
+  void MarkWorked(hostlink::EntityKind kind) override;
+  void ShowRecordCount(std::string_view count) override { Label2 = count; }
+  void Refresh() override;
 
   status::MainView view;
   std::string lblMode, lblBand, Label2;
@@ -132,39 +141,42 @@ status::ScanLink IndexLink() {
   return status::ScanLink{&host::Library(), work.index, work.record};
 }
 
-hostlink::WindowLink MakeWindowLink() {
-  TovaroForm& form = TheForm();
-  hostlink::WindowLink link;
-  hostlink::LinkHooks& hooks = link.hooks;
-  hooks.show_entry = [&form](std::string_view code, std::string_view mode, std::string_view band) {
-    form.view.lblCode = code;
-    form.lblMode = mode;
-    form.lblBand = band;
-  };
-  hooks.clear_entry = [&form] {
-    form.view.lblCode.clear();
-    form.lblMode.clear();
-    form.lblBand.clear();
-    form.view.lblEntity.clear();
-    form.view.lblEntityname.clear();
-  };
-  hooks.reset_grids = [&form] {
-    status::ResetStatusGrid(form.view.grid);
-    ResetCallQsosWindow(Session());
-  };
-  hooks.show_dx_status = [&form] { confirm::ShowDxStatus(Session(), form.view); };
-  hooks.show_ja_status = [&form] { confirm::ShowJaStatus(Session(), form.view); };
-  hooks.special_lookup_dx = [&form] {
-    CallQsosSpecialLookup(status::SpecialKind::kDx, IndexLink(), Session(), form.view);
-  };
-  hooks.special_lookup_ja = [&form] {
-    CallQsosSpecialLookup(status::SpecialKind::kJa, IndexLink(), Session(), form.view);
-  };
-  hooks.mark_dx_worked = [] { confirm::MarkDxWorked(Session()); };
-  hooks.mark_ja_worked = [] { confirm::MarkJaWorked(Session()); };
-  link.show_record_count = [&form](std::string_view count) { form.Label2 = count; };
-  link.refresh = [&form] { form.Refresh(); };
-  return link;
+void TovaroForm::ShowEntry(std::string_view code, std::string_view mode, std::string_view band) {
+  view.lblCode = code;
+  lblMode = mode;
+  lblBand = band;
+}
+
+void TovaroForm::ClearEntry() {
+  view.lblCode.clear();
+  lblMode.clear();
+  lblBand.clear();
+  view.lblEntity.clear();
+  view.lblEntityname.clear();
+}
+
+void TovaroForm::ResetGrids() {
+  status::ResetStatusGrid(view.grid);
+  ResetCallQsosWindow(Session());
+}
+
+void TovaroForm::ShowStatus(hostlink::EntityKind kind) {
+  if (kind == hostlink::EntityKind::kDx)
+    confirm::ShowDxStatus(Session(), view);
+  else
+    confirm::ShowJaStatus(Session(), view);
+}
+
+void TovaroForm::SpecialLookup(hostlink::EntityKind kind) {
+  const auto table = kind == hostlink::EntityKind::kDx ? status::SpecialKind::kDx : status::SpecialKind::kJa;
+  CallQsosSpecialLookup(table, IndexLink(), Session(), view);
+}
+
+void TovaroForm::MarkWorked(hostlink::EntityKind kind) {
+  if (kind == hostlink::EntityKind::kDx)
+    confirm::MarkDxWorked(Session());
+  else
+    confirm::MarkJaWorked(Session());
 }
 
 // ---- Menu
@@ -258,11 +270,15 @@ void StartLink(SessionState& state, TovaroForm& form) {
   if (core::FileExists(state.hdb_path)) state.hdb_stamp = core::FileStamp(state.hdb_path);
   SaveSettings(state);
   state.record_count = CountRecords(state.hdb_read_path);
-  if (state.auto_flag.empty() || state.auto_flag == "0") {
+  // "1" starts the logbook, or follows the one already running; any other
+  // value is off: the "Hamlog" item offers the start, and Tovaro follows a
+  // logbook the operator starts.
+  if (state.auto_flag == "1") {
+    hostlink::StartAttach(form.handle());
+    hostlink::StartHostProgram(state, form.handle());
+  } else {
     form.ShowHamlogItem(true);
     hostlink::StartAttach(form.handle());
-  } else if (state.auto_flag == "1" && !hostlink::FindHostWindow()) {
-    hostlink::StartHostProgram(state, form.handle());
   }
 }
 
@@ -280,7 +296,7 @@ void TovaroForm::Open(SessionState& state) {
   CreateControls(layout);
   status::ResetStatusGrid(view.grid);
   Refresh();
-  hostlink::SetWindowLink(MakeWindowLink());
+  hostlink::SetLinkScreen(*this);
   int show = RestorePosition(state, kPositionSection);
   if (!state.hdb_path.empty()) StartLink(state, *this);
   SetCaption(kCaption);
@@ -289,10 +305,7 @@ void TovaroForm::Open(SessionState& state) {
 
 }  // namespace
 
-void OpenMainWindow(SessionState& state) {
-  if (AnotherInstanceRunning(state.app_dir)) return;  // no window: this instance ends
-  TheForm().Open(state);
-}
+void OpenMainWindow(SessionState& state) { TheForm().Open(state); }
 
 status::MainView& MainWindowView() { return TheForm().view; }
 

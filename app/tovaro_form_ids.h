@@ -1,7 +1,8 @@
 // The main window as other programs see it: its class and caption, the
-// control and menu IDs, and the read-only queries its status grid answers.
+// control and menu IDs, and the queries its status grid answers.
 // Tests and the demo drive and inspect the window through these.
 #pragma once
+#include "app/status_grid_ids.h"
 
 namespace tovaro_form {
 
@@ -28,11 +29,12 @@ enum MenuId : int {
   kMnuCall_QSOs,  // "Call_QSOs"
 };
 
-// Queries to the status grid control: wParam = row, lParam = column. They
-// answer from the grid as drawn and change nothing.
-inline constexpr unsigned kGridCellFore = 0x8000 + 1;        // COLORREF, or kNoColour
-inline constexpr unsigned kGridCellBack = 0x8000 + 2;        // COLORREF, or kNoColour
-inline constexpr unsigned kGridCellTextLength = 0x8000 + 3;  // bytes of the cell's text
-inline constexpr unsigned long kNoColour = 0xFFFFFFFFul;     // the control's own colour
+// The status grid control's queries (app/status_grid_ids.h), by their names here too.
+using status_grid::kGridCellFore;
+using status_grid::kGridCellBack;
+using status_grid::kGridCellTextLength;
+using status_grid::kGridSelectCell;
+using status_grid::kGridCurrentCell;
+using status_grid::kNoColour;
 
 }  // namespace tovaro_form

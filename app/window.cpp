@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "core/message_loop.h"
 #include "core/names.h"
 #include "core/window_position.h"
 
@@ -45,6 +46,10 @@ LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPAR
     self->handle_ = window;
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
+  // However a form goes away or out of sight, even by a message sent from
+  // another program, the message loop looks again for a visible window.
+  const bool top_level = (GetWindowLongPtrA(window, GWL_STYLE) & WS_CHILD) == 0;
+  if (top_level && (message == WM_NCDESTROY || (message == WM_SHOWWINDOW && !wparam))) core::WakeMessageLoop();
   Window* self = FromHandle(window);
   if (!self) return DefWindowProcA(window, message, wparam, lparam);
   if (message != WM_NCDESTROY) return self->OnMessage(message, wparam, lparam);

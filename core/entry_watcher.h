@@ -1,68 +1,69 @@
 // The entry watcher: what Tovaro does with the logbook's replies. It keeps the
 // entry being typed in SessionState, starts the status lookups when the entry
-// changes and, once the logbook has stored a contact, appends the last entry
-// seen to the snapshot.
+// changes and, once the logbook has stored that entry, appends it to the
+// snapshot, exactly once.
 //
-// Everything it does to windows and status tables goes out through LinkHooks,
-// so the window layer only fills the hooks and feeds it messages.
+// Everything it does to windows and status tables goes out through the
+// LinkScreen seam (core/link_seams.h), so the window layer only implements it
+// and feeds the watcher messages.
 #pragma once
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/host_api.h"
+#include "core/link_seams.h"
 #include "core/session_state.h"
 
 namespace hostlink {
 
-// The effects on the user interface and the status tables. An empty hook does
-// nothing.
-struct LinkHooks {
-  // lblCode, lblMode and lblBand for the entry being typed.
-  std::function<void(std::string_view code, std::string_view mode, std::string_view band)> show_entry;
-  // lblCode, lblMode, lblBand, lblEntity and lblEntityname emptied.
-  std::function<void()> clear_entry;
-  // The main window's status grid and the call-sign window's grid and labels.
-  std::function<void()> reset_grids;
-  std::function<void()> show_dx_status;     // ShowDxStatus
-  std::function<void()> show_ja_status;     // ShowJaStatus
-  std::function<void()> special_lookup_dx;  // SpecialLookup, DX table
-  std::function<void()> special_lookup_ja;  // SpecialLookup, domestic table
-  std::function<void()> mark_dx_worked;     // MarkDxWorked
-  std::function<void()> mark_ja_worked;     // MarkJaWorked
-};
-
-// The logbook library and record buffer the append step uses, and the hooks.
+// The logbook library and record buffer the append step uses, the screen, and
+// the guard that keeps a message arriving inside a watcher run (a repaint, a
+// nested send) from running the watcher, and so an append, a second time.
 struct HostLink {
   const host::HostApi& api;
   void* record_buffer;
-  LinkHooks hooks;
+  LinkScreen& screen;
+  bool watching = false;
 };
 
 // Entry reply lines 1..14 are record fields 1..14; line 16 carries the
 // domestic/DX flag on append, so a complete entry has 17 lines.
 inline constexpr std::size_t kEntryLineCount = 17;
+// The watcher reads lines up to the entity code (line 8): a shorter entry
+// reply is no entry reply.
+inline constexpr std::size_t kWatchedLineCount = 9;
 inline constexpr int kEntryLabelBandWidth = 7;  // lblBand shows this many characters
 
-// The lines of a reply, split at CR LF, numbered from 0.
+// The lines of a reply, split at CR LF, numbered from 0. CR and LF are never
+// the second byte of a character, so a field ending in a lone lead byte does
+// not swallow the line end.
 std::vector<std::string_view> EntryLines(std::string_view reply);
 
-// One run of the watcher over reply_all and reply_rec. A reply too short for
-// a line it reads ends the run there; what was set before stays.
-void WatchEntry(SessionState& session, const HostLink& link);
+// The integer-MHz part of a frequency as a number text ("14" for "14.025").
+// A frequency that is not a plain number with at most 6 integer digits gives
+// "0", which lies in no band.
+std::string IntegerMhzText(std::string_view frequency);
 
-// The bytes of a WM_COPYDATA message.
+// One run of the watcher over reply_all and reply_rec.
+void WatchEntry(SessionState& session, HostLink& link);
+
+// The bytes of a WM_COPYDATA message and the window that sent it (wParam).
 struct CopyData {
   const void* data;
   std::size_t size;
+  std::uintptr_t sender;
 };
 
 // The receiving procedure's own work for one message of the main window:
-// store the reply when the message carries one, then run the watcher. A reply
-// without bytes ends the processing at once (nothing stored, no watcher).
-// Forwarding the message to the replaced window procedure is the caller's.
-void ReceiveMessage(SessionState& session, const HostLink& link, const CopyData* reply);
+// store the reply when the message carries one, then run the watcher and let
+// the screen catch up. A reply is taken only from the logbook window
+// (host_window) while one of the link's requests waits for it, and only when
+// it is a reply of the kind asked for; anything else changes nothing and runs
+// no watcher. Forwarding the message to the replaced window procedure is the
+// caller's.
+void ReceiveMessage(SessionState& session, HostLink& link, const CopyData* reply);
 
 }  // namespace hostlink

@@ -8,4 +8,8 @@ bool FileExists(const std::string& path);
 // Creates the file empty when it does not exist yet.
 bool EnsureFileExists(const std::string& path);
 
+// Whether two paths name the same file: the same full path, compared without
+// regard to letter case, or (when both exist) the same file on the same volume.
+bool SameFile(const std::string& a, const std::string& b);
+
 }  // namespace core

@@ -1,8 +1,46 @@
 #include <windows.h>
 
 #include "core/file_ops.h"
+#include "text/sjis.h"
 
 namespace core {
+namespace {
+
+std::string FullPath(const std::string& path) {
+  char full[MAX_PATH * 2] = "";
+  DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  if (length == 0 || length >= sizeof full) return path;
+  return std::string(full, length);
+}
+
+struct FileIdentity {
+  DWORD volume = 0, high = 0, low = 0;
+  bool known = false;
+};
+
+// Opened for no access at all, so even a file the logbook holds locked is
+// identified without being touched.
+FileIdentity IdentityOf(const std::string& path) {
+  FileIdentity identity;
+  HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return identity;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileInformationByHandle(file, &info)) {
+    identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, true};
+  }
+  CloseHandle(file);
+  return identity;
+}
+
+}  // namespace
+
+bool SameFile(const std::string& a, const std::string& b) {
+  if (sjis::EqualsNoCase(FullPath(a), FullPath(b))) return true;
+  const FileIdentity first = IdentityOf(a), second = IdentityOf(b);
+  return first.known && second.known && first.volume == second.volume && first.high == second.high &&
+         first.low == second.low;
+}
 
 bool FileExists(const std::string& path) {
   DWORD attributes = GetFileAttributesA(path.c_str());

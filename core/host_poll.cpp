@@ -7,15 +7,17 @@
 
 namespace hostlink {
 
-void Poll(SessionState& s, const PollIo& io) {
-  s.host_window = io.find_host_window ? io.find_host_window() : 0;
-  s.own_window = io.own_window;
-  // The tag tells the receiving procedure where the reply to this send belongs.
+void Poll(SessionState& s, LogbookWindow& logbook, LinkScreen& screen, std::uintptr_t own_window) {
+  s.host_window = logbook.Find();
+  s.own_window = own_window;
   for (auto [tag, request] : {std::pair{kEntryTag, kEntryRequest}, std::pair{kCountTag, kCountRequest}}) {
     s.request_tag = tag;
-    if (io.send) io.send(s.host_window, s.own_window, request);
+    const bool taken = logbook.Send(s.host_window, s.own_window, request);
+    s.request_tag.clear();
+    if (!taken) break;
   }
-  if (io.show_record_count) io.show_record_count(RecordCountText(s));
+  screen.ShowRecordCount(RecordCountText(s));
+  screen.Refresh();
 }
 
 }  // namespace hostlink

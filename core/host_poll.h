@@ -4,25 +4,16 @@
 // send returns the receiving procedure has stored its reply.
 #pragma once
 #include <cstdint>
-#include <functional>
-#include <string_view>
 
+#include "core/link_seams.h"
 #include "core/session_state.h"
 
 namespace hostlink {
 
-struct PollIo {
-  // The logbook's main window, 0 when none.
-  std::function<std::uintptr_t()> find_host_window;
-  // Tovaro's main window, where the replies go.
-  std::uintptr_t own_window = 0;
-  // Sends one request synchronously: WM_COPYDATA to `host` with wParam `own`
-  // and dwData `request`, no data.
-  std::function<void(std::uintptr_t host, std::uintptr_t own, std::uint32_t request)> send;
-  // Label2: the record count of the log.
-  std::function<void(std::string_view count)> show_record_count;
-};
-
-void Poll(SessionState& session, const PollIo& io);
+// request_tag is set for the time each request waits and cleared when the
+// send returns, so only a reply to a waiting request is stored. A request the
+// logbook does not take in time ends the poll: nothing more is asked of a
+// hung logbook until the next tick.
+void Poll(SessionState& session, LogbookWindow& logbook, LinkScreen& screen, std::uintptr_t own_window);
 
 }  // namespace hostlink

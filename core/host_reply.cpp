@@ -28,6 +28,13 @@ bool StoreReply(SessionState& session, std::string text) {
 
 std::string WithoutCountPrefix(std::string_view text) { return sjis::ReplaceAll(text, "Count=", ""); }
 
+bool IsRecordCount(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 std::string RecordCountText(const SessionState& session) { return WithoutCountPrefix(session.reply_rec); }
 
 std::string HostProgramPath(std::string_view hdb_path) { return sjis::ReplaceAll(hdb_path, ".hdb", "w.exe"); }

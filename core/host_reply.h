@@ -20,7 +20,9 @@ inline constexpr std::uint32_t kCountRequest = 0x00130000u | 116u;  // 0x0013007
 inline constexpr const char* kEntryTag = "ALL";
 inline constexpr const char* kCountTag = "REC";
 
-// The logbook window's class name.
+// No reply of the logbook is longer: 17 lines of at most one library text
+// (256 bytes) each, with their line ends.
+inline constexpr std::size_t kMaxReplyBytes = 17 * (256 + 2);
 
 // Reply bytes as text: every NUL removed, blanks trimmed at both ends.
 std::string CleanReply(const void* bytes, std::size_t size);
@@ -31,6 +33,9 @@ bool StoreReply(SessionState& session, std::string text);
 
 // A count text with every "Count=" removed: the record count in digits.
 std::string WithoutCountPrefix(std::string_view text);
+
+// A record count as a count reply carries it: decimal digits only.
+bool IsRecordCount(std::string_view text);
 
 // What the poll shows as the logbook's record count.
 std::string RecordCountText(const SessionState& session);

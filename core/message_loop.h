@@ -7,4 +7,9 @@ namespace core {
 
 int RunMessageLoop();
 
+// Wakes the loop so it looks again whether a visible window is left. A window
+// closed or hidden by a message sent to it (another program's WM_CLOSE)
+// leaves nothing in the queue that would wake the loop otherwise.
+void WakeMessageLoop();
+
 }  // namespace core

@@ -36,4 +36,6 @@ int RunMessageLoop() {
   return result;
 }
 
+void WakeMessageLoop() { PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0); }
+
 }  // namespace core

@@ -18,6 +18,17 @@ inline constexpr const char* kLogbookRunning = "Hamlog.exe を終了させて下
 inline constexpr const char* kSnapshotCopyFailed =
     "データベースのコピーに失敗しました。前回のコピーをそのまま使います。\n";
 
+// Tovaro in the logbook's own folder would copy the database onto itself and
+// append every logged contact to the operator's real log a second time.
+inline std::string SnapshotIsDatabase(std::string_view database, std::string_view snapshot) {
+  std::string text = "Tovaro のコピー先が Hamlog のデータベースそのものです。\n";
+  text += "Tovaro を Hamlog とは別のフォルダに置いて下さい。\n\nデータベース: ";
+  text += database;
+  text += "\nコピー先: ";
+  text += snapshot;
+  return text;
+}
+
 // The logbook's libraries.
 inline std::string LibraryMissing(std::string_view dll) {
   return Join(dll, " が見つかりません。Hamlog のフォルダを確認して下さい。");

@@ -44,6 +44,7 @@ struct SessionState {
   std::string reply_all;
   std::string reply_rec;
   std::string last_entry;
+  std::string last_entry_count;  // the logbook's record count when last_entry was last seen
   std::string record_count;
   std::string append_pending;
   std::string cur_call;

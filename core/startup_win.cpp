@@ -17,21 +17,28 @@ namespace {
 bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != nullptr; }
 
 // The snapshot is refreshed, and the lists rebuilt, when the database changed.
-void RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
-  if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return;
+// A snapshot that would be the database itself refuses the start: Tovaro
+// never writes to the logbook's own database.
+bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
+  if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return true;
   SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
   SetSnapshotPaths(state, plan);
+  if (SameFile(state.hdb_path, state.snapshot_hdb)) {
+    hooks.message_box(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
+    return false;
+  }
   std::string stamp = FileStamp(state.hdb_path);
-  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) return;
+  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) return true;
   std::string failed = CopySnapshot(state.app_dir, plan);
   if (!failed.empty()) {
     hooks.message_box(msg::kSnapshotCopyFailed + failed);
-    return;
+    return true;
   }
   state.hdb_stamp = stamp;
   hooks.open_progress();
   hooks.build(state);
   hooks.close_progress();
+  return true;
 }
 
 void LoadPositionDocument(SessionState& state) {
@@ -54,7 +61,7 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
     return StartupResult::kRefused;
   }
   if (hooks.tidy_folder) hooks.tidy_folder(state.app_dir);
-  RefreshSnapshot(state, hooks);
+  if (!RefreshSnapshot(state, hooks)) return StartupResult::kRefused;
   LoadPositionDocument(state);
   if (ChooseFirstWindow(FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
     hooks.open_builder(state);

@@ -5,121 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "substitute/database.h"
-#include "substitute/hamlogw_ids.h"
-#include "tests/support/test_files.h"
-#include "app/tovaro_form_ids.h"
-#include "core/vocabulary.h"
-#include "core/names.h"
+#include "tests/app/tovaro_link_fixture.h"
 
 namespace {
 
 using namespace tovaro_form;
-
-constexpr const char* kAustralia = "776A";
-constexpr int kCw = 1, kSsb = 2;
-
-std::string BinFolder() {
-  char path[MAX_PATH * 2];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string text(path, n);
-  return text.substr(0, text.rfind('\\') + 1);
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
-  for (int waited = 0; waited < ms; waited += 50) {
-    if (done()) return true;
-    Sleep(50);
-  }
-  return done();
-}
-
-std::string TextOf(HWND window, int id) {
-  char text[256] = "";
-  GetDlgItemTextA(window, id, text, sizeof text);
-  return text;
-}
-
-struct Process {
-  PROCESS_INFORMATION info{};
-  ~Process() {
-    if (!info.hProcess) return;
-    if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-  }
-  bool Start(std::string command) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &info);
-  }
-  bool Ended(DWORD ms) { return WaitForSingleObject(info.hProcess, ms) == WAIT_OBJECT_0; }
-};
-
-hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* qsl) {
-  hamlog::Record r;
-  r.field[1] = call;
-  r.field[2] = "24/05/06";
-  r.field[3] = "10:20J";
-  r.field[6] = freq;
-  r.field[7] = mode;
-  r.field[8] = kAustralia;
-  r.field[10] = qsl;
-  return r;
-}
-
-class MainWindowLink : public testing::Test {
- protected:
-  MainWindowLink() : root_("app_link") {
-    app_ = root_.path + "トバロ\\";
-    test::MakeDir(app_);
-    // The build puts the shipped masters beside the programs.
-    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
-                             "DX_cfm.mas", "JA_cfm.mas"})
-      CopyFileA((BinFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
-    log_ = root_.path + "Hamlog.hdb";
-    test::WriteFile(app_ + "Tovaro.ini",
-                    "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
-  }
-
-  void WriteLog() {
-    hamlog::LogWriter writer;
-    std::string error;
-    ASSERT_TRUE(writer.open(log_, &error)) << error;
-    ASSERT_TRUE(writer.add(Qso("VK2AAA", "14.025", "CW", "J *"), &error)) << error;
-    ASSERT_TRUE(writer.add(Qso("VK3BBB", "7.010", "SSB", "J  "), &error)) << error;
-    ASSERT_TRUE(writer.finish(&error)) << error;
-  }
-
-  void Type(int field, const std::string& text) {
-    SendMessageA(GetDlgItem(logbook_, hamlogw::kFieldEditBase + field), WM_SETTEXT, 0,
-                 reinterpret_cast<LPARAM>(text.c_str()));
-  }
-
-  // Tovaro first (it refuses to start beside a logbook window), then the
-  // logbook; the first poll shows the log's record count.
-  void StartBothAndAttach() {
-    WriteLog();
-    ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
-    ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(names::kFormWindowClass, kCaption)) != nullptr; }));
-    ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
-    ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
-    ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLabel2) == "2"; })) << "no poll reached the main window";
-  }
-
-  LRESULT Cell(unsigned query, int row, int col) {
-    return SendMessageA(GetDlgItem(main_, kMSFlexGrid1), query, row, col);
-  }
-
-  test::ScratchFolder root_;
-  std::string app_, log_;
-  Process tovaro_, hamlogw_;
-  HWND main_ = nullptr, logbook_ = nullptr;
-};
+using test::MainWindowLink;
+using test::TextOf;
+using test::WaitFor;
+using test::kAustralia;
+using test::kCw;
+using test::kSsb;
 
 TEST_F(MainWindowLink, FollowsTheEntryAppendsTheStoredContactAndEndsBothPrograms) {
   ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());

@@ -12,6 +12,7 @@
 #include "core/host_poll.h"
 #include "core/host_reply.h"
 #include "substitute/database.h"
+#include "tests/core/link_stubs.h"
 #include "tests/support/test_files.h"
 #include "core/vocabulary.h"
 #include "text/sjis.h"
@@ -39,6 +40,8 @@ std::string Join(const std::vector<std::string>& lines) {
 }
 std::string ReplyOf(const Entry& e) { return Join(EntryLinesOf(e)); }
 
+constexpr std::uintptr_t kLogbook = 0x1234;
+
 class EntryWatcherTest : public ::testing::Test {
  protected:
   EntryWatcherTest() {
@@ -56,43 +59,15 @@ class EntryWatcherTest : public ::testing::Test {
     s.snapshot_hdb = snapshot;
     s.record_count = "3";  // read when the main window loaded
     s.append_pending = "0";
+    s.host_window = kLogbook;
   }
 
-  // What a status lookup leaves behind for the next comparison.
-  void LookedUp(const char* what) {
-    events.push_back(what);
-    s.cur_band_index = std::to_string(vocab::BandIndexOf(vocab::NumericValue(s.cur_band_mhz)));
-    s.prev_call = s.cur_call;
-    s.prev_code = s.cur_code;
-    s.prev_band_mhz = s.cur_band_mhz;
-    s.prev_mode = s.cur_mode;
-    s.prev_band_index = s.cur_band_index;
-  }
-  void Marked(const char* what) {
-    events.push_back(std::string(what) + (s.append_pending == "1" ? " pending" : " idle"));
-    s.append_pending = "0";
-  }
-
-  hostlink::LinkHooks Hooks() {
-    hostlink::LinkHooks h;
-    h.show_entry = [this](std::string_view code, std::string_view mode, std::string_view band) {
-      shown.push_back(std::string(code) + "|" + std::string(mode) + "|" + std::string(band));
-    };
-    h.clear_entry = [this] { events.push_back("clear"); };
-    h.reset_grids = [this] { events.push_back("reset"); };
-    h.show_dx_status = [this] { LookedUp("dx status"); };
-    h.show_ja_status = [this] { LookedUp("ja status"); };
-    h.special_lookup_dx = [this] { events.push_back("dx special"); };
-    h.special_lookup_ja = [this] { events.push_back("ja special"); };
-    h.mark_dx_worked = [this] { Marked("dx mark"); };
-    h.mark_ja_worked = [this] { Marked("ja mark"); };
-    return h;
-  }
-
-  void Receive(const char* tag, const std::string& bytes) {
+  // A reply of the logbook window to a waiting request under `tag`.
+  void Receive(const char* tag, const std::string& bytes, std::uintptr_t sender = kLogbook) {
     s.request_tag = tag;
-    hostlink::CopyData reply{bytes.data(), bytes.size()};
+    hostlink::CopyData reply{bytes.data(), bytes.size(), sender};
     hostlink::ReceiveMessage(s, link, &reply);
+    s.request_tag.clear();
   }
   // One poll: the entry reply, then the count reply.
   void Poll(const std::string& entry, int count) {
@@ -101,7 +76,7 @@ class EntryWatcherTest : public ::testing::Test {
   }
   void Poll(const Entry& e, int count) { Poll(ReplyOf(e), count); }
 
-  std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+  std::vector<std::string> TakeEvents() { return screen.TakeEvents(); }
 
   int SnapshotCount() {
     const host::HostApi& api = host::Library();
@@ -130,9 +105,9 @@ class EntryWatcherTest : public ::testing::Test {
   test::ScratchFolder dir{"link"};
   std::string snapshot = dir.path + "Hamlog.hdb";
   SessionState s;
-  std::vector<std::string> events;
-  std::vector<std::string> shown;
-  hostlink::HostLink link{host::Library(), host::Work().record, Hooks()};
+  test::ScreenStub screen{s};
+  std::vector<std::string>& shown = screen.shown;
+  hostlink::HostLink link{host::Library(), host::Work().record, screen};
 };
 
 using Events = std::vector<std::string>;
@@ -250,24 +225,26 @@ TEST_F(EntryWatcherTest, JumpAppendsTheLastEntryAndAccountsForAll) {
   EXPECT_EQ(s.record_count, "6");
 }
 
-TEST_F(EntryWatcherTest, ShortReplyStopsWhereItRunsOut) {
+TEST_F(EntryWatcherTest, ReplyTooShortForTheWatcherChangesNothing) {
   Poll(Entry{"W1AW", "14.025", "CW", "7A"}, 3);
   TakeEvents();
   shown.clear();
-  // Lines 0..6: the call sign and frequency are read, the mode is not there.
+  const SessionState before = s;
+  // Lines 0..7: the entity code (line 8) is not there.
   std::vector<std::string> lines = EntryLinesOf(Entry{"K1ABC", "21.1", "SSB", "9X"});
-  lines.resize(7);
-  Receive(hostlink::kEntryTag, Join(lines));
-  EXPECT_EQ(s.cur_call, "K1ABC");
-  EXPECT_EQ(s.last_entry, std::string(sjis::TrimBlanks(Join(lines))));  // the reply as cleaned
-  EXPECT_EQ(s.cur_freq, "21.1");
-  EXPECT_EQ(s.cur_code, "7A");
-  EXPECT_EQ(s.cur_band_mhz, "14");
+  lines.resize(8);
+  for (const std::string& reply : {Join(lines), "garbage"s, "  \0 "s}) {
+    Receive(hostlink::kEntryTag, reply);
+    EXPECT_EQ(s.reply_all, before.reply_all);
+    EXPECT_EQ(s.cur_call, "W1AW");
+    EXPECT_EQ(s.last_entry, before.last_entry);
+    EXPECT_EQ(s.cur_code, "7A");
+  }
+  for (const char* count : {"Count=", "Count=12a", "Count=-1", "lots"}) {
+    Receive(hostlink::kCountTag, count);
+    EXPECT_EQ(s.reply_rec, "Count=3") << count;
+  }
   EXPECT_TRUE(shown.empty());
-  EXPECT_TRUE(TakeEvents().empty());
-  // A single line has no call-sign line at all.
-  Receive(hostlink::kEntryTag, "garbage");
-  EXPECT_EQ(s.cur_call, "K1ABC");
   EXPECT_TRUE(TakeEvents().empty());
 }
 
@@ -281,7 +258,7 @@ TEST_F(EntryWatcherTest, EntryOfNineLinesIsFollowedButNeverAppended) {
   EXPECT_EQ(TakeEvents(), (Events{"clear", "reset", "clear", "reset", "clear", "reset", "clear", "reset"}));
   EXPECT_EQ(SnapshotCount(), 3);  // too short to be a record
   EXPECT_EQ(s.append_pending, "0");
-  EXPECT_EQ(s.record_count, "3");  // still owed
+  EXPECT_EQ(s.record_count, "4");  // accounted for: it cannot be written later either
 }
 
 TEST_F(EntryWatcherTest, NulBytesAndBlanksAreCleanedAway) {
@@ -295,68 +272,185 @@ TEST_F(EntryWatcherTest, NulBytesAndBlanksAreCleanedAway) {
   EXPECT_EQ(s.reply_all.find('\0'), std::string::npos);
 }
 
-TEST_F(EntryWatcherTest, EmptyReplyStoresNothingAndWatchesNothing) {
+TEST_F(EntryWatcherTest, EmptyOrOversizedReplyStoresNothingAndWatchesNothing) {
   Poll(Entry{""}, 3);
   TakeEvents();
+  const std::string held = s.reply_all;
   Receive(hostlink::kEntryTag, "");
   Receive(hostlink::kCountTag, "");
+  std::string huge = ReplyOf(Entry{"K1ABC"});
+  huge.resize(hostlink::kMaxReplyBytes + 1, ' ');
+  Receive(hostlink::kEntryTag, huge);
+  s.request_tag = hostlink::kEntryTag;
+  hostlink::CopyData no_data{nullptr, 40, kLogbook};
+  hostlink::ReceiveMessage(s, link, &no_data);
   EXPECT_TRUE(TakeEvents().empty());
   EXPECT_EQ(s.reply_rec, "Count=3");
-  EXPECT_FALSE(s.reply_all.empty());
+  EXPECT_EQ(s.reply_all, held);
 }
 
-TEST_F(EntryWatcherTest, ReplyUnderAnotherTagStoresNothing) {
-  Poll(Entry{"W1AW"}, 3);
-  Receive("XYZ", ReplyOf(Entry{"K1ABC"}));
-  Receive("", "Count=9");
-  EXPECT_EQ(s.cur_call, "W1AW");
-  EXPECT_EQ(s.reply_rec, "Count=3");
-}
-
-TEST_F(EntryWatcherTest, BlankReplyKeepsTheEntryHeldSoFar) {
+TEST_F(EntryWatcherTest, ReplyOutsideARequestOrFromAnotherWindowIsIgnored) {
   Poll(Entry{"W1AW"}, 3);
   TakeEvents();
-  Receive(hostlink::kEntryTag, "  \0 "s);  // cleans to nothing
-  EXPECT_EQ(s.reply_all, "");
+  Receive("", ReplyOf(Entry{"K1ABC"}));              // between polls
+  Receive("", "Count=9999");
+  Receive("XYZ", "Count=9999");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{"K1ABC"}), 0x777);  // another program, during a poll
+  Receive(hostlink::kCountTag, "Count=9999", 0x777);
+  Receive(hostlink::kCountTag, "Count=9999", 0);
   EXPECT_EQ(s.cur_call, "W1AW");
-  EXPECT_EQ(s.last_entry, ReplyOf(Entry{"W1AW"}));
+  EXPECT_EQ(s.reply_rec, "Count=3");
   EXPECT_TRUE(TakeEvents().empty());
+  // The next stored contact is appended once, and the one after it too.
+  Poll(Entry{""}, 4);
+  Poll(Entry{"K1ABC"}, 4);
+  Poll(Entry{""}, 5);
+  ASSERT_EQ(SnapshotCount(), 5);
+  EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
+  EXPECT_EQ(SnapshotRecord(5)[1], "K1ABC");
+}
+
+TEST_F(EntryWatcherTest, AContactStoredUnseenIsCountedButTheEarlierOneIsNotAppendedAgain) {
+  Poll(Entry{"W1AW"}, 3);
+  Poll(Entry{""}, 4);  // W1AW stored
+  ASSERT_EQ(SnapshotCount(), 4);
+  Poll(Entry{""}, 5);  // K1ABC typed and stored between two polls
+  Poll(Entry{""}, 5);
+  EXPECT_EQ(SnapshotCount(), 4);
+  EXPECT_EQ(s.record_count, "5");
+  EXPECT_EQ(s.last_entry, "");
+  Poll(Entry{"JA1ZZZ", "7.01", "CW", "100110"}, 5);
+  Poll(Entry{""}, 6);
+  ASSERT_EQ(SnapshotCount(), 5);
+  EXPECT_EQ(SnapshotRecord(5)[1], "JA1ZZZ");
+}
+
+TEST_F(EntryWatcherTest, AnEntryFirstSeenAfterTheCountRoseAndThenAbandonedIsNoContact) {
+  Poll(Entry{"W1AW"}, 3);
+  Poll(Entry{"K1ABC"}, 4);  // W1AW stored and K1ABC typed before the next poll
+  Poll(Entry{"K1ABC"}, 4);
+  TakeEvents();
+  Poll(Entry{""}, 4);  // K1ABC abandoned
+  EXPECT_EQ(SnapshotCount(), 3);
+  EXPECT_EQ(s.record_count, "4");
+  for (const std::string& event : TakeEvents()) EXPECT_EQ(event.find("mark"), std::string::npos) << event;
+  Poll(Entry{"K1ABC"}, 4);  // typed again, and this time stored
+  Poll(Entry{""}, 5);
+  ASSERT_EQ(SnapshotCount(), 4);
+  EXPECT_EQ(SnapshotRecord(4)[1], "K1ABC");
+}
+
+TEST_F(EntryWatcherTest, TheSameCallAfterAnEmptiedFormIsLookedUpAgain) {
+  Poll(Entry{"W1AW"}, 3);
+  Poll(Entry{""}, 3);
+  Poll(Entry{"W1AW"}, 3);
+  EXPECT_EQ(TakeEvents(), (Events{"dx status", "dx special", "clear", "reset", "clear", "reset", "dx status",
+                                  "dx special"}));
+}
+
+TEST_F(EntryWatcherTest, AMessageArrivingInsideTheWatcherRunsNoSecondAppend) {
+  Poll(Entry{"W1AW"}, 3);
+  int nested = 0;
+  screen.during_event = [&] {
+    ++nested;
+    hostlink::ReceiveMessage(s, link, nullptr);  // a repaint meanwhile
+    Receive(hostlink::kCountTag, "Count=4");     // a nested reply
+  };
+  Poll(Entry{""}, 4);
+  screen.during_event = nullptr;
+  EXPECT_GT(nested, 0);
+  EXPECT_EQ(SnapshotCount(), 4);
+  EXPECT_EQ(s.record_count, "4");
+}
+
+TEST_F(EntryWatcherTest, WithoutASnapshotNothingIsAppendedOrMarked) {
+  s.snapshot_hdb = "";
+  Poll(Entry{"W1AW"}, 3);
+  TakeEvents();
+  Poll(Entry{""}, 4);
+  for (const std::string& event : TakeEvents()) EXPECT_EQ(event.find("mark"), std::string::npos) << event;
+  EXPECT_EQ(s.append_pending, "0");
+  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(SnapshotCount(), 3);
+}
+
+// Japanese text in every field, with 0x5C and 0x7C second bytes, and a field
+// that ends in a lone lead byte: the line ends still split the fields.
+TEST_F(EntryWatcherTest, JapaneseFieldsKeepTheirLines) {
+  std::vector<std::string> lines = EntryLinesOf(Entry{"JA1ABC", "7.012", "CW", "100110"});
+  const std::string so = "\x83\x5C", hyo = "\x95\x5C", pipe_trail = "\x83\x7C";  // ソ 表 ポ
+  for (int f : {2, 3, 4, 5, 9, 10, 11, 12, 13, 14}) lines[f] = so + hyo + pipe_trail;
+  lines[12] = "\x83\x5C\x83";  // ends in a lone lead byte
+  lines[13] = "\x93\x8C\x8B\x9E\x5C";  // 東京 then a plain backslash
+  const std::string reply = Join(lines);
+  ASSERT_EQ(hostlink::EntryLines(reply).size(), lines.size());
+  Poll(reply, 3);
+  EXPECT_EQ(s.cur_call, "JA1ABC");
+  EXPECT_EQ(s.cur_code, "100110");
+  Poll(Entry{""}, 4);
+  ASSERT_EQ(SnapshotCount(), 4);
+  std::vector<std::string> record = SnapshotRecord(4);
+  EXPECT_EQ(record[1], "JA1ABC");
+  EXPECT_EQ(record[2], lines[2]);
+  EXPECT_EQ(record[13], lines[13]);
+  EXPECT_EQ(record[14], lines[14]);
+  EXPECT_EQ(record[12].substr(0, 2), so);  // the library may drop the lone byte; the next field is whole
+}
+
+TEST(IntegerMhz, PlainNumbersOfUpToSixDigitsOnly) {
+  struct Case {
+    const char* frequency;
+    const char* mhz;
+  } cases[] = {
+      {"14.025", "14"},  {"  7.0 ", "7"},       {"1.9", "1"},      {"0.475", "0"},         {"014", "14"},
+      {"10368", "10368"}, {"123456.1", "123456"}, {"1234567", "0"}, {"1e20", "0"},          {"1E+20", "0"},
+      {"99999999999999999999.1", "0"},           {"14,025", "0"},  {"14.02.5", "0"},       {"-14", "0"},
+      {"", "0"},         {".5", "0"},             {"14.", "14"},    {"\x82\x50\x82\x53", "0"},  // full-width 14
+  };
+  for (const Case& c : cases) EXPECT_EQ(hostlink::IntegerMhzText(c.frequency), c.mhz) << c.frequency;
 }
 
 // The poll against a stand-in logbook window that answers while each send waits.
 TEST_F(EntryWatcherTest, PollAsksForTheEntryThenTheCount) {
-  std::uintptr_t logbook = 0x1234;
-  Entry form{"W1AW"};
-  int count = 4;
-  std::vector<std::string> sends;
-  std::vector<std::string> counts_shown;
-  hostlink::PollIo io;
-  io.find_host_window = [&] { return logbook; };
-  io.own_window = 0x99;
-  io.send = [&](std::uintptr_t host, std::uintptr_t own, std::uint32_t request) {
-    sends.push_back(s.request_tag + " " + std::to_string(request));
-    EXPECT_EQ(own, 0x99u);
-    if (host == 0) return;  // nobody answers
-    std::string reply = request == hostlink::kEntryRequest ? ReplyOf(form) : "Count=" + std::to_string(count);
-    hostlink::CopyData data{reply.data(), reply.size()};
-    hostlink::ReceiveMessage(s, link, &data);
-  };
-  io.show_record_count = [&](std::string_view text) { counts_shown.emplace_back(text); };
-
-  hostlink::Poll(s, io);
-  EXPECT_EQ(sends, (Events{"ALL 1245299", "REC 1245300"}));
-  EXPECT_EQ(s.host_window, 0x1234u);
+  test::LogbookStub logbook(s, link);
+  logbook.entry = ReplyOf(Entry{"W1AW"});
+  logbook.count = 4;
+  hostlink::Poll(s, logbook, screen, 0x99);
+  EXPECT_EQ(logbook.sends, (Events{"ALL 1245299 to 153", "REC 1245300 to 153"}));
+  EXPECT_EQ(s.host_window, kLogbook);
   EXPECT_EQ(s.own_window, 0x99u);
   EXPECT_EQ(s.cur_call, "W1AW");
-  EXPECT_EQ(counts_shown, Events{"4"});
+  EXPECT_EQ(s.request_tag, "");  // no request waits between polls
+  EXPECT_EQ(screen.counts, Events{"4"});
 
-  logbook = 0;  // the logbook closed: nothing changes
-  form = Entry{""};
-  count = 5;
-  hostlink::Poll(s, io);
+  logbook.window = 0;  // the logbook closed: nothing changes
+  logbook.entry = ReplyOf(Entry{""});
+  logbook.count = 5;
+  hostlink::Poll(s, logbook, screen, 0x99);
   EXPECT_EQ(s.host_window, 0u);
   EXPECT_EQ(s.cur_call, "W1AW");
-  EXPECT_EQ(counts_shown, (Events{"4", "4"}));
+  EXPECT_EQ(screen.counts, (Events{"4", "4"}));
+  EXPECT_EQ(SnapshotCount(), 3);
+}
+
+TEST_F(EntryWatcherTest, ARequestNotTakenInTimeEndsThePollAndChangesNothing) {
+  test::LogbookStub logbook(s, link);
+  logbook.entry = ReplyOf(Entry{"W1AW"});
+  logbook.count = 3;
+  hostlink::Poll(s, logbook, screen, 0x99);
+  const SessionState before = s;
+  logbook.hung = true;
+  logbook.sends.clear();
+  logbook.entry = ReplyOf(Entry{""});
+  logbook.count = 4;
+  hostlink::Poll(s, logbook, screen, 0x99);
+  EXPECT_EQ(logbook.sends, Events{"ALL 1245299 to 153"});
+  EXPECT_EQ(s.reply_all, before.reply_all);
+  EXPECT_EQ(s.reply_rec, before.reply_rec);
+  EXPECT_EQ(s.request_tag, "");
+  // Its late reply, once the send has given up, is no reply.
+  Receive("", "Count=4");
+  EXPECT_EQ(s.reply_rec, before.reply_rec);
   EXPECT_EQ(SnapshotCount(), 3);
 }
 

@@ -1,0 +1,26 @@
+// The messages the status grid control (MSFlexGrid1) answers, for tests, the
+// demo and accessibility tools in other processes. They read the grid as the
+// control shows it, like MSFlexGrid's TextMatrix, and change nothing but the
+// current cell.
+//
+// The current cell's text is also the control's window text (and so the name
+// a screen reader announces); a change of it is announced with
+// EVENT_OBJECT_NAMECHANGE. To read any cell from another process:
+//   SendMessage(grid, kGridSelectCell, row, col);
+//   SendMessage(grid, WM_GETTEXT, size, buffer);   // marshalled across processes
+// (GetWindowText from another process works too: the window text is kept.)
+// The arrow keys and a click move the current cell as well.
+#pragma once
+
+namespace status_grid {
+
+// wParam = row, lParam = column, for every query. Outside the grid a colour
+// query answers kNoColour and the others 0.
+inline constexpr unsigned kGridCellFore = 0x8000 + 1;        // COLORREF of the text, or kNoColour
+inline constexpr unsigned kGridCellBack = 0x8000 + 2;        // COLORREF of the background, or kNoColour
+inline constexpr unsigned kGridCellTextLength = 0x8000 + 3;  // bytes of the cell's text
+inline constexpr unsigned kGridSelectCell = 0x8000 + 4;      // makes it the current cell; 1 done, 0 outside
+inline constexpr unsigned kGridCurrentCell = 0x8000 + 5;     // MAKELONG(column, row) of the current cell
+inline constexpr unsigned long kNoColour = 0xFFFFFFFFul;     // the control's own colour
+
+}  // namespace status_grid

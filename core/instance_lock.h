@@ -1,0 +1,17 @@
+// One Tovaro per program folder. Two instances in one folder would share the
+// snapshot, the status files and the settings, and each would append the
+// logged contacts to the snapshot.
+#pragma once
+#include <string>
+
+namespace core {
+
+// The name of the lock of a program folder: the same for every spelling of
+// the folder's full path that differs only in letter case.
+std::string InstanceLockName(const std::string& full_folder_path);
+
+// Takes the lock of the program folder for the rest of the run. False when
+// another instance holds it: this one must end before doing anything else.
+bool AcquireInstanceLock(const std::string& program_folder);
+
+}  // namespace core

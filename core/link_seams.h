@@ -1,0 +1,46 @@
+// The two seams of the logbook link. The link's logic is portable and lives
+// in core; what it does to the screen and the status tables, and how it talks
+// to the logbook window, are behind these interfaces, which the main window
+// implements on Windows and the tests implement with stubs.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+namespace hostlink {
+
+// DX entity or domestic area: which status table, lookup and mark apply.
+enum class EntityKind { kDx, kJa };
+
+// What the link does to the main window, the call-sign window and the status
+// tables.
+class LinkScreen {
+ public:
+  virtual ~LinkScreen() = default;
+  // lblCode, lblMode and lblBand for the entry being typed.
+  virtual void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) = 0;
+  // lblCode, lblMode, lblBand, lblEntity and lblEntityname emptied.
+  virtual void ClearEntry() = 0;
+  // The main window's status grid and the call-sign window's grid and labels.
+  virtual void ResetGrids() = 0;
+  virtual void ShowStatus(EntityKind kind) = 0;     // ShowDxStatus, ShowJaStatus
+  virtual void SpecialLookup(EntityKind kind) = 0;  // SpecialLookup on the DX or domestic table
+  virtual void MarkWorked(EntityKind kind) = 0;     // MarkDxWorked, MarkJaWorked
+  // Label2: the record count of the log.
+  virtual void ShowRecordCount(std::string_view count) = 0;
+  // After each message the link handled: the windows catch up with the model.
+  virtual void Refresh() = 0;
+};
+
+// Talking to the logbook window.
+class LogbookWindow {
+ public:
+  virtual ~LogbookWindow() = default;
+  // The logbook's main window, 0 when none.
+  virtual std::uintptr_t Find() = 0;
+  // Sends one request (WM_COPYDATA, dwData `request`, no data, wParam `own`)
+  // and waits for it; the reply arrives while it waits. False when the
+  // request was not taken in time (a hung or closed logbook).
+  virtual bool Send(std::uintptr_t host, std::uintptr_t own, std::uint32_t request) = 0;
+};
+
+}  // namespace hostlink

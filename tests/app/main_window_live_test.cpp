@@ -1,0 +1,252 @@
+// The main window's live link tried as an operator would: the logbook started
+// by Tovaro or by hand, closed and started again, a second Tovaro, a stray
+// message from another program, a hung logbook, Tovaro installed in the
+// logbook's own folder, and a domestic contact through to its status file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "tests/app/tovaro_link_fixture.h"
+
+namespace {
+
+using namespace tovaro_form;
+using test::kAustralia;
+using test::kCw;
+using test::MainWindowLink;
+using test::TextOf;
+using test::WaitFor;
+
+int LogbookWindows() {
+  int count = 0;
+  EnumWindows(
+      [](HWND window, LPARAM counter) {
+        char name[32] = "";
+        GetClassNameA(window, name, sizeof name);
+        if (std::string(name) == hamlogw::kWindowClass) ++*reinterpret_cast<int*>(counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+LRESULT CALLBACK PlainProc(HWND w, UINT m, WPARAM wp, LPARAM lp) { return DefWindowProcA(w, m, wp, lp); }
+
+HWND PlainWindow(const char* window_class) {
+  WNDCLASSA description{};
+  description.lpfnWndProc = &PlainProc;
+  description.hInstance = GetModuleHandleA(nullptr);
+  description.lpszClassName = window_class;
+  RegisterClassA(&description);
+  return CreateWindowA(window_class, "", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
+                       description.hInstance, nullptr);
+}
+
+class LiveLink : public MainWindowLink {
+ protected:
+  void EndWithTheEndCommand() {
+    PostMessageA(main_, WM_COMMAND, kMnuEnd, 0);
+    EXPECT_TRUE(tovaro_.Ended(10000));
+    EXPECT_TRUE(WaitFor([] { return LogbookWindows() == 0; }, 10000)) << "the logbook closes with Tovaro";
+  }
+};
+
+TEST_F(LiveLink, AutoFlagOneStartsTheLogbookAndAttaches) {
+  PutLogbookBesideTheLog();
+  WriteLog();
+  SetAutoFlag("1");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  EndWithTheEndCommand();
+}
+
+TEST_F(LiveLink, AutoFlagZeroOffersHamlogWhichStartsTheLogbookAndAttaches) {
+  PutLogbookBesideTheLog();
+  WriteLog();
+  SetAutoFlag("0");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  Sleep(700);
+  EXPECT_EQ(LogbookWindows(), 0) << "nothing starts by itself";
+  PostMessageA(main_, WM_COMMAND, kMnuHamlog, 0);
+  ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  EndWithTheEndCommand();
+}
+
+// Any value but "1" is off: Tovaro follows a logbook the operator starts, and
+// "Hamlog" chosen while it runs starts no second one.
+TEST_F(LiveLink, OtherAutoFlagFollowsAHandStartedLogbookAndHamlogAddsNone) {
+  PutLogbookBesideTheLog();
+  WriteLog();
+  SetAutoFlag("2");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  PostMessageA(main_, WM_COMMAND, kMnuHamlog, 0);
+  Sleep(1500);
+  EXPECT_EQ(LogbookWindows(), 1);
+  EndWithTheEndCommand();
+}
+
+TEST_F(LiveLink, LogbookClosedAndStartedAgainIsFollowedAndItsContactAppendedOnce) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  SendMessageA(logbook_, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(hamlogw_.Ended(10000));
+  std::string error;
+  ASSERT_TRUE(hamlog::append_record(log_, test::Qso("VK4CCC", "10.120", "CW", "   "), &error)) << error;
+  hamlogw_ = {};
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("3"));
+  TypeEntry("VK5DDD", "18.100", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  Store();
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("4"));
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  Sleep(1200);
+  // The record stored while no logbook was followed is not guessed at.
+  EXPECT_EQ(hamlog::count_records(Snapshot()), 3);
+  EXPECT_EQ(SnapshotRecord(3).field[1], "VK5DDD");
+  EndWithTheEndCommand();
+}
+
+TEST_F(LiveLink, ASecondTovaroEndsBeforeItTouchesAnything) {
+  WriteLog();
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  // The log changes: a second start would copy it and rebuild the status files.
+  std::string error;
+  ASSERT_TRUE(hamlog::append_record(log_, test::Qso("VK4CCC", "10.120", "CW", "   "), &error)) << error;
+  const std::string snapshot = test::ReadFile(Snapshot()), status = test::ReadFile(app_ + "DX_qsos.csv");
+  const std::string settings = test::ReadFile(app_ + "Tovaro.ini");
+  test::Process second;
+  ASSERT_TRUE(second.Start("\"" + app_ + "Tovaro.exe\""));
+  ASSERT_TRUE(second.Ended(10000));
+  DWORD code = 1;
+  GetExitCodeProcess(second.info.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(test::ReadFile(Snapshot()), snapshot);
+  EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status);
+  EXPECT_EQ(test::ReadFile(app_ + "Tovaro.ini"), settings);
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+TEST_F(LiveLink, AStrayCopyDataBetweenPollsChangesNothing) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  HWND stranger = PlainWindow("StrangerWindow");
+  std::string count = "Count=9999";
+  std::string entry = "\r\nJA9XXX\r\n\r\n\r\n\r\n\r\n7.000\r\nCW\r\n10\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+  for (HWND sender : {stranger, logbook_})
+    for (const std::string* text : {&entry, &count}) {
+      COPYDATASTRUCT copy{0x00130074, static_cast<DWORD>(text->size()), const_cast<char*>(text->data())};
+      SendMessageA(main_, WM_COPYDATA, reinterpret_cast<WPARAM>(sender), reinterpret_cast<LPARAM>(&copy));
+    }
+  Sleep(1200);
+  EXPECT_EQ(TextOf(main_, kLabel2), "2");
+  EXPECT_EQ(TextOf(main_, kLblCode), "");
+  EXPECT_EQ(hamlog::count_records(Snapshot()), 2);
+  TypeEntry("VK5DDD", "18.100", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  Sleep(1200);
+  EXPECT_EQ(hamlog::count_records(Snapshot()), 3);
+  EXPECT_EQ(SnapshotRecord(3).field[1], "VK5DDD");
+  DestroyWindow(stranger);
+  EndWithTheEndCommand();
+}
+
+// A logbook window whose thread stops answering: Tovaro's requests give up and
+// the main window still closes at once.
+TEST_F(LiveLink, AHungLogbookDoesNotHangTovaro) {
+  WriteLog();
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  HANDLE created = CreateEventA(nullptr, TRUE, FALSE, nullptr), release = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread hung([&] {
+    HWND window = PlainWindow(hamlogw::kWindowClass);
+    SetEvent(created);
+    WaitForSingleObject(release, 60000);  // no message is handled meanwhile
+    DestroyWindow(window);
+  });
+  WaitForSingleObject(created, 10000);
+  Sleep(2500);  // attached, and a poll waits on the hung window
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(tovaro_.Ended(15000)) << "Tovaro waits for the hung logbook";
+  SetEvent(release);
+  hung.join();
+  CloseHandle(created);
+  CloseHandle(release);
+}
+
+// WM_CLOSE sent (not posted) by another program: the process ends and lets
+// go of its folder.
+TEST_F(LiveLink, CloseSentByAnotherProgramEndsTheProcess) {
+  WriteLog();
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(main_, WM_CLOSE, 0, 0, SMTO_NORMAL, 10000, &result);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+  test::Process again;
+  ASSERT_TRUE(again.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND reopened = nullptr;
+  EXPECT_TRUE(WaitFor([&] { return (reopened = FindWindowA(names::kFormWindowClass, kCaption)) != nullptr; }));
+  if (reopened) PostMessageA(reopened, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(again.Ended(10000));
+}
+
+TEST_F(LiveLink, ADomesticContactReachesJaQsosOnEnd) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  const int b7 = vocab::BandIndexOf(7);
+  ASSERT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), " ");
+  TypeEntry("JA1ABC", "7.010", "CW", "10");
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == "10"; }));
+  EXPECT_EQ(CellText(0, kCw), "   CW");  // the grid read as a screen reader reads it
+  EXPECT_EQ(CellText(b7, 0), vocab::BandRowLabel(b7));
+  EXPECT_EQ(Cell(kGridCellBack, b7, 0), RGB(255, 255, 0));
+  EXPECT_EQ(CellText(99, 0), "<outside>");
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  EXPECT_EQ(SnapshotRecord(3).field[16], "0");
+  EndWithTheEndCommand();
+  EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), "0");
+}
+
+// Tovaro installed in the logbook's folder: the start is refused with both
+// paths named, and the log holds exactly what the logbook stored.
+TEST_F(LiveLink, InTheLogbooksFolderTovaroRefusesAndTheLogStaysTheLogbooks) {
+  WriteLog();
+  const std::string folder = root_.path;
+  for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
+                           "DX_cfm.mas", "JA_cfm.mas"})
+    CopyFileA((test::BinFolder() + file).c_str(), (folder + file).c_str(), FALSE);
+  const std::string original = test::ReadFile(log_);
+  for (const std::string& configured : {log_, folder + "HAMLOG.HDB"}) {
+    test::WriteFile(folder + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + configured + "\r\nDX_cfm_auto_flag=0\r\n");
+    test::Process tovaro;
+    ASSERT_TRUE(tovaro.Start("\"" + folder + "Tovaro.exe\""));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (box = FindWindowA("#32770", "Tovaro")) != nullptr; }));
+    char text[1024] = "";
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    EXPECT_NE(std::string(text).find(configured), std::string::npos) << text;
+    EXPECT_NE(std::string(text).find(folder), std::string::npos) << text;
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+    EXPECT_TRUE(tovaro.Ended(10000));
+    EXPECT_EQ(test::ReadFile(log_), original) << configured;
+  }
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  TypeEntry("VK5DDD", "18.100", "CW", kAustralia);
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(log_) == 3; }));
+  Sleep(1000);
+  const std::string after = test::ReadFile(log_);
+  EXPECT_EQ(after.substr(0, original.size()), original);
+  EXPECT_EQ(hamlog::count_records(log_), 3);
+  SendMessageA(logbook_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+}  // namespace

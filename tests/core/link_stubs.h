@@ -1,0 +1,90 @@
+// Stand-ins for the two seams of the logbook link: a screen that records
+// what the link asked of it, and a logbook window that answers each request
+// from a form and a record count while the request waits, as the logbook does.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/entry_watcher.h"
+#include "core/host_reply.h"
+#include "core/link_seams.h"
+#include "core/session_state.h"
+#include "core/vocabulary.h"
+
+namespace test {
+
+class ScreenStub : public hostlink::LinkScreen {
+ public:
+  explicit ScreenStub(SessionState& s) : s_(s) {}
+
+  void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) override {
+    shown.push_back(std::string(code) + "|" + std::string(mode) + "|" + std::string(band));
+  }
+  void ClearEntry() override { Note("clear"); }
+  void ResetGrids() override { Note("reset"); }
+  // What a status lookup leaves behind for the next comparison.
+  void ShowStatus(hostlink::EntityKind kind) override {
+    Note(Kind(kind) + " status");
+    s_.cur_band_index = std::to_string(vocab::BandIndexOf(vocab::NumericValue(s_.cur_band_mhz)));
+    s_.prev_call = s_.cur_call;
+    s_.prev_code = s_.cur_code;
+    s_.prev_band_mhz = s_.cur_band_mhz;
+    s_.prev_mode = s_.cur_mode;
+    s_.prev_band_index = s_.cur_band_index;
+  }
+  void SpecialLookup(hostlink::EntityKind kind) override { Note(Kind(kind) + " special"); }
+  void MarkWorked(hostlink::EntityKind kind) override {
+    Note(Kind(kind) + " mark" + (s_.append_pending == "1" ? " pending" : " idle"));
+    s_.append_pending = "0";
+  }
+  void ShowRecordCount(std::string_view count) override { counts.emplace_back(count); }
+  void Refresh() override { ++refreshes; }
+
+  std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
+
+  std::vector<std::string> events;
+  std::vector<std::string> shown;
+  std::vector<std::string> counts;
+  int refreshes = 0;
+  // Runs inside every event, as a message arriving meanwhile would.
+  std::function<void()> during_event;
+
+ private:
+  static std::string Kind(hostlink::EntityKind kind) { return kind == hostlink::EntityKind::kDx ? "dx" : "ja"; }
+  void Note(std::string event) {
+    events.push_back(std::move(event));
+    if (during_event) during_event();
+  }
+  SessionState& s_;
+};
+
+class LogbookStub : public hostlink::LogbookWindow {
+ public:
+  LogbookStub(SessionState& s, hostlink::HostLink& link) : s_(s), link_(link) {}
+
+  std::uintptr_t Find() override { return window; }
+  bool Send(std::uintptr_t host, std::uintptr_t own, std::uint32_t request) override {
+    sends.push_back(s_.request_tag + " " + std::to_string(request) + " to " + std::to_string(own));
+    if (host == 0 || hung) return false;
+    std::string reply = request == hostlink::kEntryRequest ? entry : "Count=" + std::to_string(count);
+    hostlink::CopyData data{reply.data(), reply.size(), host};
+    hostlink::ReceiveMessage(s_, link_, &data);
+    return true;
+  }
+
+  std::uintptr_t window = 0x1234;
+  std::string entry;
+  int count = 0;
+  bool hung = false;
+  std::vector<std::string> sends;
+
+ private:
+  SessionState& s_;
+  hostlink::HostLink& link_;
+};
+
+}  // namespace test
