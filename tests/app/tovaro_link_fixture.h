@@ -125,6 +125,10 @@ class MainWindowLink : public testing::Test {
   void StartLogbook() {
     ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
     ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
+    // Its form is ready once the window is shown with its store button.
+    ASSERT_TRUE(WaitFor([&] {
+      return IsWindowVisible(logbook_) && GetDlgItem(logbook_, hamlogw::kStoreButton) != nullptr;
+    }));
   }
 
   // A poll has reached the main window once it shows the log's record count.
