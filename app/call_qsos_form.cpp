@@ -13,6 +13,7 @@
 #include "app/frm_set_form.h"
 #include "app/gdi.h"
 #include "app/layout.h"
+#include "app/status_form_layout.h"
 #include "app/status_grid_control.h"
 #include "app/window.h"
 #include "core/host_binding.h"
@@ -23,35 +24,18 @@ namespace {
 using namespace call_qsos_form;
 
 constexpr const char* kPositionSection = "Position_Call_QSOs";
-constexpr int kFontPoints = 9;
-
-enum class FontKind { kGothic, kPGothic };
-
-struct LabelLayout {
-  ControlId id;
-  const char* text;  // fixed caption, or null for a label the program writes
-  TwipsBox box;
-  FontKind font;
-};
-
 constexpr LabelLayout kLabels[] = {
-    {kLabel1, "Call  ：", {120, 120, 825, 180}, FontKind::kGothic},
-    {kLblCall, nullptr, {960, 120, 1485, 180}, FontKind::kGothic},
-    {kLabel2, "Code ： ", {2760, 120, 585, 180}, FontKind::kGothic},
-    {kLblCode, nullptr, {3480, 120, 1095, 180}, FontKind::kGothic},
-    {kLabel10, "Entity ：", {120, 360, 825, 180}, FontKind::kGothic},
-    {kLblEntity, nullptr, {960, 360, 405, 180}, FontKind::kGothic},
-    {kLblEntityname, nullptr, {1680, 360, 3105, 180}, FontKind::kPGothic},
+    {kLabel1, "Call  ：", {120, 120, 825, 180}, LabelFont::kGothic},
+    {kLblCall, nullptr, {960, 120, 1485, 180}, LabelFont::kGothic},
+    {kLabel2, "Code ： ", {2760, 120, 585, 180}, LabelFont::kGothic},
+    {kLblCode, nullptr, {3480, 120, 1095, 180}, LabelFont::kGothic},
+    {kLabel10, "Entity ：", {120, 360, 825, 180}, LabelFont::kGothic},
+    {kLblEntity, nullptr, {960, 360, 405, 180}, LabelFont::kGothic},
+    {kLblEntityname, nullptr, {1680, 360, 3105, 180}, LabelFont::kPGothic},
 };
 constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0]);
 static_assert(kLabels[kLabelCount - 1].id == kLabel1 + kLabelCount - 1, "labels in id order");
-constexpr TwipsBox kGridBox{120, 600, 5670, 3700};
 constexpr TwipsBox kListBox{960, 120, 2055, 2535};
-constexpr int kGridRowTwips = 220;
-constexpr int kGridColumnTwips = 800;
-constexpr int kMarginTwips = 120;
-constexpr TwipsBox kClientBox{0, 0, kGridBox.left + kGridBox.width + kMarginTwips,
-                              kGridBox.top + kGridBox.height + kMarginTwips};
 
 status::ScanLink IndexLink() {
   host::WorkAreas& work = host::Work();
@@ -85,7 +69,7 @@ class CallQsosForm : public Window {
   Label& label(ControlId id) { return labels_[id - kLabel1]; }
 
   int show_command_ = SW_SHOWNORMAL;
-  Font gothic_, pgothic_;
+  StatusFormFonts fonts_;
   Label labels_[kLabelCount];
   StatusGridControl MSFlexGrid1_;
   ListBox List1_;
@@ -107,27 +91,20 @@ HMENU CreateCallMenu() {
 }
 
 void CallQsosForm::CreateControls(const Layout& layout) {
-  gothic_ = MakeFormFont(kGothic, kFontPoints, layout);
-  pgothic_ = MakeFormFont(kPGothic, kFontPoints, layout);
+  fonts_.Make(layout);
   // List1 lies over the labels and the grid while it is shown: the others
   // leave its area alone when they repaint.
-  for (int i = 0; i < kLabelCount; ++i) {
-    const LabelLayout& l = kLabels[i];
-    HFONT font = (l.font == FontKind::kGothic ? gothic_ : pgothic_).get();
-    labels_[i].Create(handle(), l.id, layout.Pixels(l.box), font, l.text ? l.text : "",
-                      SS_NOPREFIX | WS_CLIPSIBLINGS);
-  }
-  GridGeometry geometry{layout.Y(kGridRowTwips), layout.X(kGridColumnTwips)};
-  MSFlexGrid1_.Create(handle(), kMSFlexGrid1, layout.Pixels(kGridBox), geometry, pgothic_.get());
+  CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1,
+                           SS_NOPREFIX | WS_CLIPSIBLINGS);
   HWND grid = MSFlexGrid1_.handle();
   SetWindowLongPtrA(grid, GWL_STYLE, GetWindowLongPtrA(grid, GWL_STYLE) | WS_CLIPSIBLINGS);
-  List1_.Create(handle(), kList1, layout.Pixels(kListBox), gothic_.get());
+  List1_.Create(handle(), kList1, layout.Pixels(kListBox), fonts_.gothic.get());
 }
 
 bool CallQsosForm::Load(SessionState& state) {
   if (handle()) return true;
   Layout layout = Layout::FromScreen();
-  if (!CreateForm(kCaption, layout.OuterSize(kClientBox, WS_OVERLAPPEDWINDOW, true), CreateCallMenu())) {
+  if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), CreateCallMenu())) {
     return false;
   }
   CreateControls(layout);

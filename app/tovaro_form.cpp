@@ -15,6 +15,7 @@
 #include "app/host_link_win.h"
 #include "app/layout.h"
 #include "app/single_instance.h"
+#include "app/status_form_layout.h"
 #include "app/status_grid_control.h"
 #include "app/tovaro_form_ids.h"
 #include "app/window.h"
@@ -33,35 +34,18 @@ namespace {
 using namespace tovaro_form;
 
 constexpr const char* kPositionSection = "Position_Tovaro";
-constexpr int kFontPoints = 9;
-
-enum class FontKind { kGothic, kPGothic };
-
-struct LabelLayout {
-  ControlId id;
-  const char* text;  // fixed caption, or null for a label the program writes
-  TwipsBox box;
-  FontKind font;
-};
-
 constexpr LabelLayout kLabels[] = {
-    {kLabel11, "Code   ：", {120, 120, 825, 180}, FontKind::kGothic},
-    {kLblCode, nullptr, {960, 120, 765, 180}, FontKind::kGothic},
-    {kLblMode, nullptr, {2040, 120, 525, 180}, FontKind::kGothic},
-    {kLblBand, nullptr, {2880, 120, 840, 180}, FontKind::kGothic},
-    {kLabel2, nullptr, {3840, 120, 825, 180}, FontKind::kPGothic},
-    {kLabel10, "Entity ：", {120, 360, 825, 180}, FontKind::kGothic},
-    {kLblEntity, nullptr, {960, 360, 405, 180}, FontKind::kGothic},
-    {kLblEntityname, nullptr, {1680, 360, 3105, 180}, FontKind::kPGothic},
+    {kLabel11, "Code   ：", {120, 120, 825, 180}, LabelFont::kGothic},
+    {kLblCode, nullptr, {960, 120, 765, 180}, LabelFont::kGothic},
+    {kLblMode, nullptr, {2040, 120, 525, 180}, LabelFont::kGothic},
+    {kLblBand, nullptr, {2880, 120, 840, 180}, LabelFont::kGothic},
+    {kLabel2, nullptr, {3840, 120, 825, 180}, LabelFont::kPGothic},
+    {kLabel10, "Entity ：", {120, 360, 825, 180}, LabelFont::kGothic},
+    {kLblEntity, nullptr, {960, 360, 405, 180}, LabelFont::kGothic},
+    {kLblEntityname, nullptr, {1680, 360, 3105, 180}, LabelFont::kPGothic},
 };
 constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0]);
 static_assert(kLabels[kLabelCount - 1].id == kLabel11 + kLabelCount - 1, "labels in id order");
-constexpr TwipsBox kGridBox{120, 600, 5670, 3700};
-constexpr int kGridRowTwips = 220;
-constexpr int kGridColumnTwips = 800;
-constexpr int kMarginTwips = 120;  // right of and below the grid
-constexpr TwipsBox kClientBox{0, 0, kGridBox.left + kGridBox.width + kMarginTwips,
-                              kGridBox.top + kGridBox.height + kMarginTwips};
 
 // The main window and what it shows, as the lookups and the link write it.
 class TovaroForm : public Window, public hostlink::LinkScreen {
@@ -95,7 +79,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void mnuDX_cfm_Click();
 
   HMENU menu_ = nullptr;  // owned by the window
-  Font gothic_, pgothic_;
+  StatusFormFonts fonts_;
   Label& label(ControlId id) { return labels_[id - kLabel11]; }  // the table runs in id order
 
   Label labels_[kLabelCount];
@@ -110,15 +94,8 @@ TovaroForm& TheForm() {
 // ---- Layout
 
 void TovaroForm::CreateControls(const Layout& layout) {
-  gothic_ = MakeFormFont(kGothic, kFontPoints, layout);
-  pgothic_ = MakeFormFont(kPGothic, kFontPoints, layout);
-  for (int i = 0; i < kLabelCount; ++i) {
-    const LabelLayout& label = kLabels[i];
-    HFONT font = (label.font == FontKind::kGothic ? gothic_ : pgothic_).get();
-    labels_[i].Create(handle(), label.id, layout.Pixels(label.box), font, label.text ? label.text : "");
-  }
-  GridGeometry geometry{layout.Y(kGridRowTwips), layout.X(kGridColumnTwips)};
-  MSFlexGrid1_.Create(handle(), kMSFlexGrid1, layout.Pixels(kGridBox), geometry, pgothic_.get());
+  fonts_.Make(layout);
+  CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
 }
 
 // ---- Showing the model
@@ -292,7 +269,7 @@ void TovaroForm::Open(SessionState& state) {
   state.append_pending = "0";
   Layout layout = Layout::FromScreen();
   menu_ = CreateMainMenu();
-  if (!CreateForm(kCaption, layout.OuterSize(kClientBox, WS_OVERLAPPEDWINDOW, true), menu_)) return;
+  if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;
   CreateControls(layout);
   status::ResetStatusGrid(view.grid);
   Refresh();
