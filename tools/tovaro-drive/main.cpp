@@ -109,11 +109,11 @@ bool SetDxStatus(const std::string& text) {
   return drive::WaitFor([&] { return drive::ChildText(SetDx(), frm_set_form::kLabel1) == text; }, 60000);
 }
 
-bool Move(const std::string& spec) {
-  const std::size_t comma = spec.find(',');
+bool Move(const std::string& where) {
+  const std::size_t comma = where.find(',');
   int x = 0, y = 0;
-  if (comma == std::string::npos || std::sscanf(spec.c_str() + comma + 1, "%d,%d", &x, &y) != 2) return false;
-  HWND form = Form(spec.substr(0, comma));
+  if (comma == std::string::npos || std::sscanf(where.c_str() + comma + 1, "%d,%d", &x, &y) != 2) return false;
+  HWND form = Form(where.substr(0, comma));
   return form && SetWindowPos(form, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
