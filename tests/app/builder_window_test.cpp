@@ -19,6 +19,7 @@
 #include "substitute/hamlogw_ids.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
+#include "tests/support/logbook_records.h"
 
 namespace {
 
@@ -27,18 +28,6 @@ using namespace dx_cfm_form;
 constexpr const char* kOpenTitle = "Hamlog用 *.hdbを開く";
 constexpr const char* kAustralia = "776A";
 constexpr int kCw = 1, kSsb = 2;
-
-hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* qsl) {
-  hamlog::Record r;
-  r.field[1] = call;
-  r.field[2] = "24/05/06";
-  r.field[3] = "10:20J";
-  r.field[6] = freq;
-  r.field[7] = mode;
-  r.field[8] = kAustralia;
-  r.field[10] = qsl;
-  return r;
-}
 
 class BuilderWindow : public testing::Test {
  protected:
@@ -109,7 +98,7 @@ TEST_F(BuilderWindow, FirstRunAsksForTheDatabaseAndAChoiceWithoutMasterKeepsStar
   EXPECT_EQ(Text(kLbl_In_f1), "Hamlog.hdb を指定する");
   EXPECT_EQ(Ini(), "");
 
-  const std::string bare = WriteLog("bare", {Qso("VK2AAA", "14.025", "CW", "J *")}, false);
+  const std::string bare = WriteLog("bare", {test::Qso("VK2AAA", "14.025", "CW", "J *")}, false);
   ASSERT_NO_FATAL_FAILURE(Open(bare));
   EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(bare, 34));
   EXPECT_EQ(Colour(kLbl_In_f1), RGB(0, 0, 255));
@@ -117,7 +106,7 @@ TEST_F(BuilderWindow, FirstRunAsksForTheDatabaseAndAChoiceWithoutMasterKeepsStar
   EXPECT_FALSE(ButtonEnabled(kStart));
   EXPECT_EQ(Text(kLbl_In_r1), "");
 
-  const std::string good = WriteLog("good", {Qso("VK2AAA", "14.025", "CW", "J *")});
+  const std::string good = WriteLog("good", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
   ASSERT_NO_FATAL_FAILURE(Open(good));
   EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(good, 34));
   EXPECT_FALSE(ButtonEnabled(kStart)) << "a choice without Hamlog.mst disables Start for good";
@@ -130,7 +119,7 @@ TEST_F(BuilderWindow, FirstRunAsksForTheDatabaseAndAChoiceWithoutMasterKeepsStar
 }
 
 TEST_F(BuilderWindow, ChoiceWithMasterShowsTheCountAndCheck1IsStoredAtOnce) {
-  std::vector<hamlog::Record> records(1234, Qso("VK2AAA", "14.025", "CW", "J *"));
+  std::vector<hamlog::Record> records(1234, test::Qso("VK2AAA", "14.025", "CW", "J *"));
   const std::string log = WriteLog("counted", records);
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   ASSERT_NO_FATAL_FAILURE(Open(log));
@@ -159,8 +148,8 @@ std::string StatusCell(const std::string& status, const std::string& code, int b
 }
 
 TEST_F(BuilderWindow, StartUsesTheTypedMarkBackStoresItAndTheMainWindowShowsTheNewStatus) {
-  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *"),
-                                           Qso("VK3BBB", "7.010", "SSB", "JN ")});
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *"),
+                                           test::Qso("VK3BBB", "7.010", "SSB", "JN ")});
   test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nDX_cfm_auto_flag=0\r\n");
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   ASSERT_NO_FATAL_FAILURE(Open(log));
@@ -209,7 +198,7 @@ TEST_F(BuilderWindow, StartUsesTheTypedMarkBackStoresItAndTheMainWindowShowsTheN
 // that stops at a missing master shows its message with the progress window
 // still up, and the builder opens afterwards since no status file exists.
 TEST_F(BuilderWindow, StartUpBuildRunsUnderTheProgressWindowAndAFailedOneLeadsToTheBuilder) {
-  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *")});
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
   test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
   DeleteFileA((app_ + "DX_cfm.mas").c_str());
   ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
@@ -232,8 +221,8 @@ TEST_F(BuilderWindow, StartUpBuildRunsUnderTheProgressWindowAndAFailedOneLeadsTo
 // The main window's "DX_cfm" closes the logbook and itself and opens the
 // builder; Back opens the main window again.
 TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
-  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *"),
-                                           Qso("VK3BBB", "7.010", "SSB", "J  ")});
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *"),
+                                           test::Qso("VK3BBB", "7.010", "SSB", "J  ")});
   test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
   ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
   HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
@@ -265,7 +254,7 @@ TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
 // missing master waits) is taken once the build has ended: the status files
 // stay whole and the main window follows.
 TEST_F(BuilderWindow, BackDuringABuildIsTakenWhenTheBuildEnds) {
-  const std::string log = WriteLog("log", {Qso("VK2AAA", "14.025", "CW", "J *")});
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   ASSERT_NO_FATAL_FAILURE(Open(log));
   ASSERT_TRUE(drive::Command(builder_, kStart));

@@ -16,6 +16,7 @@
 #include "substitute/hamlogw_ids.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
+#include "tests/support/logbook_records.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ namespace fs = frm_set_form;
 
 constexpr const char* kAustralia = "776A";
 constexpr int kCw = 1, kSsb = 2;
-
-hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* code, const char* qsl) {
-  hamlog::Record r;
-  r.field[1] = call;
-  r.field[2] = "24/05/06";
-  r.field[3] = "10:20J";
-  r.field[6] = freq;
-  r.field[7] = mode;
-  r.field[8] = code;
-  r.field[10] = qsl;
-  return r;
-}
 
 class CallQsos : public testing::Test {
  protected:
@@ -53,8 +42,8 @@ class CallQsos : public testing::Test {
     hamlog::LogWriter writer;
     std::string error;
     writer.open(log_, &error);
-    writer.add(Qso("VK2AAA", "14.025", "CW", kAustralia, "J *"), &error);
-    writer.add(Qso("JA1AB", "7.010", "SSB", "10", "J  "), &error);
+    writer.add(test::Qso("VK2AAA", "14.025", "CW", "J *", kAustralia), &error);
+    writer.add(test::Qso("JA1AB", "7.010", "SSB", "J  ", "10"), &error);
     writer.finish(&error);
   }
 

@@ -24,6 +24,7 @@
 #include "tests/support/test_files.h"
 #include "text/sjis.h"
 #include "tools/drive/window_drive.h"
+#include "tests/support/logbook_records.h"
 
 namespace {
 
@@ -33,25 +34,13 @@ constexpr COLORREF kConfirmedRed = RGB(255, 0, 0), kWorkedBlue = RGB(0, 0, 255);
 constexpr COLORREF kOwnCallGreen = RGB(128, 255, 128), kHighlightYellow = RGB(255, 255, 0);
 constexpr int kCw = 1, kSsb = 2;
 
-hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* code, const char* qsl) {
-  hamlog::Record r;
-  r.field[1] = call;
-  r.field[2] = "26/12/01";
-  r.field[3] = "10:20J";
-  r.field[6] = freq;
-  r.field[7] = mode;
-  r.field[8] = code;
-  r.field[10] = qsl;
-  return r;
-}
-
 // The log before the session: Australia worked on 20m SSB by VK3BBB and
 // confirmed on 20m CW by VK2AAA, whom the operator works again.
 const std::vector<hamlog::Record>& LogBefore() {
   static const std::vector<hamlog::Record> log = {
-      Qso("VK2AAA", "14.025", "CW", kAustralia, "J *"),
-      Qso("VK3BBB", "14.200", "SSB", kAustralia, "J  "),
-      Qso("JA1AAA", "7.010", "SSB", "10", "J  "),
+      test::Qso("VK2AAA", "14.025", "CW", "J *", kAustralia),
+      test::Qso("VK3BBB", "14.200", "SSB", "J  ", kAustralia),
+      test::Qso("JA1AAA", "7.010", "SSB", "J  ", "10"),
   };
   return log;
 }

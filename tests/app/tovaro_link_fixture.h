@@ -17,6 +17,7 @@
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
 #include "tests/support/test_files.h"
+#include "tests/support/logbook_records.h"
 
 namespace test {
 
@@ -70,18 +71,6 @@ struct Process {
   bool Ended(DWORD ms) { return WaitForSingleObject(info.hProcess, ms) == WAIT_OBJECT_0; }
 };
 
-inline hamlog::Record Qso(const char* call, const char* freq, const char* mode, const char* qsl) {
-  hamlog::Record r;
-  r.field[1] = call;
-  r.field[2] = "24/05/06";
-  r.field[3] = "10:20J";
-  r.field[6] = freq;
-  r.field[7] = mode;
-  r.field[8] = kAustralia;
-  r.field[10] = qsl;
-  return r;
-}
-
 class MainWindowLink : public testing::Test {
  protected:
   MainWindowLink() : root_("app_link") {
@@ -100,8 +89,8 @@ class MainWindowLink : public testing::Test {
     hamlog::LogWriter writer;
     std::string error;
     ASSERT_TRUE(writer.open(log_, &error)) << error;
-    ASSERT_TRUE(writer.add(Qso("VK2AAA", "14.025", "CW", "J *"), &error)) << error;
-    ASSERT_TRUE(writer.add(Qso("VK3BBB", "7.010", "SSB", "J  "), &error)) << error;
+    ASSERT_TRUE(writer.add(test::Qso("VK2AAA", "14.025", "CW", "J *"), &error)) << error;
+    ASSERT_TRUE(writer.add(test::Qso("VK3BBB", "7.010", "SSB", "J  "), &error)) << error;
     ASSERT_TRUE(writer.finish(&error)) << error;
   }
 
