@@ -191,6 +191,9 @@ void TovaroForm::mnuEnd_Click() {
   hostlink::CloseHostProgram(reinterpret_cast<HWND>(state.host_window));
   CloseCallQsosWindow(state);
   Destroy();
+  // "終了" ends the program, whatever other window (an editor, the list
+  // display) is still open.
+  PostQuitMessage(0);
 }
 
 void TovaroForm::mnuHamlog_Click() {
