@@ -1,12 +1,15 @@
 // What the logbook waits for when its entry changes: the status lookup, the
 // index scan and the painting of the grid, for given call signs of a built
-// program folder. Each call's time is split into the logbook library's share
-// (every library call is timed) and Tovaro's own (classification, sorting the
-// worked keys, the status lookup, painting).
+// program folder. Each lookup runs twice: against the logbook library, which
+// gives the whole time, and against a tape of that library's answers played
+// back from memory, which gives Tovaro's own time (classification, sorting
+// the worked keys, the status lookup, painting). The library's share is the
+// difference, so no clock is read inside the hundred thousand library calls.
 //   link_lookup_bench PROGRAM_FOLDER CALL...
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <time.h>
 #include <cstdio>
 #include <string>
@@ -33,32 +36,71 @@ long long Now() {
 }
 
 const host::HostApi* real = nullptr;
-long long in_library = 0;
-long library_calls = 0;
 
-// Times one library call into in_library.
-struct LibraryTimer {
-  long long start = Now();
-  ~LibraryTimer() {
-    in_library += Now() - start;
-    ++library_calls;
-  }
+// The library's answers to one lookup, in the order asked: every call's
+// result, and the text of each ThwString after a byte holding its length, NUL
+// included, one after another.
+// Kept compact so that playing them back costs about what reading them from
+// a record buffer would.
+struct Tape {
+  std::vector<int32_t> results;
+  std::string texts;
+  std::size_t next_result = 0, next_text = 0;
+
+  void Rewind() { next_result = next_text = 0; }
 };
+Tape tape;
 
-#define TIMED_CALL(library, name, params)                                             \
+// Recording: the real call, its answer kept.
+#define RECORDED_CALL(library, name, params)                                          \
   template <typename... Args>                                                          \
-  int32_t HOST_CALL Timed_##name(Args... args) {                                       \
-    LibraryTimer timer;                                                                \
-    return real->name(args...);                                                        \
+  int32_t HOST_CALL Recorded_##name(Args... args) {                                    \
+    tape.results.push_back(real->name(args...));                                       \
+    return tape.results.back();                                                        \
   }
-HOST_CALLS(TIMED_CALL)
-#undef TIMED_CALL
+HOST_CALLS(RECORDED_CALL)
+#undef RECORDED_CALL
 
-host::HostApi TimedApi() {
+int32_t HOST_CALL RecordedThwString(char* destination, void* record_buffer, int16_t field) {
+  tape.results.push_back(real->ThwString(destination, record_buffer, field));
+  const std::size_t size = std::strlen(destination) + 1;  // at most the 256 of the buffer
+  tape.texts.push_back(static_cast<char>(size - 1));
+  tape.texts.append(destination, size);
+  return tape.results.back();
+}
+
+// Playing back. The lookup makes no other call that writes a text.
+#define PLAYED_CALL(library, name, params)                                            \
+  template <typename... Args>                                                          \
+  int32_t HOST_CALL Played_##name(Args...) {                                           \
+    return tape.results[tape.next_result++];                                           \
+  }
+HOST_CALLS(PLAYED_CALL)
+#undef PLAYED_CALL
+
+int32_t HOST_CALL PlayedThwString(char* destination, void*, int16_t) {
+  const char* text = tape.texts.data() + tape.next_text;
+  const std::size_t size = static_cast<unsigned char>(text[0]) + std::size_t{1};
+  std::memcpy(destination, text + 1, size);
+  tape.next_text += 1 + size;
+  return tape.results[tape.next_result++];
+}
+
+host::HostApi RecordingApi() {
   host::HostApi api;
-#define SET_TIMED(library, name, params) api.name = &Timed_##name;
-  HOST_CALLS(SET_TIMED)
-#undef SET_TIMED
+#define SET_RECORDED(library, name, params) api.name = &Recorded_##name;
+  HOST_CALLS(SET_RECORDED)
+#undef SET_RECORDED
+  api.ThwString = &RecordedThwString;
+  return api;
+}
+
+host::HostApi PlayingApi() {
+  host::HostApi api;
+#define SET_PLAYED(library, name, params) api.name = &Played_##name;
+  HOST_CALLS(SET_PLAYED)
+#undef SET_PLAYED
+  api.ThwString = &PlayedThwString;
   return api;
 }
 
@@ -106,53 +148,53 @@ int main(int argc, char** argv) {
     return 1;
   }
   real = &host::Library();
-  const host::HostApi timed = TimedApi();
   host::WorkAreas& work = host::Work();
-  const status::ScanLink link{&timed, work.index, work.record};
+  const host::HostApi recording = RecordingApi(), playing = PlayingApi();
   const status::SpecialTables no_special_calls;
   constexpr int kRuns = 31;
 
-  std::printf("%-10s %6s %6s %10s %10s %10s %10s\n", "call", "qsos", "lib", "whole_ms", "library_ms", "own_ms",
-              "lookup_ms");
+  // One lookup as the entry watcher runs it: status lookup, then the scan
+  // and paint; returns the nanoseconds taken.
+  auto lookup = [&](const host::HostApi& api) {
+    const status::ScanLink link{&api, work.index, work.record};
+    status::MainView view;
+    status::CallView call_view;
+    const long long start = Now();
+    const bool dx = vocab::IsDxCode(s.cur_code);
+    if (dx)
+      confirm::ShowDxStatus(s, view);
+    else
+      confirm::ShowJaStatus(s, view);
+    status::SpecialLookup(dx ? status::SpecialKind::kDx : status::SpecialKind::kJa, link, s, no_special_calls,
+                          view, call_view);
+    return Now() - start;
+  };
+  auto median = [](std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
+
+  std::printf("%-10s %6s %7s %10s %10s %10s\n", "call", "keys", "calls", "whole_ms", "library_ms", "own_ms");
   for (int i = 2; i < argc; ++i) {
     const std::string call = argv[i];
-    if (!TypeEntryOf(call, link, s)) {
+    if (!TypeEntryOf(call, {real, work.index, work.record}, s)) {
       std::printf("%-10s not in the index\n", call.c_str());
       continue;
     }
-    std::vector<double> whole, library, lookup;
-    std::size_t qsos = 0;
-    long calls = 0;
+    tape = Tape();
+    lookup(recording);
+    const std::size_t keys = status::ScanCall({real, work.index, work.record}, s, call).worked_keys.size();
+    std::vector<double> whole, own;
     for (int run = 0; run < kRuns; ++run) {
-      status::MainView view;
-      status::CallView call_view;
-      in_library = 0;
-      library_calls = 0;
-      const long long start = Now();
-      const bool dx = vocab::IsDxCode(s.cur_code);
-      if (dx)
-        confirm::ShowDxStatus(s, view);
-      else
-        confirm::ShowJaStatus(s, view);
-      const long long looked_up = Now();
-      status::SpecialLookup(dx ? status::SpecialKind::kDx : status::SpecialKind::kJa, link, s, no_special_calls,
-                            view, call_view);
-      const long long total = Now() - start;
-      whole.push_back(Ms(total));
-      library.push_back(Ms(in_library));
-      lookup.push_back(Ms(looked_up - start));
-      calls = library_calls;
-      qsos = status::ScanCall({real, work.index, work.record}, s, call).worked_keys.size();
+      whole.push_back(Ms(lookup(*real)));
+      tape.Rewind();
+      own.push_back(Ms(lookup(playing)));
     }
-    auto median = [](std::vector<double> v) {
-      std::sort(v.begin(), v.end());
-      return v[v.size() / 2];
-    };
-    const double w = median(whole), l = median(library);
-    std::printf("%-10s %6zu %6ld %10.3f %10.3f %10.3f %10.3f\n", call.c_str(), qsos, calls, w, l, w - l,
-                median(lookup));
+    const double w = median(whole), o = median(own);
+    std::printf("%-10s %6zu %7zu %10.3f %10.3f %10.3f\n", call.c_str(), keys, tape.results.size(), w, w - o, o);
   }
-  std::puts("qsos: worked keys painted; lib: library calls per lookup; own = whole - library");
+  std::puts("keys: worked keys painted; calls: library calls per lookup");
+  std::puts("own: the lookup with the library's answers played back from memory; library = whole - own");
   std::puts("targets: own_ms < 1 for the busiest call; whole_ms < 5 for a call with 100 QSOs");
   return 0;
 }
