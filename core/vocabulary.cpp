@@ -1,6 +1,7 @@
 #include "core/vocabulary.h"
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,7 +28,7 @@ constexpr std::array<BandRange, kBandCount> kBands = {{
 struct ModeGroup {
   const char* name;
   const char* label;
-  std::array<const char*, 5> texts;
+  std::array<std::string_view, 5> texts;  // unused ones empty
 };
 
 constexpr std::array<ModeGroup, kModeCount> kModes = {{
@@ -47,18 +48,17 @@ std::string TwoDigits(int n) {
   return buffer;
 }
 
-}  // namespace
-
-double NumericValue(std::string_view text) {
+// The longest leading decimal number of a text (sign, digits, one point;
+// blanks, tabs and line feeds ignored), as its characters.
+std::string LeadingNumber(std::string_view text) {
   std::string number;
-  bool seen_digit = false, seen_point = false;
+  bool seen_point = false;
   for (char c : text) {
     if (IsIgnoredSpace(c)) continue;
     if ((c == '+' || c == '-') && number.empty()) {
       number += c;
     } else if (c >= '0' && c <= '9') {
       number += c;
-      seen_digit = true;
     } else if (c == '.' && !seen_point) {
       number += c;
       seen_point = true;
@@ -66,7 +66,59 @@ double NumericValue(std::string_view text) {
       break;
     }
   }
-  return seen_digit ? std::strtod(number.c_str(), nullptr) : 0.0;
+  return number;
+}
+
+// A decimal of up to 15 significant digits and 22 decimals is read in one
+// pass: digits / 10^decimals is then the correctly rounded value (both are
+// exact doubles and one division rounds once), so the frequencies of a whole
+// log are read without building a string or calling strtod. (Where doubles
+// are worked in the x87 unit's longer format the last bit may differ from
+// strtod's; no band limit is that close to a frequency of 15 digits.)
+struct ShortDecimal {
+  std::uint64_t digits = 0;
+  int significant = 0, decimals = 0;
+  bool negative = false, seen_digit = false, seen_point = false, fits = true;
+
+  explicit ShortDecimal(std::string_view text) {
+    bool started = false;
+    for (char c : text) {
+      if (IsIgnoredSpace(c)) continue;
+      if ((c == '+' || c == '-') && !started) {
+        negative = c == '-';
+      } else if (c >= '0' && c <= '9') {
+        if (digits != 0 || c != '0') ++significant;
+        digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        seen_digit = true;
+        if (seen_point) ++decimals;
+        if (significant > 15 || decimals > 22) {
+          fits = false;
+          return;
+        }
+      } else if (c == '.' && !seen_point) {
+        seen_point = true;
+      } else {
+        return;
+      }
+      started = true;
+    }
+  }
+
+  double Value() const {
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double value = static_cast<double>(digits) / kPowersOfTen[decimals];
+    return negative ? -value : value;
+  }
+};
+
+}  // namespace
+
+double NumericValue(std::string_view text) {
+  const ShortDecimal number(text);
+  if (!number.fits) return std::strtod(LeadingNumber(text).c_str(), nullptr);
+  return number.seen_digit ? number.Value() : 0.0;
 }
 
 int BandIndexOf(double mhz) {
@@ -92,8 +144,8 @@ const char* BandRowLabel(int band_index) {
 
 int ModeIndexOf(std::string_view mode_text) {
   for (int i = 0; i < kModeCount; ++i)
-    for (const char* text : kModes[i].texts)
-      if (text && mode_text == text) return i + 1;
+    for (std::string_view text : kModes[i].texts)
+      if (!text.empty() && mode_text == text) return i + 1;
   return kNone;
 }
 

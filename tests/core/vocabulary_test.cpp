@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,25 @@ TEST(NumericValue, ReadsTheLongestLeadingNumber) {
       {".5", 0.5},      {"-", 0},         {"1\n0", 10},      {"500A", 500},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
+}
+
+// A plain decimal reads as exactly the double strtod gives, whether it takes
+// the short path (up to 15 significant digits) or the long one.
+TEST(NumericValue, PlainDecimalsReadExactlyAsStrtod) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string text = i % 3 == 0 ? "-" : "";
+    const int length = 1 + static_cast<int>(random() % 26);
+    const int point = static_cast<int>(random() % (length + 1));
+    for (int d = 0; d < length; ++d) {
+      if (d == point) text += '.';
+      text += static_cast<char>('0' + random() % 10);
+    }
+    EXPECT_EQ(NumericValue(text), std::strtod(text.c_str(), nullptr)) << text;
+  }
+  for (const char* text : {"0.1", "14.07", "1.9999999999999999", "2.0000000000000001", "10500.999999999999",
+                           "000000000000000000007.025", "0.0000000000000000000000001", "123456789012345678901234"})
+    EXPECT_EQ(NumericValue(text), std::strtod(text, nullptr)) << text;
 }
 
 TEST(Band, InclusiveRangesByFullValueAndIntegerPart) {
