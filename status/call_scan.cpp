@@ -1,8 +1,8 @@
 #include "status/call_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "core/host_binding.h"
 #include "core/vocabulary.h"
@@ -52,26 +52,62 @@ std::vector<int32_t> CollectRecordNumbers(const ScanLink& link, const std::strin
   return numbers;
 }
 
-std::string ReadField(const ScanLink& link, short field, bool trim) {
-  std::array<char, host::kTextBufferSize> text{};
-  link.api->ThwString(text.data(), link.record_buffer, field);
-  text.back() = '\0';
-  return host::TextOf(text.data(), trim);
-}
+// The field of the record in the buffer, up to its first NUL; valid until the
+// next read.
+class FieldReader {
+ public:
+  explicit FieldReader(const ScanLink& link) : link_(link) {}
+  std::string_view Read(short field) {
+    text_[0] = '\0';
+    link_.api->ThwString(text_.data(), link_.record_buffer, field);
+    text_.back() = '\0';
+    return {text_.data(), std::strlen(text_.data())};
+  }
+
+ private:
+  const ScanLink& link_;
+  std::array<char, host::kTextBufferSize> text_;
+};
 
 vocab::SkipMarks SkipMarksOf(const SessionState& state) {
   return {state.qsl_q_moji, state.qsl_s_moji, state.qsl_l_moji};
 }
 
-// The worked key of the record in the buffer, or "" when the QSO is left out.
-std::string ClassifyRecord(const std::array<std::string, vocab::kLastReadField + 1>& fields,
-                           const vocab::SkipMarks& skip) {
-  int band = vocab::BandIndexOf(vocab::FullValue(fields[vocab::kFrequency]));
-  int mode = vocab::ModeIndexOf(fields[vocab::kMode]);
+// How many QSOs gave each worked key. The keys are counted rather than
+// sorted as texts: a busy call has thousands of QSOs but at most a few
+// hundred different keys, and walking the counts in band, mode, flag order
+// lists them in ascending text order, because every part of a key has a
+// fixed width.
+class WorkedKeyTally {
+ public:
+  void Add(int band, int mode, bool confirmed) { ++counts_[Slot(band, mode, confirmed)]; }
+
+  std::vector<std::string> SortedKeys() const {
+    std::vector<std::string> keys;
+    for (int band = 1; band <= vocab::kBandCount; ++band)
+      for (int mode = 1; mode <= vocab::kModeCount; ++mode)
+        for (bool confirmed : {false, true})
+          if (int count = counts_[Slot(band, mode, confirmed)]; count > 0)
+            keys.insert(keys.end(), count, vocab::BandCode(band) + vocab::ModeCode(mode) + (confirmed ? "1" : "0"));
+    return keys;
+  }
+
+ private:
+  static int Slot(int band, int mode, bool confirmed) {
+    return ((band - 1) * vocab::kModeCount + (mode - 1)) * 2 + (confirmed ? 1 : 0);
+  }
+  std::array<int, vocab::kBandCount * vocab::kModeCount * 2> counts_{};
+};
+
+// Classifies the QSO in the record buffer into the tally, unless it is left
+// out. Only the fields the classification looks at are read.
+void ClassifyRecord(FieldReader& fields, const vocab::SkipMarks& skip, WorkedKeyTally& tally) {
+  const int band = vocab::BandIndexOf(vocab::FullValue(fields.Read(vocab::kFrequency)));
+  const int mode = vocab::ModeIndexOf(sjis::TrimBlanks(fields.Read(vocab::kMode)));
   const vocab::QslReading marks =
-      vocab::ReadQslMarks(skip, fields[vocab::kQslMarks], vocab::ShortMarks::kBlank);
-  if (mode == kNone || marks.caught || band == kNone) return "";
-  return vocab::BandCode(band) + vocab::ModeCode(mode) + (marks.confirmed ? "1" : "0");
+      vocab::ReadQslMarks(skip, fields.Read(vocab::kQslMarks), vocab::ShortMarks::kBlank);
+  if (mode == kNone || marks.caught || band == kNone) return;
+  tally.Add(band, mode, marks.confirmed);
 }
 
 }  // namespace
@@ -87,20 +123,17 @@ ScanResult ScanCall(const ScanLink& link, const SessionState& state, std::string
   result.call_key = CallKey(call);
   const std::string_view wanted = sjis::TrimBlanks(result.call_key);
   const vocab::SkipMarks skip = SkipMarksOf(state);
+  WorkedKeyTally tally;
   {
     OpenSnapshot open(link, state);
+    FieldReader fields(link);
     for (int32_t number : CollectRecordNumbers(link, result.call_key)) {
       link.api->THW_read(link.record_buffer, number, 2);
-      std::array<std::string, vocab::kLastReadField + 1> fields;
-      fields[vocab::kCall] = ReadField(link, vocab::kCall, true);
-      if (fields[vocab::kCall] != wanted) continue;
-      for (short field = vocab::kCall + 1; field <= vocab::kLastReadField; ++field)
-        fields[field] = ReadField(link, field, field != vocab::kQslMarks);
-      if (std::string key = ClassifyRecord(fields, skip); !key.empty())
-        result.worked_keys.push_back(std::move(key));
+      if (sjis::TrimBlanks(fields.Read(vocab::kCall)) != wanted) continue;
+      ClassifyRecord(fields, skip, tally);
     }
   }
-  std::sort(result.worked_keys.begin(), result.worked_keys.end());
+  result.worked_keys = tally.SortedKeys();
   return result;
 }
 

@@ -5,7 +5,12 @@
 namespace status {
 
 void PaintWorkedKeys(const std::vector<std::string>& worked_keys, StatusGrid& grid) {
+  const std::string* previous = nullptr;
   for (const std::string& key : worked_keys) {
+    // A busy call repeats its keys thousands of times; painting a key again
+    // right after itself changes nothing.
+    if (previous && *previous == key) continue;
+    previous = &key;
     if (key.size() < 5) continue;
     std::string_view text(key);
     double band = vocab::NumericValue(text.substr(0, 2));

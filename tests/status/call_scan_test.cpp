@@ -169,7 +169,8 @@ TEST_F(RealLog, CallsTheLibraryInItsOrder) {
     expected.push_back("THW_read " + std::to_string(number) + " 2");
     expected.push_back("ThwString 1");
     if (number == 3) continue;  // K1B: only its call is read
-    for (int field = 2; field <= 14; ++field) expected.push_back("ThwString " + std::to_string(field));
+    // then only what the classification looks at: frequency, mode, QSL marks
+    for (int field : {6, 7, 10}) expected.push_back("ThwString " + std::to_string(field));
   }
   expected.push_back("HamlogClose");
   expected.push_back("idx_close");
