@@ -77,6 +77,14 @@ bool read_index_entry(std::FILE* f, int32_t position, IndexEntry* entry) {
   return true;
 }
 
+int32_t read_index_records(std::FILE* f, int32_t position, int32_t count, int32_t* records) {
+  if (position < 0 || count <= 0) return 0;
+  std::vector<unsigned char> raw(std::size_t(count) * kEntrySize);
+  if (!read_at(f, kIndexHeaderSize + int64_t(position) * kEntrySize, raw.data(), raw.size())) return 0;
+  for (int32_t i = 0; i < count; ++i) records[i] = static_cast<int32_t>(load_u32(&raw[std::size_t(i) * kEntrySize + kKeyWidth]));
+  return count;
+}
+
 int32_t index_lower_bound(std::FILE* f, const IndexKey& key) {
   return partition_point(f, [&](const IndexEntry& e) { return key_less(e.key, key); });
 }

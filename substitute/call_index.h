@@ -28,6 +28,9 @@ IndexKey index_key(std::string_view call);
 bool index_header_ok(std::FILE* f);
 int32_t index_entry_count(std::FILE* f);
 bool read_index_entry(std::FILE* f, int32_t position, IndexEntry* entry);
+// The record numbers of the `count` entries from `position` on, in one read;
+// `count` when they were all there, else 0.
+int32_t read_index_records(std::FILE* f, int32_t position, int32_t count, int32_t* records);
 
 // Position of the first entry whose key is not less (lower) / greater (upper)
 // than `key`.

@@ -2,6 +2,7 @@
 // companion files NAME.dx1 to NAME.dx4, NAME.fdt and NAME.mst, which the
 // logbook keeps beside every log (they hold nothing this library reads).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -67,11 +68,13 @@ template <typename Visit>
 bool for_each_record(const std::string& hdb_path, Visit visit) {
   File f = open_file(hdb_path, "rb");
   if (!f || !log_header_ok(f.get())) return false;
-  int32_t count = log_record_count(f.get());
-  char slot[kSlotSize];
-  for (int32_t n = 1; n <= count; ++n) {
-    if (!read_slot(f.get(), n, slot)) return false;
-    visit(n, decode_slot(slot));
+  const int32_t count = log_record_count(f.get());
+  constexpr int32_t kChunk = 256;  // records per read
+  std::vector<char> slots(std::size_t(kChunk) * kSlotSize);
+  for (int32_t first = 1; first <= count; first += kChunk) {
+    const int32_t n = std::min(kChunk, count - first + 1);
+    if (read_slots(f.get(), first, n, slots.data()) != n) return false;
+    for (int32_t i = 0; i < n; ++i) visit(first + i, decode_slot(&slots[std::size_t(i) * kSlotSize]));
   }
   return true;
 }

@@ -64,10 +64,36 @@ int32_t HOST_CALL HamlogClose(void* record_buffer, int32_t) {
   return 0;
 }
 
+namespace {
+
+// Reading the log in order (a full export) reads ahead: the slots of the next
+// few records wait in the record buffer, one read for several records. A
+// record read out of order is read alone.
+bool read_record(void* record_buffer, int32_t number, char* slot) {
+  const int32_t first = area::load_int(record_buffer, area::kAheadFirst);
+  const int32_t held = area::load_int(record_buffer, area::kAheadCount);
+  char* ahead = area::bytes(record_buffer) + area::kAheadSlots;
+  if (number < first || number >= first + held) {
+    std::FILE* log = area::load_file(record_buffer);
+    area::drop_ahead(record_buffer);
+    const bool in_order = held > 0 && number == first + held;
+    int32_t got = in_order ? read_slots(log, number, area::kAheadSlotCount, ahead) : 0;
+    if (got == 0) got = read_slots(log, number, 1, ahead);
+    if (got == 0) return false;
+    area::store_int(record_buffer, area::kAheadFirst, number);
+    area::store_int(record_buffer, area::kAheadCount, got);
+    return read_record(record_buffer, number, slot);
+  }
+  std::memcpy(slot, ahead + std::size_t(number - first) * kSlotSize, kSlotSize);
+  return true;
+}
+
+}  // namespace
+
 int32_t HOST_CALL THW_read(void* record_buffer, int32_t record_number, int32_t) {
   if (!area::is_open(record_buffer, area::kRecordMagic)) return -1;
   char* slot = area::slot(record_buffer);
-  if (!read_slot(area::load_file(record_buffer), record_number, slot)) {
+  if (!read_record(record_buffer, record_number, slot)) {
     clear_slot(slot);
     area::store_int(record_buffer, area::kNumber, 0);
     return -1;
@@ -80,6 +106,7 @@ int32_t HOST_CALL THW_append(void* record_buffer, int32_t, int32_t*) {
   if (!area::is_open(record_buffer, area::kRecordMagic)) return -1;
   std::string path(area::bytes(record_buffer) + area::kPath);
   int32_t number = 0;
+  area::drop_ahead(record_buffer);
   if (!append_to_open_log(area::load_file(record_buffer), path, area::slot(record_buffer), &number)) return -1;
   area::store_int(record_buffer, area::kNumber, number);
   return 0;

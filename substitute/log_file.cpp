@@ -39,11 +39,14 @@ int32_t log_record_count(std::FILE* f) {
   return count > INT32_MAX ? INT32_MAX : static_cast<int32_t>(count);
 }
 
-bool read_slot(std::FILE* f, int32_t number, char* slot) {
+bool read_slot(std::FILE* f, int32_t number, char* slot) { return read_slots(f, number, 1, slot) == 1; }
+
+int32_t read_slots(std::FILE* f, int32_t number, int32_t count, char* slots) {
   // A slot past the end reads short and fails; no header check per read,
   // because a full export reads every record.
-  if (!f || number < 1) return false;
-  return read_at(f, kLogHeaderSize + int64_t(number - 1) * kSlotSize, slot, kSlotSize);
+  if (!f || number < 1 || count < 1) return 0;
+  const bool read = read_at(f, kLogHeaderSize + int64_t(number - 1) * kSlotSize, slots, std::size_t(count) * kSlotSize);
+  return read ? count : 0;
 }
 
 bool append_slot(std::FILE* f, const char* slot, int32_t* number) {

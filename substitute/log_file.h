@@ -19,6 +19,9 @@ int32_t log_record_count(std::FILE* f);
 
 // Reads record `number` (from 1) into a slot image.
 bool read_slot(std::FILE* f, int32_t number, char* slot);
+// The slots of records `number` to `number + count - 1` in one read: `count`
+// when they were all there, else 0.
+int32_t read_slots(std::FILE* f, int32_t number, int32_t count, char* slots);
 
 // Writes a slot after the last complete record; gives its record number.
 bool append_slot(std::FILE* f, const char* slot, int32_t* number);

@@ -57,12 +57,12 @@ class HostCalls : public ::testing::Test {
   }
 
   // The search result, then idx_next until it gives 0.
-  std::vector<int32_t> walk(const char* key) {
+  std::vector<int32_t> walk(const char* key, std::size_t limit = 100) {
     Area index(host::kIndexWorkSize);
     api.SetDbsShare(4);
     api.idx_open(hamlog::index_path(log_).c_str(), index.data());
     std::vector<int32_t> numbers{api.idx_search(index.data(), key, 6)};
-    for (int32_t n; (n = api.idx_next(index.data())) != 0 && numbers.size() < 100;) numbers.push_back(n);
+    for (int32_t n; (n = api.idx_next(index.data())) != 0 && numbers.size() < limit;) numbers.push_back(n);
     api.idx_close(index.data());
     return numbers;
   }
@@ -175,6 +175,47 @@ TEST_F(HostCalls, SeveralOpensAtOnceStayApart) {
   EXPECT_EQ(api.idx_next(i2.data()), 5);
   api.idx_close(i1.data());
   api.idx_close(i2.data());
+}
+
+// The libraries read ahead when the log or the index is read in order; a
+// record read in order, out of order, at the end or after an append is still
+// the record asked for, and a long walk crosses the read-ahead's chunks.
+TEST_F(HostCalls, ReadingAheadNeverGivesAnotherRecord) {
+  hamlog::LogWriter writer;
+  std::string error;
+  log_ = folder.file("Big.hdb");
+  ASSERT_TRUE(writer.open(log_, &error)) << error;
+  constexpr int kRecords = 200;
+  for (int n = 1; n <= kRecords; ++n) {
+    hamlog::Record r = make_record(n % 2 ? "K1A" : "K1B", n);
+    r.field[2] = std::to_string(n);
+    ASSERT_TRUE(writer.add(r, &error));
+  }
+  ASSERT_TRUE(writer.finish(&error)) << error;
+
+  Area buffer(host::kRecordBufferSize);
+  api.HamlogOpen(0, buffer.data(), log_.c_str(), 0);
+  auto read = [&](int32_t n) {
+    return api.THW_read(buffer.data(), n, 2) == 0 ? field(buffer, 2) : "(none)";
+  };
+  for (int32_t n = 1; n <= kRecords; ++n) ASSERT_EQ(read(n), std::to_string(n));
+  for (int32_t n : {3, 2, 10, 9, 11, 12, 13, 199, 200, 1, 150, 151})
+    EXPECT_EQ(read(n), std::to_string(n)) << "out of order";
+  EXPECT_EQ(read(kRecords + 1), "(none)");
+
+  hamlog::Record added = make_record("K1A", kRecords + 1);
+  added.field[2] = "added";
+  append(added);
+  EXPECT_EQ(read(kRecords + 1), "added") << "a record appended after reading to the end";
+  EXPECT_EQ(read(kRecords), std::to_string(kRecords));
+  api.HamlogClose(buffer.data(), 0);
+
+  std::vector<int32_t> expected;
+  for (int32_t n = 1; n <= kRecords + 1; n += 2) expected.push_back(n);
+  for (int32_t n = 2; n <= kRecords; n += 2) expected.push_back(n);
+  EXPECT_EQ(walk("K1A", 1000), expected);
+  expected.erase(expected.begin(), expected.begin() + 101);
+  EXPECT_EQ(walk("K1B", 1000), expected) << "a search after a walk starts afresh";
 }
 
 TEST_F(HostCalls, CompanionFilesExistBesideTheLog) {
