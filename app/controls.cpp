@@ -120,6 +120,10 @@ void ShowMenuBarItem(HWND window, HMENU menu, int id, const char* text, int posi
   if (window) DrawMenuBar(window);
 }
 
+bool IsMenuBarItemShown(HMENU menu, int id) {
+  return GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) != static_cast<UINT>(-1);
+}
+
 HMENU MenuBar::Release() {
   owned_ = false;
   return menu_;

@@ -94,6 +94,9 @@ class MenuBar {
 // Takes a menu bar item out of `window`'s bar `menu`, and with `show` puts it
 // back at `position`: a hidden item leaves no gap.
 void ShowMenuBarItem(HWND window, HMENU menu, int id, const char* text, int position, bool show);
+// Whether the item is in the bar: a hidden item is disabled too, so its
+// command, sent from anywhere, is ignored.
+bool IsMenuBarItemShown(HMENU menu, int id);
 
 // A window timer by id. It stops when the object goes.
 class Timer {

@@ -211,7 +211,9 @@ void TovaroForm::mnuDX_cfm_Click() {
 bool TovaroForm::OnMenu(int id) {
   switch (id) {
     case kMnuEnd: mnuEnd_Click(); return true;
-    case kMnuHamlog: mnuHamlog_Click(); return true;
+    case kMnuHamlog:
+      if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
+      return true;
     case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
     case kMnuCall_QSOs: OpenCallQsosWindow(Session()); return true;
   }
