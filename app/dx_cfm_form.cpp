@@ -261,7 +261,11 @@ void DxCfmForm::Check1_Click() {
 // The main window takes over: it reads the database the builder chose, and
 // its link finds the call-sign index and appends contacts in a snapshot of
 // that same database, refreshed here when the choice changed or none exists.
-void HandOverToMainWindow(SessionState& state, bool database_chosen) {
+// A database chosen but never built is built now, under the progress window
+// as after the start-up's refresh: else the main window would show the
+// previous log's status, and record the new log's stamp so that no later
+// start-up rebuilds it either.
+void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen_unbuilt) {
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
     if (core::FileExists(state.hdb_path)) {
@@ -273,15 +277,20 @@ void HandOverToMainWindow(SessionState& state, bool database_chosen) {
       }
     }
   }
+  if (chosen_unbuilt) {
+    OpenProgressWindow();
+    RunConfirmationBuild(state);
+    CloseProgressWindow();
+  }
   OpenMainWindow(state);
 }
 
 void DxCfmForm::GoBack() {
   SessionState& state = Session();
   SavePosition(state, kPositionSection);
-  const bool database_chosen = form_.database_chosen;
+  const bool database_chosen = form_.database_chosen, chosen_unbuilt = form_.chosen_unbuilt;
   Destroy();
-  HandOverToMainWindow(state, database_chosen);
+  HandOverToMainWindow(state, database_chosen, chosen_unbuilt);
 }
 
 LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {

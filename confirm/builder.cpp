@@ -77,6 +77,7 @@ void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path)
   state.hdb_read_path = path;
   state.hdb_path = path;
   form.database_chosen = true;
+  form.chosen_unbuilt = true;
   form.selected_folder = sjis::FolderWithSeparator(path);
   ShowPaths(form, state, path);
   if (!FileExists(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
@@ -109,6 +110,7 @@ bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()
   // The typed marks served this build; they are stored only by Back.
   LoadSettingsOf(ctx);
   if (built) {
+    form.chosen_unbuilt = false;
     state.make_dat = "1";
     SaveSettings(state);
   }

@@ -50,6 +50,7 @@ struct BuilderForm {
   bool building = false;
   PendingClose pending = PendingClose::kNone;
   bool database_chosen = false;  // Open took a database since load
+  bool chosen_unbuilt = false;   // ... and no build has read it since
 };
 
 // The load: settings, skip marks, the remembered database, Back and Check1.

@@ -250,6 +250,33 @@ TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
   EXPECT_TRUE(tovaro_.Ended(10000));
 }
 
+// A database chosen but not built: Back builds its status first, so the main
+// window (and every later start) shows the chosen log and not the previous one.
+TEST_F(BuilderWindow, BackAfterChoosingADatabaseWithoutStartBuildsItsStatus) {
+  const std::string first = WriteLog("first", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
+  const std::string second = WriteLog("second", {test::Qso("VK3BBB", "7.010", "SSB", "J *")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + first + "\r\nDX_cfm_auto_flag=0\r\n");
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7);
+  EXPECT_EQ(StatusCell(test::ReadFile(app_ + "DX_qsos.csv"), kAustralia, b14, kCw), "1");
+
+  ASSERT_TRUE(drive::Command(main_window, tovaro_form::kMnuDX_cfm));
+  builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+  ASSERT_NE(builder_, nullptr);
+  ASSERT_NO_FATAL_FAILURE(Open(second));
+  ASSERT_TRUE(drive::Command(builder_, kBack));
+  main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  EXPECT_EQ(StatusCell(status, kAustralia, b14, kCw), " ") << "nothing of the first log";
+  EXPECT_EQ(StatusCell(status, kAustralia, b7, kSsb), "1");
+  EXPECT_EQ(test::ReadFile(app_ + "Hamlog.hdb"), test::ReadFile(second)) << "the snapshot of the chosen log";
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
 // Back chosen while a build runs (here while the build's message about a
 // missing master waits) is taken once the build has ended: the status files
 // stay whole and the main window follows.
