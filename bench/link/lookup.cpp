@@ -86,21 +86,18 @@ int32_t HOST_CALL PlayedThwString(char* destination, void*, int16_t) {
   return tape.results[tape.next_result++];
 }
 
-host::HostApi RecordingApi() {
-  host::HostApi api;
-#define SET_RECORDED(library, name, params) api.name = &Recorded_##name;
-  HOST_CALLS(SET_RECORDED)
-#undef SET_RECORDED
-  api.ThwString = &RecordedThwString;
-  return api;
-}
+enum class TapeUse { kRecord, kPlay };
 
-host::HostApi PlayingApi() {
+host::HostApi TapeApi(TapeUse use) {
   host::HostApi api;
-#define SET_PLAYED(library, name, params) api.name = &Played_##name;
-  HOST_CALLS(SET_PLAYED)
-#undef SET_PLAYED
-  api.ThwString = &PlayedThwString;
+#define SET_TAPED(library, name, params) \
+  if (use == TapeUse::kRecord)           \
+    api.name = &Recorded_##name;         \
+  else                                   \
+    api.name = &Played_##name;
+  HOST_CALLS(SET_TAPED)
+#undef SET_TAPED
+  api.ThwString = use == TapeUse::kRecord ? &RecordedThwString : &PlayedThwString;
   return api;
 }
 
@@ -149,7 +146,7 @@ int main(int argc, char** argv) {
   }
   real = &host::Library();
   host::WorkAreas& work = host::Work();
-  const host::HostApi recording = RecordingApi(), playing = PlayingApi();
+  const host::HostApi recording = TapeApi(TapeUse::kRecord), playing = TapeApi(TapeUse::kPlay);
   const status::SpecialTables no_special_calls;
   constexpr int kRuns = 31;
 
