@@ -3,12 +3,15 @@
 // message from another program, a hung logbook, Tovaro installed in the
 // logbook's own folder, and a domestic contact through to its status file.
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 
+#include "core/messages.h"
 #include "tests/app/tovaro_link_fixture.h"
 
 namespace {
@@ -30,6 +33,33 @@ int LogbookWindows() {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using OwnedHandle = std::unique_ptr<void, HandleCloser>;
+
+// The running processes of the program file `program`: seen at once, while a
+// window of theirs may still be on its way.
+int ProcessesOf(const std::string& program) {
+  OwnedHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (snapshot.get() == INVALID_HANDLE_VALUE) {
+    snapshot.release();
+    return -1;
+  }
+  int count = 0;
+  PROCESSENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Process32First(snapshot.get(), &entry); more; more = Process32Next(snapshot.get(), &entry)) {
+    OwnedHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+    if (!process) continue;
+    char image[MAX_PATH * 2] = "";
+    DWORD size = sizeof image;
+    if (QueryFullProcessImageNameA(process.get(), 0, image, &size) && lstrcmpiA(image, program.c_str()) == 0)
+      ++count;
+  }
   return count;
 }
 
@@ -61,6 +91,43 @@ TEST_F(LiveLink, AutoFlagOneStartsTheLogbookAndAttaches) {
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
   ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  EndWithTheEndCommand();
+}
+
+// The operator starts the logbook while Tovaro is still starting, after its
+// check for a running logbook: here while the start waits on the message that
+// the changed database could not be copied. With "1" the main window follows
+// that logbook and starts no second one.
+TEST_F(LiveLink, AutoFlagOneFollowsALogbookStartedWhileTovaroStarts) {
+  PutLogbookBesideTheLog();
+  WriteLog();
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());  // a first run leaves a snapshot and the status files
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tovaro_.Ended(10000));
+  tovaro_ = {};
+
+  std::string error;
+  ASSERT_TRUE(hamlog::append_record(log_, test::Qso("VK4CCC", "10.120", "CW", "   "), &error)) << error;
+  test::MakeDir(app_ + "Tovaro_snapshot_0.tmp");  // where the copy of the database would go
+  SetAutoFlag("1");
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = FindWindowA("#32770", "Tovaro")) != nullptr; }));
+  ASSERT_EQ(TextOf(box, 0xFFFF).rfind(msg::kSnapshotCopyFailed, 0), 0u) << TextOf(box, 0xFFFF);
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  // The main window starts the logbook, if at all, while it loads.
+  EXPECT_EQ(ProcessesOf(root_.path + "Hamlogw.exe"), 0) << "a second logbook started beside the log";
+
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("3"));
+  TypeEntry("VK2AAA", "21.020", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  const int b14 = vocab::BandIndexOf(14), b21 = vocab::BandIndexOf(21);
+  EXPECT_EQ(Cell(kGridCellFore, b14, kCw), RGB(255, 0, 0)) << "confirmed";
+  EXPECT_EQ(Cell(kGridCellBack, b14, kCw), RGB(128, 255, 128)) << "with this very call";
+  EXPECT_EQ(Cell(kGridCellBack, b21, 0), RGB(255, 255, 0)) << "the entry's band";
+  EXPECT_EQ(LogbookWindows(), 1);
   EndWithTheEndCommand();
 }
 

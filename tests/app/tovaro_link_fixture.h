@@ -106,6 +106,10 @@ class MainWindowLink : public testing::Test {
 
   void StartTovaro() {
     ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+    ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  }
+
+  void WaitForMainWindow() {
     ASSERT_TRUE(WaitFor([&] { return (main_ = FindWindowA(names::kFormWindowClass, kCaption)) != nullptr; }));
     // Shown only once its load, settings write included, is done.
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main_) != FALSE; }));
