@@ -1,6 +1,7 @@
 // Tovaro starts in the start-up sequence, not in a window, and then lives in
 // the message loop until its last window has closed.
 #include <windows.h>
+#include <objbase.h>
 
 #include <string>
 
@@ -13,6 +14,21 @@
 #include "core/startup.h"
 
 namespace {
+
+// The interface thread is a single-threaded COM apartment: the status grids
+// hand their cells to screen readers through it.
+class ComApartment {
+ public:
+  ComApartment() : entered_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {}
+  ~ComApartment() {
+    if (entered_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool entered_;
+};
 
 core::StartupHooks ApplicationHooks() {
   core::StartupHooks hooks;
@@ -33,6 +49,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::string folder = core::ProgramFolder();
   // A second Tovaro of the same folder ends before it copies or builds anything.
   if (!core::AcquireInstanceLock(folder)) return 0;
+  const ComApartment apartment;
   if (core::RunStartup(state, folder, ApplicationHooks()) ==
       core::StartupResult::kRefused)
     return 0;

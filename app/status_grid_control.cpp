@@ -3,8 +3,10 @@
 #include <string>
 
 #include "app/gdi.h"
+#include "app/status_grid_accessible.h"
 #include "app/status_grid_ids.h"
 #include "core/names.h"
+#include "status/grid_cell_access.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ bool InGrid(int row, int col) { return row >= 0 && row < status::kGridRows && co
 
 }  // namespace
 
+StatusGridControl::~StatusGridControl() { LetGoOfAccessible(); }
+
 bool StatusGridControl::Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font) {
   geometry_ = geometry;
   font_ = font;
@@ -55,12 +59,41 @@ void StatusGridControl::Show(const status::StatusGrid& grid) {
   AnnounceCurrentCell();
 }
 
-// The current cell's text becomes the window text, which is what screen
-// readers and other processes read as the control's name.
+// The current cell's text becomes the window text, which is what other
+// processes read as the control's name; a screen reader hears the cell itself.
 void StatusGridControl::AnnounceCurrentCell() {
   const std::string& text = grid_.At(grid_.row, grid_.col).text;
   DefWindowProcA(handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, status::CellChildId(grid_.row, grid_.col));
+}
+
+RECT StatusGridControl::CellRect(int row, int col) const {
+  const GridGeometry& g = geometry_;
+  return RECT{col * g.column_width, row * g.row_height, (col + 1) * g.column_width, (row + 1) * g.row_height};
+}
+
+bool StatusGridControl::CellAt(POINT point, int& row, int& col) const {
+  if (geometry_.row_height <= 0 || geometry_.column_width <= 0 || point.x < 0 || point.y < 0) return false;
+  row = point.y / geometry_.row_height;
+  col = point.x / geometry_.column_width;
+  return InGrid(row, col);
+}
+
+// The accessible object is made on the first request and kept while the
+// window exists, so a client's references stay valid between requests.
+LRESULT StatusGridControl::OnGetObject(WPARAM wparam, LPARAM lparam) {
+  if (static_cast<LONG>(lparam) != static_cast<LONG>(OBJID_CLIENT))
+    return Window::OnMessage(WM_GETOBJECT, wparam, lparam);
+  if (!accessible_) accessible_ = new StatusGridAccessible(this);
+  return LresultFromObject(__uuidof(IAccessible), wparam, accessible_);
+}
+
+void StatusGridControl::LetGoOfAccessible() {
+  if (!accessible_) return;
+  accessible_->Detach();
+  accessible_->Release();
+  accessible_ = nullptr;
 }
 
 bool StatusGridControl::Select(int row, int col) {
@@ -71,7 +104,8 @@ bool StatusGridControl::Select(int row, int col) {
     InvalidateRect(handle(), nullptr, FALSE);
   }
   AnnounceCurrentCell();
-  if (GetFocus() == handle()) NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+  if (GetFocus() == handle())
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, status::CellChildId(grid_.row, grid_.col));
   return true;
 }
 
@@ -94,8 +128,7 @@ bool StatusGridControl::OnKey(WPARAM key) {
 
 void StatusGridControl::DrawCell(HDC dc, int row, int col) const {
   const status::GridCell& cell = grid_.At(row, col);
-  const GridGeometry& g = geometry_;
-  RECT rect{col * g.column_width, row * g.row_height, (col + 1) * g.column_width, (row + 1) * g.row_height};
+  const RECT rect = CellRect(row, col);
   // The grid lines are the last pixel row and column of every cell.
   FillSolid(dc, rect, GetSysColor(IsFixed(row, col) ? COLOR_WINDOWFRAME : COLOR_BTNFACE));
   RECT inner{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
@@ -162,17 +195,23 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       break;
     case WM_LBUTTONDOWN: {
       SetFocus(handle());
-      const int x = static_cast<short>(LOWORD(lparam)), y = static_cast<short>(HIWORD(lparam));
-      if (geometry_.row_height > 0 && geometry_.column_width > 0)
-        Select(y / geometry_.row_height, x / geometry_.column_width);
+      const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      int row = 0, col = 0;
+      if (CellAt(point, row, col)) Select(row, col);
       return 0;
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       has_focus_ = message == WM_SETFOCUS;
       InvalidateRect(handle(), nullptr, FALSE);
-      if (has_focus_) NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, CHILDID_SELF);
+      if (has_focus_)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, status::CellChildId(grid_.row, grid_.col));
       return 0;
+    case WM_GETOBJECT:
+      return OnGetObject(wparam, lparam);
+    case WM_DESTROY:
+      LetGoOfAccessible();
+      break;
   }
   return Window::OnMessage(message, wparam, lparam);
 }

@@ -1,8 +1,9 @@
 // MSFlexGrid1: a small grid control that draws a status grid model. Row 0 and
 // column 0 are fixed (header colour); every cell has its text, text colour and
 // background, or the control's own colours where the model gives none. It has
-// a current cell (keys and clicks move it) whose text is its window text, and
-// answers the queries of app/status_grid_ids.h.
+// a current cell (keys and clicks move it) whose text is its window text,
+// answers the queries of app/status_grid_ids.h, and shows screen readers
+// every cell (app/status_grid_accessible.h).
 #pragma once
 #include <windows.h>
 
@@ -14,13 +15,25 @@ struct GridGeometry {
   int column_width;  // pixels
 };
 
+class StatusGridAccessible;
+
 class StatusGridControl : public Window {
  public:
+  StatusGridControl() = default;
+  ~StatusGridControl() override;
   // A child control at `bounds` (parent client pixels), drawing with `font`
   // (not owned). It starts with an empty grid.
   bool Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font);
   // Takes the grid to draw; repaints only when it differs from what is shown.
   void Show(const status::StatusGrid& grid);
+
+  const status::StatusGrid& Model() const { return grid_; }
+  bool HasFocus() const { return has_focus_; }
+  // Moves the current cell; false off the grid.
+  bool Select(int row, int col);
+  // A cell's rectangle and the cell under a point, in client pixels.
+  RECT CellRect(int row, int col) const;
+  bool CellAt(POINT point, int& row, int& col) const;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -29,12 +42,14 @@ class StatusGridControl : public Window {
   void Paint();
   void DrawCell(HDC dc, int row, int col) const;
   LRESULT Query(UINT message, WPARAM row, LPARAM col) const;
-  bool Select(int row, int col);
   void AnnounceCurrentCell();
+  LRESULT OnGetObject(WPARAM wparam, LPARAM lparam);
+  void LetGoOfAccessible();
   bool OnKey(WPARAM key);
 
   status::StatusGrid grid_;
   GridGeometry geometry_{};
   HFONT font_ = nullptr;
   bool has_focus_ = false;
+  StatusGridAccessible* accessible_ = nullptr;  // one reference, while the window exists
 };

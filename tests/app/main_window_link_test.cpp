@@ -2,6 +2,7 @@
 // the entry being typed and its entity's status, a stored contact is appended
 // to the snapshot once, and "終了" ends both programs and writes the status.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,109 @@ TEST_F(MainWindowLink, ClosingTheFrameLeavesTheLogbookOpenAndTheStatusFilesAsThe
   EXPECT_NE(test::ReadFile(app_ + "Tovaro_posi.ini").find("[Position_Tovaro]"), std::string::npos);
   SendMessageA(logbook_, WM_CLOSE, 0, 0);
   EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+// What a screen reader holds of a window: the accessible object of its client
+// area, asked for from this process as an assistive tool would.
+class ScreenReader {
+ public:
+  explicit ScreenReader(HWND grid) {
+    entered_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    result_ = AccessibleObjectFromWindow(grid, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&grid_));
+  }
+  HRESULT result() const { return result_; }
+  ~ScreenReader() {
+    if (grid_) grid_->Release();
+    if (entered_) CoUninitialize();
+  }
+  IAccessible* operator->() const { return grid_; }
+  explicit operator bool() const { return grid_ != nullptr; }
+
+  static VARIANT Child(long id) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+  }
+  // A text of the cell through `get`, in the ANSI code page.
+  template <typename Get>
+  std::string Text(Get get, long id) {
+    BSTR text = nullptr;
+    if (FAILED((grid_->*get)(Child(id), &text)) || !text) return "";
+    char ansi[256] = "";
+    WideCharToMultiByte(CP_ACP, 0, text, -1, ansi, sizeof ansi, nullptr, nullptr);
+    SysFreeString(text);
+    return ansi;
+  }
+
+ private:
+  bool entered_ = false;
+  HRESULT result_ = E_FAIL;
+  IAccessible* grid_ = nullptr;
+};
+
+// What a screen reader gets from the main window's grid for an entry of
+// VK2AAA on 21 MHz CW (the log has VK2AAA on 14 MHz CW confirmed and VK3BBB
+// on 7 MHz SSB); the reader lets go of the grid when done.
+void HearTheGrid(HWND grid) {
+  const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7), b21 = vocab::BandIndexOf(21);
+  auto child = [](int row, int col) { return long{row} * 7 + col + 1; };
+  ScreenReader reader(grid);
+  ASSERT_TRUE(reader) << "no accessible object for the grid: " << std::hex << reader.result();
+  long count = 0;
+  EXPECT_EQ(reader->get_accChildCount(&count), S_OK);
+  EXPECT_EQ(count, 16 * 7);
+  struct Case {
+    int row, col;
+    const char *name, *description, *value;
+    long role;
+  };
+  const Case cases[] = {
+      {b14, kCw, "CW", "14 MHz CW", "QSL 確認済み、このコールと交信済み", ROLE_SYSTEM_CELL},
+      {b7, kSsb, "SSB", "7 MHz SSB", "交信済み", ROLE_SYSTEM_CELL},
+      {b21, kCw, "", "21 MHz CW", "", ROLE_SYSTEM_CELL},
+      {b21, 0, "21", "", "現在のバンド・モード", ROLE_SYSTEM_ROWHEADER},
+      {0, kSsb, "SSB", "", "", ROLE_SYSTEM_COLUMNHEADER},
+  };
+  for (const Case& c : cases) {
+    const long id = child(c.row, c.col);
+    EXPECT_EQ(reader.Text(&IAccessible::get_accName, id), c.name) << c.row << "," << c.col;
+    EXPECT_EQ(reader.Text(&IAccessible::get_accDescription, id), c.description) << c.row << "," << c.col;
+    EXPECT_EQ(reader.Text(&IAccessible::get_accValue, id), c.value) << c.row << "," << c.col;
+    VARIANT role;
+    EXPECT_EQ(reader->get_accRole(ScreenReader::Child(id), &role), S_OK);
+    EXPECT_EQ(role.lVal, c.role) << c.row << "," << c.col;
+  }
+
+  // The cell's place: inside the grid, and the point in its middle is the cell.
+  long left = 0, top = 0, width = 0, height = 0;
+  ASSERT_EQ(reader->accLocation(&left, &top, &width, &height, ScreenReader::Child(child(b14, kCw))), S_OK);
+  RECT grid_rect;
+  GetWindowRect(grid, &grid_rect);
+  EXPECT_TRUE(width > 0 && height > 0 && left >= grid_rect.left && top >= grid_rect.top &&
+              left + width <= grid_rect.right && top + height <= grid_rect.bottom);
+  VARIANT hit;
+  ASSERT_EQ(reader->accHitTest(left + width / 2, top + height / 2, &hit), S_OK);
+  EXPECT_EQ(hit.lVal, child(b14, kCw));
+
+  // Selecting a cell makes it the current one; the selection reports it.
+  EXPECT_EQ(reader->accSelect(SELFLAG_TAKESELECTION, ScreenReader::Child(child(b7, kSsb))), S_OK);
+  EXPECT_EQ(SendMessageA(grid, kGridCurrentCell, 0, 0), MAKELONG(kSsb, b7));
+  VARIANT selected;
+  ASSERT_EQ(reader->get_accSelection(&selected), S_OK);
+  EXPECT_EQ(selected.lVal, child(b7, kSsb));
+  EXPECT_EQ(reader.Text(&IAccessible::get_accName, CHILDID_SELF), "SSB") << "the grid's own name is its current cell's";
+}
+
+TEST_F(MainWindowLink, ScreenReadersHearEveryCellOfTheGrid) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  TypeEntry("VK2AAA", "21.020", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  ASSERT_NO_FATAL_FAILURE(HearTheGrid(Grid()));
+  PostMessageA(main_, WM_COMMAND, kMnuEnd, 0);
+  EXPECT_TRUE(tovaro_.Ended(10000));
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "status/band_mode_highlight.h"
+#include "status/grid_cell_access.h"
 
 using status::GridCell;
 using status::Rgb;
@@ -101,3 +103,58 @@ TEST(HighlightBandMode, MarksBandAndModeOrSaysWhatIsNotRecognised) {
 }
 
 }  // namespace
+
+// What a screen reader hears of a cell: its text, where it is, and in words
+// what its colours say.
+TEST(GridCellAccess, NamesDescribesAndValuesEachCell) {
+  using namespace status;
+  StatusGrid grid;
+  ResetStatusGrid(grid);
+  const int b14 = vocab::BandIndexOf(14), cw = 1, ssb = 2, fm = 4;
+  grid.At(b14, cw) = {"   CW", kConfirmedText, kOwnCallBack};
+  grid.At(b14, ssb) = {"  SSB", kWorkedText, std::nullopt};
+  grid.At(b14, 0).back = kHighlightBack;
+  struct Case {
+    int row, col;
+    const char *name, *description, *value;
+  };
+  const Case cases[] = {
+      {b14, cw, "CW", "14 MHz CW", "QSL 確認済み、このコールと交信済み"},
+      {b14, ssb, "SSB", "14 MHz SSB", "交信済み"},
+      {b14, fm, "", "14 MHz FM", ""},
+      {1, 6, "", "1.9 MHz SSTV", ""},
+      {b14, 0, "14", "", "現在のバンド・モード"},
+      {0, cw, "CW", "", ""},
+      {0, 0, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CellName(grid, c.row, c.col), c.name) << c.row << "," << c.col;
+    EXPECT_EQ(CellDescription(c.row, c.col), c.description) << c.row << "," << c.col;
+    EXPECT_EQ(CellValue(grid, c.row, c.col), c.value) << c.row << "," << c.col;
+  }
+}
+
+TEST(GridCellAccess, ChildNumbersCoverTheGridInReadingOrderAndStepsStayInside) {
+  using namespace status;
+  long expected = 1;
+  for (int r = 0; r < kGridRows; ++r)
+    for (int c = 0; c < kGridCols; ++c) {
+      ASSERT_EQ(CellChildId(r, c), expected++);
+      int row = -1, col = -1;
+      ASSERT_TRUE(CellOfChild(CellChildId(r, c), row, col));
+      EXPECT_EQ(std::pair(row, col), std::pair(r, c));
+    }
+  int row = 0, col = 0;
+  for (long outside : {0L, -1L, kGridCellCount + 1}) EXPECT_FALSE(CellOfChild(outside, row, col)) << outside;
+
+  const long first = CellChildId(0, 0), end_of_row = CellChildId(0, kGridCols - 1), last = kGridCellCount;
+  EXPECT_EQ(StepFromCell(first, CellStep::kUp), 0);
+  EXPECT_EQ(StepFromCell(first, CellStep::kLeft), 0);
+  EXPECT_EQ(StepFromCell(first, CellStep::kPrevious), 0);
+  EXPECT_EQ(StepFromCell(first, CellStep::kDown), CellChildId(1, 0));
+  EXPECT_EQ(StepFromCell(end_of_row, CellStep::kRight), 0);
+  EXPECT_EQ(StepFromCell(end_of_row, CellStep::kNext), CellChildId(1, 0));
+  EXPECT_EQ(StepFromCell(last, CellStep::kDown), 0);
+  EXPECT_EQ(StepFromCell(last, CellStep::kNext), 0);
+  EXPECT_EQ(StepFromCell(0, CellStep::kNext), 0) << "the grid itself is no cell";
+}
