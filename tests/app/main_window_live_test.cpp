@@ -141,6 +141,13 @@ TEST_F(LiveLink, AutoFlagZeroOffersHamlogWhichStartsTheLogbookAndAttaches) {
   PostMessageA(main_, WM_COMMAND, kMnuHamlog, 0);
   ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
   ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  // The item is hidden now, and disabled with it: its command, even sent from
+  // outside once the logbook is gone, starts nothing.
+  SendMessageA(logbook_, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([] { return LogbookWindows() == 0; }));
+  PostMessageA(main_, WM_COMMAND, kMnuHamlog, 0);
+  Sleep(1500);
+  EXPECT_EQ(LogbookWindows(), 0);
   EndWithTheEndCommand();
 }
 
