@@ -5,6 +5,15 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
+# Compiles go through ccache when the machine has it. Paths inside the tree
+# are hashed relative to it and the working folder not at all, so a fresh
+# clone at another path reuses what earlier builds compiled.
+ifneq ($(shell command -v ccache 2>/dev/null),)
+export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= 1
+endif
+
 .PHONY: all deps native win64 win32 test test-native test-win64 check-win32 \
         demo bench dist fuzz clean
 
@@ -20,8 +29,9 @@ native: build/native/CMakeCache.txt
 	cmake --build build/native -j $(JOBS)
 win64: build/win64/CMakeCache.txt
 	cmake --build build/win64 -j $(JOBS)
+# Only what ships and what check-win32 checks: nothing else runs as 32-bit.
 win32: build/win32/CMakeCache.txt
-	cmake --build build/win32 -j $(JOBS)
+	cmake --build --preset win32 -j $(JOBS)
 
 test-native: native
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)

@@ -4,11 +4,18 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# tovaro_add_test(NAME SOURCES... [LIBS libs...] [WINDOWS_ONLY] [NATIVE_ONLY] [GUI])
+# tovaro_add_test(NAME SOURCES... [LIBS libs...] [WINDOWS_ONLY] [NATIVE_ONLY] [GUI]
+#                 [OWN_WINE_PREFIX] [COST seconds])
 # One executable is one ctest test: under Wine every process start costs,
 # so the cases of an executable run in one go.
+# OWN_WINE_PREFIX: under Wine the test runs in a prefix of its own, so its
+# windows and those of the programs it starts are apart from every other
+# test's (Tovaro follows whichever logbook window it finds), and it may run
+# beside them.
+# COST: about the seconds it takes, so that ctest starts the long tests first
+# even in a fresh tree (one without times from an earlier run).
 function(tovaro_add_test name)
-  cmake_parse_arguments(T "WINDOWS_ONLY;NATIVE_ONLY;GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "WINDOWS_ONLY;NATIVE_ONLY;GUI;OWN_WINE_PREFIX" "COST" "SOURCES;LIBS" ${ARGN})
   if(T_WINDOWS_ONLY AND NOT WIN32)
     return()
   endif()
@@ -22,5 +29,11 @@ function(tovaro_add_test name)
     ENVIRONMENT "TOVARO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui)
+  endif()
+  if(T_OWN_WINE_PREFIX AND WIN32)
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TOVARO_OWN_WINE_PREFIX=${name}")
+  endif()
+  if(T_COST)
+    set_tests_properties(${name} PROPERTIES COST ${T_COST})
   endif()
 endfunction()
