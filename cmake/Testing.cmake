@@ -25,7 +25,9 @@ function(tovaro_add_test name)
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-  set_tests_properties(${name} PROPERTIES
+  # A hung test (a message box nobody answers) fails after minutes, not
+  # after ctest's default of 25.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300
     ENVIRONMENT "TOVARO_SOURCE_DIR=${PROJECT_SOURCE_DIR};TOVARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
   if(T_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui)
