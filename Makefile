@@ -3,6 +3,10 @@
 #   make test   build the three trees and run every test
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
+# The Wine tests spend most of their time waiting for windows and processes,
+# and the ones that show windows run in prefixes of their own: twice as many
+# at once as there are cores.
+WINE_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
 # Compiles go through ccache when the machine has it. Paths inside the tree
@@ -38,7 +42,7 @@ test-native: native
 
 test-win64: win64
 	scripts/wine-prefix $(CURDIR)/build/win64/wineprefix
-	$(XVFB) ctest --test-dir build/win64 --output-on-failure -j $(JOBS)
+	$(XVFB) ctest --test-dir build/win64 --output-on-failure -j $(WINE_JOBS)
 
 check-win32: win32
 	scripts/check-win32 build/win32/bin
