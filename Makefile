@@ -47,10 +47,12 @@ test-win64: win64
 check-win32: win32
 	scripts/check-win32 build/win32/bin
 
+# The native tests keep the cores busy while the Wine tests mostly wait: the
+# two suites run side by side, each one's output shown once it is done.
 test: deps
 	scripts/check-layers
 	$(MAKE) native win64 win32
-	$(MAKE) test-native test-win64 check-win32
+	$(MAKE) -j3 --output-sync=target test-native test-win64 check-win32
 	@echo "make test: all passed"
 
 demo: deps
