@@ -9,10 +9,13 @@ JOBS ?= $(shell nproc)
 WINE_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
 
-# Compiles go through ccache when the machine has it. Paths inside the tree
-# are hashed relative to it and the working folder not at all, so a fresh
-# clone at another path reuses what earlier builds compiled.
-ifneq ($(shell command -v ccache 2>/dev/null),)
+# Compiles go through ccache when the machine has it and its cache can be
+# written. Paths inside the tree are hashed relative to it and the working
+# folder not at all, so a fresh clone at another path reuses what earlier
+# builds compiled.
+CCACHE_USABLE := $(shell command -v ccache >/dev/null 2>&1 && dir=$$(ccache -k cache_dir 2>/dev/null) && \
+                   mkdir -p "$$dir" 2>/dev/null && [ -w "$$dir" ] && echo yes)
+ifeq ($(CCACHE_USABLE),yes)
 export CMAKE_CXX_COMPILER_LAUNCHER ?= ccache
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= 1
