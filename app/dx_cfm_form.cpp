@@ -22,6 +22,8 @@
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/snapshot_copy.h"
+#include "core/file_stamp.h"
+#include "core/startup.h"
 #include "core/startup_logic.h"
 
 namespace {
@@ -273,7 +275,12 @@ void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen
       core::SetSnapshotPaths(state, plan);
       if (database_chosen || !core::FileExists(state.snapshot_hdb)) {
         const std::string failed = core::CopySnapshot(state.app_dir, plan);
-        if (!failed.empty()) core::ShowMessage(msg::kSnapshotCopyFailed + failed);
+        if (failed.empty()) {
+          state.hdb_stamp = core::FileStamp(state.hdb_path);  // refreshed now
+        } else {
+          core::ShowMessage(msg::kSnapshotCopyFailed + failed);
+          core::ForgetDatabaseStamp(state);
+        }
       }
     }
   }

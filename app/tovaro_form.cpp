@@ -24,7 +24,7 @@
 #include "confirm/status_files.h"
 #include "confirm/status_lookup.h"
 #include "core/file_ops.h"
-#include "core/file_stamp.h"
+#include "core/startup.h"
 #include "core/host_binding.h"
 #include "core/settings.h"
 #include "status/special_lookup.h"
@@ -249,7 +249,7 @@ std::string CountRecords(const std::string& path) {
 // The link's side of the load: the record count, then the logbook program
 // started or offered.
 void StartLink(SessionState& state, TovaroForm& form) {
-  if (core::FileExists(state.hdb_path)) state.hdb_stamp = core::FileStamp(state.hdb_path);
+  core::RecordDatabaseStamp(state);
   SaveSettings(state);
   state.record_count = CountRecords(state.hdb_read_path);
   // "1" starts the logbook, or follows the one already running; any other

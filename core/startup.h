@@ -28,6 +28,14 @@ enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
 StartupResult RunStartup(SessionState& state, const std::string& program_folder,
                          const StartupHooks& hooks);
 
+// When the main window opens, the database's current stamp becomes the one
+// the snapshot was refreshed at. A refresh that failed empties the stamp,
+// and an empty stamp stays empty, so the next start tries the refresh again
+// rather than keeping the old snapshot for good.
+void RecordDatabaseStamp(SessionState& state);
+// What a failed refresh does to the stamp.
+void ForgetDatabaseStamp(SessionState& state);
+
 // The folder of the running program (without trailing backslash).
 std::string ProgramFolder();
 

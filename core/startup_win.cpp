@@ -32,6 +32,7 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
   std::string failed = CopySnapshot(state.app_dir, plan);
   if (!failed.empty()) {
     hooks.message_box(msg::kSnapshotCopyFailed + failed);
+    ForgetDatabaseStamp(state);
     return true;
   }
   state.hdb_stamp = stamp;
@@ -70,12 +71,18 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
     hooks.open_main(state);
-    if (FileExists(state.hdb_path)) state.hdb_stamp = FileStamp(state.hdb_path);
+    RecordDatabaseStamp(state);
   } else {
     hooks.open_main(state);
   }
   return StartupResult::kMainOpened;
 }
+
+void RecordDatabaseStamp(SessionState& state) {
+  if (!state.hdb_stamp.empty() && FileExists(state.hdb_path)) state.hdb_stamp = FileStamp(state.hdb_path);
+}
+
+void ForgetDatabaseStamp(SessionState& state) { state.hdb_stamp.clear(); }
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 2] = "";

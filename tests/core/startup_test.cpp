@@ -127,6 +127,18 @@ TEST_F(Startup, FailedCopyKeepsTheEarlierSnapshotAndSkipsTheBuild) {
   EXPECT_EQ(events_.find("build"), std::string::npos);
   EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "old");
   EXPECT_FALSE(test::Exists(App("Tovaro_snapshot_0.tmp")));
+
+  // The main window keeps no stamp for the old snapshot, so the next start
+  // tries again, and once the copy works it refreshes and builds.
+  core::RecordDatabaseStamp(state_);
+  EXPECT_EQ(state_.hdb_stamp, "");
+  SaveSettings(state_);
+  MakeLog("Hamlog", ".hdb");
+  events_.clear();
+  SessionState next_start;
+  EXPECT_EQ(core::RunStartup(next_start, app_, hooks_), core::StartupResult::kMainOpened);
+  EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
+  EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "new Hamlog.hdb");
 }
 
 LRESULT CALLBACK PlainWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
