@@ -29,18 +29,32 @@ std::string FreshFolderPath(const std::string& leaf) {
          kSeparator;
 }
 
+// A path of ANSI bytes for std::filesystem, which would read a narrow string
+// in another code set on Windows and miss a folder with a Japanese name.
+std::filesystem::path FileSystemPath(const std::string& bytes) {
+#if defined(_WIN32)
+  const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), length);
+  return wide;
+#else
+  return bytes;
+#endif
+}
+
+void RemoveTree(const std::string& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(FileSystemPath(path), ignored);
+}
+
 }  // namespace
 
 ScratchFolder::ScratchFolder(const std::string& leaf) : path(FreshFolderPath(leaf)) {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
+  RemoveTree(path);
   MakeDir(path);
 }
 
-ScratchFolder::~ScratchFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
+ScratchFolder::~ScratchFolder() { RemoveTree(path); }
 
 bool MakeDir(const std::string& path) {
 #if defined(_WIN32)
