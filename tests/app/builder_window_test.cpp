@@ -17,6 +17,7 @@
 #include "core/vocabulary.h"
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
+#include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
 #include "tests/support/logbook_records.h"
@@ -34,9 +35,7 @@ class BuilderWindow : public testing::Test {
   BuilderWindow() : root_("builder") {
     app_ = root_.path + "トバロ\\";
     test::MakeDir(app_);
-    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "DX_cfm.mas",
-                             "JA_cfm.mas"})
-      CopyFileA((drive::ProgramFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
+    test::InstallTovaro(app_);
   }
 
   // A log in a folder of its own; without the logbook's master file on request.

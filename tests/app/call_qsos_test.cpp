@@ -14,6 +14,7 @@
 #include "core/vocabulary.h"
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
+#include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
 #include "tests/support/logbook_records.h"
@@ -31,11 +32,7 @@ class CallQsos : public testing::Test {
   CallQsos() : root_("call_qsos") {
     app_ = root_.path + "トバロ\\";
     test::MakeDir(app_);
-    const std::string bin = drive::ProgramFolder();
-    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
-                             names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv,
-                             names::kCountryCodeFile})
-      CopyFileA((bin + file).c_str(), (app_ + file).c_str(), FALSE);
+    test::InstallTovaro(app_);
     log_ = root_.path + "Hamlog.hdb";
     test::WriteFile(app_ + names::kSettingsFile,
                     "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");

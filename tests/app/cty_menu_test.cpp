@@ -14,6 +14,7 @@
 #include "app/tovaro_form_ids.h"
 #include "core/names.h"
 #include "substitute/database.h"
+#include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
 
@@ -30,10 +31,7 @@ class CtyMenu : public testing::Test {
     app_ = root_.path + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
     test::MakeDir(app_);
     const std::string bin = drive::ProgramFolder();
-    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
-                             names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv,
-                             names::kCountryCodeFile})
-      CopyFileA((bin + file).c_str(), (app_ + file).c_str(), FALSE);
+    test::InstallTovaro(app_);
     test::MakeDir(app_ + "cty_dat");
     test::MakeDir(app_ + "cty_dat\\dat");
     CopyFileA((bin + "cty_dat\\Help_ctydat.txt").c_str(), HelpPath().c_str(), FALSE);

@@ -293,9 +293,7 @@ TEST_F(LiveLink, ADomesticContactReachesJaQsosOnEnd) {
 TEST_F(LiveLink, InTheLogbooksFolderTovaroRefusesAndTheLogStaysTheLogbooks) {
   WriteLog();
   const std::string folder = root_.path;
-  for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
-                           "DX_cfm.mas", "JA_cfm.mas"})
-    CopyFileA((test::BinFolder() + file).c_str(), (folder + file).c_str(), FALSE);
+  test::InstallTovaro(folder);
   const std::string original = test::ReadFile(log_);
   for (const std::string& configured : {log_, folder + "HAMLOG.HDB"}) {
     test::WriteFile(folder + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + configured + "\r\nDX_cfm_auto_flag=0\r\n");

@@ -21,6 +21,7 @@
 #include "core/vocabulary.h"
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
+#include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "text/sjis.h"
 #include "tools/drive/window_drive.h"
@@ -69,15 +70,10 @@ class OperatorSession : public testing::Test {
     logs_ = root_.path + "表log\\";
     test::MakeDir(app_);
     test::MakeDir(logs_);
-    const std::string bin = drive::ProgramFolder();
     // The program folder as the zip lays it out; the logbook's libraries are
     // found beside the program.
-    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
-                             names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv,
-                             names::kCountryCodeFile})
-      CopyFileA((bin + file).c_str(), (app_ + file).c_str(), FALSE);
-    for (const char* file : {"Hamlogw.exe", "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat"})
-      CopyFileA((bin + file).c_str(), (logs_ + file).c_str(), FALSE);
+    test::InstallTovaro(app_);
+    test::InstallLogbook(logs_);
     test::WriteFile(app_ + names::kDxSpecialFile, "VK2AAA,776A,VK,Australia\r\n");
     log_ = logs_ + "Hamlog.hdb";
     hamlog::LogWriter writer;

@@ -16,6 +16,7 @@
 #include "core/vocabulary.h"
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
+#include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/logbook_records.h"
 
@@ -25,13 +26,6 @@ using namespace tovaro_form;
 
 inline constexpr const char* kAustralia = "776A";
 inline constexpr int kCw = 1, kSsb = 2;
-
-inline std::string BinFolder() {
-  char path[MAX_PATH * 2];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string text(path, n);
-  return text.substr(0, text.rfind('\\') + 1);
-}
 
 inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
   for (int waited = 0; waited < ms; waited += 50) {
@@ -77,9 +71,7 @@ class MainWindowLink : public testing::Test {
     app_ = root_.path + "トバロ\\";
     test::MakeDir(app_);
     // The build puts the shipped masters beside the programs.
-    for (const char* file : {"Tovaro.exe", names::kRankelDll, "Hamlog50.dll", "Thdll2Vb.dll", "cty.dat",
-                             "DX_cfm.mas", "JA_cfm.mas"})
-      CopyFileA((BinFolder() + file).c_str(), (app_ + file).c_str(), FALSE);
+    InstallTovaro(app_);
     log_ = root_.path + "Hamlog.hdb";
     test::WriteFile(app_ + "Tovaro.ini",
                     "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\n");
@@ -141,8 +133,7 @@ class MainWindowLink : public testing::Test {
 
   // The logbook program beside the log, where Tovaro starts it from.
   void PutLogbookBesideTheLog() {
-    for (const char* file : {"Hamlogw.exe", "cty.dat"})
-      CopyFileA((BinFolder() + file).c_str(), (root_.path + file).c_str(), FALSE);
+    InstallLogbook(root_.path);
   }
 
   void TypeEntry(const char* call, const char* freq, const char* mode, const char* code) {

@@ -1,0 +1,35 @@
+// Program folders the window tests install from the build's bin folder:
+// Tovaro with everything it reads beside itself, and the substitute logbook
+// with its libraries.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+#include "core/names.h"
+
+namespace test {
+
+// The folder of the running test, which is the build's bin folder.
+inline std::string BinFolder() {
+  char path[MAX_PATH * 2];
+  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string text(path, n);
+  return text.substr(0, text.rfind('\\') + 1);
+}
+
+inline void InstallFiles(const std::string& folder, std::initializer_list<const char*> files) {
+  for (const char* file : files) CopyFileA((BinFolder() + file).c_str(), (folder + file).c_str(), FALSE);
+}
+
+// `folder` ends in a backslash.
+inline void InstallTovaro(const std::string& folder) {
+  InstallFiles(folder, {"Tovaro.exe", names::kRankelDll, names::kHamlog50Dll, names::kThdll2VbDll, "cty.dat",
+                        names::kDxMasterFile, names::kJaMasterFile, names::kMasterDxCsv, names::kCountryCodeFile});
+}
+
+inline void InstallLogbook(const std::string& folder) {
+  InstallFiles(folder, {"Hamlogw.exe", names::kHamlog50Dll, names::kThdll2VbDll, "cty.dat"});
+}
+
+}  // namespace test
