@@ -4,7 +4,8 @@
 // gives the whole time, and against a tape of that library's answers played
 // back from memory, which gives Tovaro's own time (classification, sorting
 // the worked keys, the status lookup, painting). The library's share is the
-// difference, so no clock is read inside the hundred thousand library calls.
+// difference, so no clock is read inside the tens of thousands of library
+// calls.
 //   link_lookup_bench PROGRAM_FOLDER CALL...
 #include <unistd.h>
 
@@ -39,9 +40,8 @@ const host::HostApi* real = nullptr;
 
 // The library's answers to one lookup, in the order asked: every call's
 // result, and the text of each ThwString after a byte holding its length, NUL
-// included, one after another.
-// Kept compact so that playing them back costs about what reading them from
-// a record buffer would.
+// included, one after another. Kept compact, so that playing them back costs
+// about what reading them from a record buffer would.
 struct Tape {
   std::vector<int32_t> results;
   std::string texts;
