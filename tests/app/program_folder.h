@@ -4,22 +4,18 @@
 #pragma once
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "core/names.h"
+#include "tools/drive/window_drive.h"
 
 namespace test {
 
-// The folder of the running test, which is the build's bin folder.
-inline std::string BinFolder() {
-  char path[MAX_PATH * 2];
-  DWORD n = GetModuleFileNameA(nullptr, path, sizeof path);
-  std::string text(path, n);
-  return text.substr(0, text.rfind('\\') + 1);
-}
-
+// From the folder of the running test, which is the build's bin folder.
 inline void InstallFiles(const std::string& folder, std::initializer_list<const char*> files) {
-  for (const char* file : files) CopyFileA((BinFolder() + file).c_str(), (folder + file).c_str(), FALSE);
+  const std::string bin = drive::ProgramFolder();
+  for (const char* file : files) CopyFileA((bin + file).c_str(), (folder + file).c_str(), FALSE);
 }
 
 // `folder` ends in a backslash.

@@ -108,7 +108,7 @@ class MainWindowLink : public testing::Test {
   }
 
   void StartLogbook() {
-    ASSERT_TRUE(hamlogw_.Start("\"" + BinFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
+    ASSERT_TRUE(hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
     ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
     // Its form is ready once the window is shown with its store button.
     ASSERT_TRUE(WaitFor([&] {
