@@ -198,9 +198,7 @@ TEST_F(LiveLink, ASecondTovaroEndsBeforeItTouchesAnything) {
   test::Process second;
   ASSERT_TRUE(second.Start("\"" + app_ + "Tovaro.exe\""));
   ASSERT_TRUE(second.Ended(10000));
-  DWORD code = 1;
-  GetExitCodeProcess(second.info.hProcess, &code);
-  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(second.ExitCode(), 0u);
   EXPECT_EQ(test::ReadFile(Snapshot()), snapshot);
   EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status);
   EXPECT_EQ(test::ReadFile(app_ + "Tovaro.ini"), settings);

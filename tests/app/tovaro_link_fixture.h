@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <utility>
 #include <string>
 
 #include "app/tovaro_form_ids.h"
@@ -19,6 +17,7 @@
 #include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "tests/support/logbook_records.h"
+#include "tools/drive/window_drive.h"
 
 namespace test {
 
@@ -27,43 +26,10 @@ using namespace tovaro_form;
 inline constexpr const char* kAustralia = "776A";
 inline constexpr int kCw = 1, kSsb = 2;
 
-inline bool WaitFor(const std::function<bool()>& done, int ms = 15000) {
-  for (int waited = 0; waited < ms; waited += 50) {
-    if (done()) return true;
-    Sleep(50);
-  }
-  return done();
-}
-
-inline std::string TextOf(HWND window, int id) {
-  char text[256] = "";
-  GetDlgItemTextA(window, id, text, sizeof text);
-  return text;
-}
-
-struct Process {
-  Process() = default;
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
-  Process& operator=(Process&& other) noexcept {
-    std::swap(info, other.info);
-    return *this;
-  }
-  PROCESS_INFORMATION info{};
-  ~Process() {
-    if (!info.hProcess) return;
-    if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-  }
-  bool Start(std::string command) {
-    STARTUPINFOA startup{};
-    startup.cb = sizeof startup;
-    return CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &info);
-  }
-  bool Ended(DWORD ms) { return WaitForSingleObject(info.hProcess, ms) == WAIT_OBJECT_0; }
-};
+// The window tests' tools, from the library that drives other programs.
+using drive::Process;
+using drive::WaitFor;
+inline std::string TextOf(HWND window, int id) { return drive::ChildText(window, id); }
 
 class MainWindowLink : public testing::Test {
  protected:

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace drive {
 
@@ -42,6 +43,11 @@ class Process {
   Process() = default;
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
+  // `process = {}` lets go of an ended program, so the object can start another.
+  Process& operator=(Process&& other) noexcept {
+    std::swap(info_, other.info_);
+    return *this;
+  }
   ~Process();
   // `command` is the whole command line; `folder` the working folder (empty: ours).
   bool Start(std::string command, const std::string& folder = "");
