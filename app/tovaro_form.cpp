@@ -228,6 +228,14 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_COMMAND:
       if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
       break;
+    case WM_ACTIVATE:
+      // The grid is the window's one control that takes the keyboard: a
+      // user who switches to Tovaro lands on it and reads it cell by cell.
+      if (LOWORD(wparam) != WA_INACTIVE && !HIWORD(wparam)) {
+        SetFocus(MSFlexGrid1_.handle());
+        return 0;
+      }
+      break;
     case WM_CLOSE:
       CloseMainWindow();
       return 0;

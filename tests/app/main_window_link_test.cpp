@@ -145,6 +145,9 @@ void HearTheGrid(HWND grid) {
   auto child = [](int row, int col) { return long{row} * 7 + col + 1; };
   ScreenReader reader(grid);
   ASSERT_TRUE(reader) << "no accessible object for the grid: " << std::hex << reader.result();
+  VARIANT focus;
+  EXPECT_EQ(reader->get_accFocus(&focus), S_OK) << "the grid has the keyboard";
+  EXPECT_EQ(focus.lVal, child(0, 0)) << "on its first cell";
   long count = 0;
   EXPECT_EQ(reader->get_accChildCount(&count), S_OK);
   EXPECT_EQ(count, 16 * 7);
@@ -194,6 +197,13 @@ TEST_F(MainWindowLink, ScreenReadersHearEveryCellOfTheGrid) {
   ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
   TypeEntry("VK2AAA", "21.020", "CW", kAustralia);
   ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  // Switched to, the main window hands the keyboard to its grid.
+  SetForegroundWindow(main_);
+  GUITHREADINFO gui{};
+  gui.cbSize = sizeof gui;
+  EXPECT_TRUE(WaitFor([&] {
+    return GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &gui) && gui.hwndFocus == Grid();
+  })) << "focus on " << gui.hwndFocus;
   ASSERT_NO_FATAL_FAILURE(HearTheGrid(Grid()));
   PostMessageA(main_, WM_COMMAND, kMnuEnd, 0);
   EXPECT_TRUE(tovaro_.Ended(10000));
