@@ -236,10 +236,9 @@ void ResetCallQsosWindow(SessionState& state) {
   form.Refresh();
 }
 
-void CallQsosSpecialLookup(status::SpecialKind kind, const status::ScanLink& link, SessionState& state,
-                           status::MainView& main) {
+void CallQsosSpecialLookup(status::SpecialKind kind, SessionState& state, status::MainView& main) {
   CallQsosForm& form = TheForm();
   form.Load(state);  // without a window the tables are empty and only the main grid is painted
-  status::SpecialLookup(kind, link, state, form.tables, main, form.view);
+  status::SpecialLookup(kind, IndexLink(), state, form.tables, main, form.view);
   form.Refresh();
 }

@@ -16,5 +16,4 @@ void CloseCallQsosWindow(SessionState& state);
 // loaded yet, so a special call typed before the window was ever shown still
 // finds its table.
 void ResetCallQsosWindow(SessionState& state);
-void CallQsosSpecialLookup(status::SpecialKind kind, const status::ScanLink& link, SessionState& state,
-                           status::MainView& main);
+void CallQsosSpecialLookup(status::SpecialKind kind, SessionState& state, status::MainView& main);

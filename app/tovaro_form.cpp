@@ -113,11 +113,6 @@ void TovaroForm::Refresh() {
   MSFlexGrid1_.Show(view.grid);
 }
 
-status::ScanLink IndexLink() {
-  host::WorkAreas& work = host::Work();
-  return status::ScanLink{&host::Library(), work.index, work.record};
-}
-
 void TovaroForm::ShowEntry(std::string_view code, std::string_view mode, std::string_view band) {
   view.lblCode = code;
   lblMode = mode;
@@ -146,7 +141,7 @@ void TovaroForm::ShowStatus(hostlink::EntityKind kind) {
 
 void TovaroForm::SpecialLookup(hostlink::EntityKind kind) {
   const auto table = kind == hostlink::EntityKind::kDx ? status::SpecialKind::kDx : status::SpecialKind::kJa;
-  CallQsosSpecialLookup(table, IndexLink(), Session(), view);
+  CallQsosSpecialLookup(table, Session(), view);
 }
 
 void TovaroForm::MarkWorked(hostlink::EntityKind kind) {
