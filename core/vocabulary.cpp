@@ -48,25 +48,21 @@ std::string TwoDigits(int n) {
   return buffer;
 }
 
-// The longest leading decimal number of a text (sign, digits, one point;
-// blanks, tabs and line feeds ignored), as its characters.
-std::string LeadingNumber(std::string_view text) {
-  std::string number;
-  bool seen_point = false;
+// Walks the longest leading decimal number of a text (a sign first, digits,
+// one point; blanks, tabs and line feeds ignored), handing each of its
+// characters to `take`, which returns false to stop early.
+template <typename Take>
+void WalkLeadingNumber(std::string_view text, Take take) {
+  bool started = false, seen_point = false;
   for (char c : text) {
     if (IsIgnoredSpace(c)) continue;
-    if ((c == '+' || c == '-') && number.empty()) {
-      number += c;
-    } else if (c >= '0' && c <= '9') {
-      number += c;
-    } else if (c == '.' && !seen_point) {
-      number += c;
-      seen_point = true;
-    } else {
-      break;
-    }
+    const bool sign = (c == '+' || c == '-') && !started;
+    const bool point = c == '.' && !seen_point;
+    if (!sign && !point && !(c >= '0' && c <= '9')) return;
+    seen_point = seen_point || point;
+    started = true;
+    if (!take(c)) return;
   }
-  return number;
 }
 
 // A decimal of up to 15 significant digits and 22 decimals is read in one
@@ -81,27 +77,20 @@ struct ShortDecimal {
   bool negative = false, seen_digit = false, seen_point = false, fits = true;
 
   explicit ShortDecimal(std::string_view text) {
-    bool started = false;
-    for (char c : text) {
-      if (IsIgnoredSpace(c)) continue;
-      if ((c == '+' || c == '-') && !started) {
+    WalkLeadingNumber(text, [this](char c) {
+      if (c == '+' || c == '-') {
         negative = c == '-';
-      } else if (c >= '0' && c <= '9') {
+      } else if (c == '.') {
+        seen_point = true;
+      } else {
         if (digits != 0 || c != '0') ++significant;
         digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
         seen_digit = true;
         if (seen_point) ++decimals;
-        if (significant > 15 || decimals > 22) {
-          fits = false;
-          return;
-        }
-      } else if (c == '.' && !seen_point) {
-        seen_point = true;
-      } else {
-        return;
+        fits = significant <= 15 && decimals <= 22;
       }
-      started = true;
-    }
+      return fits;
+    });
   }
 
   double Value() const {
@@ -117,8 +106,13 @@ struct ShortDecimal {
 
 double NumericValue(std::string_view text) {
   const ShortDecimal number(text);
-  if (!number.fits) return std::strtod(LeadingNumber(text).c_str(), nullptr);
-  return number.seen_digit ? number.Value() : 0.0;
+  if (number.fits) return number.seen_digit ? number.Value() : 0.0;
+  std::string characters;
+  WalkLeadingNumber(text, [&characters](char c) {
+    characters += c;
+    return true;
+  });
+  return std::strtod(characters.c_str(), nullptr);
 }
 
 int BandIndexOf(double mhz) {
