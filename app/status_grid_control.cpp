@@ -39,7 +39,7 @@ bool InGrid(WPARAM row, LPARAM col) {
   return row < static_cast<WPARAM>(status::kGridRows) && col >= 0 && col < status::kGridCols;
 }
 
-bool InGrid(int row, int col) { return row >= 0 && row < status::kGridRows && col >= 0 && col < status::kGridCols; }
+using status::InGrid;
 
 }  // namespace
 

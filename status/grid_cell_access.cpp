@@ -11,8 +11,6 @@ constexpr const char* kWorked = "交信済み";
 constexpr const char* kWithThisCall = "このコールと交信済み";
 constexpr const char* kCurrent = "現在のバンド・モード";
 
-bool InGrid(int row, int col) { return row >= 0 && row < kGridRows && col >= 0 && col < kGridCols; }
-
 std::string Joined(std::string a, const std::string& b) {
   if (a.empty()) return b;
   return b.empty() ? a : a + "、" + b;

@@ -30,6 +30,8 @@ inline constexpr Rgb kBandModeNgBack{255, 0, 0};
 inline constexpr int kGridRows = vocab::kGridBandCount + 1;
 inline constexpr int kGridCols = vocab::kModeCount + 1;
 
+inline bool InGrid(int row, int col) { return row >= 0 && row < kGridRows && col >= 0 && col < kGridCols; }
+
 struct GridCell {
   std::string text;
   std::optional<Rgb> fore;  // empty: the control's own colour
