@@ -3,7 +3,7 @@
 #include "confirm/build.h"
 #include "confirm/program_context.h"
 
-void RunConfirmationBuild(SessionState& state) {
+bool RunConfirmationBuild(SessionState& state) {
   confirm::BuildContext context = confirm::ProgramContext(state);
-  confirm::BuildConfirmationLists(context);  // a failure has told the user itself
+  return confirm::BuildConfirmationLists(context);  // a failure has told the user itself
 }

@@ -5,7 +5,7 @@
 
 void OpenProgressWindow();                  // read_master
 void CloseProgressWindow();
-void RunConfirmationBuild(SessionState& state);  // BuildConfirmationLists
+bool RunConfirmationBuild(SessionState& state);  // BuildConfirmationLists; whether it succeeded
 void OpenBuilderWindow(SessionState& state);     // DX_cfm
 void OpenMainWindow(SessionState& state);        // Tovaro
 

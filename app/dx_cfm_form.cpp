@@ -22,6 +22,7 @@
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/snapshot_copy.h"
+#include "core/snapshot_guard.h"
 #include "core/file_stamp.h"
 #include "core/startup.h"
 #include "core/startup_logic.h"
@@ -265,29 +266,33 @@ void DxCfmForm::Check1_Click() {
 // that same database, refreshed here when the choice changed or none exists.
 // A database chosen but never built is built now, under the progress window
 // as after the start-up's refresh: else the main window would show the
-// previous log's status, and record the new log's stamp so that no later
-// start-up rebuilds it either.
+// previous log's status. The stamp is recorded only for a snapshot refreshed
+// over a status built from the same database.
 void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen_unbuilt) {
+  bool built = true;
+  if (chosen_unbuilt) {
+    OpenProgressWindow();
+    built = RunConfirmationBuild(state);
+    CloseProgressWindow();
+  }
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
     if (core::FileExists(state.hdb_path)) {
       const core::SnapshotPlan plan = core::PlanSnapshot(state.app_dir, state.hdb_path);
       core::SetSnapshotPaths(state, plan);
-      if (database_chosen || !core::FileExists(state.snapshot_hdb)) {
+      if (!core::SnapshotWritable(state)) {
+        core::ShowMessage(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
+        core::ForgetDatabaseStamp(state);
+      } else if (database_chosen || !core::FileExists(state.snapshot_hdb)) {
         const std::string failed = core::CopySnapshot(state.app_dir, plan);
-        if (failed.empty()) {
-          state.hdb_stamp = core::FileStamp(state.hdb_path);  // refreshed now
-        } else {
+        if (!failed.empty()) {
           core::ShowMessage(msg::kSnapshotCopyFailed + failed);
           core::ForgetDatabaseStamp(state);
+        } else if (built) {
+          state.hdb_stamp = core::FileStamp(state.hdb_path);  // refreshed now
         }
       }
     }
-  }
-  if (chosen_unbuilt) {
-    OpenProgressWindow();
-    RunConfirmationBuild(state);
-    CloseProgressWindow();
   }
   OpenMainWindow(state);
 }
@@ -346,7 +351,8 @@ void DxCfmForm::Open(SessionState& state) {
   if (!CreateForm(kCaption, layout.OuterSize(kBodyBox, WS_OVERLAPPEDWINDOW, false))) return;
   CreateControls(layout);
   const int show = RestorePosition(state, kPositionSection);
-  confirm::LoadBuilderForm(state, form_);
+  confirm::BuildContext context = confirm::ProgramContext(state);
+  confirm::LoadBuilderForm(context, form_);
   marks_[0].SetText(form_.txtQSL_Q);
   marks_[1].SetText(form_.txtQSL_S);
   marks_[2].SetText(form_.txtQSL_L);

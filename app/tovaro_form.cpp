@@ -252,7 +252,6 @@ std::string CountRecords(const std::string& path) {
 // The link's side of the load: the record count, then the logbook program
 // started or offered.
 void StartLink(SessionState& state, TovaroForm& form) {
-  core::RecordDatabaseStamp(state);
   SaveSettings(state);
   state.record_count = CountRecords(state.hdb_read_path);
   // "1" starts the logbook, or follows the one already running; any other

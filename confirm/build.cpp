@@ -1,6 +1,7 @@
 #include "confirm/build.h"
 
 #include "confirm/file_system.h"
+#include "core/file_stamp.h"
 
 namespace confirm {
 namespace {
@@ -34,9 +35,30 @@ bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   return ApplyList(ctx, kind, table);
 }
 
+namespace {
+
+// A build that succeeded vouches for the status of the database as it was
+// when the export began: its stamp is recorded, and the settings it used
+// (the skip marks among them) are stored with it, so that the next start
+// neither rebuilds an unchanged log nor a later rebuild drops those marks.
+void RecordBuild(BuildContext& ctx, const std::string& stamp) {
+  ctx.state.hdb_stamp = stamp;
+  ctx.SaveSettings();
+}
+
+}  // namespace
+
 bool RunBuildSteps(BuildContext& ctx) {
   ctx.stats = {};
+  // Without the logbook's library every record would read as empty and the
+  // status would come out blank: nothing is built, nothing is written.
+  std::string why;
+  if (!ctx.BindHost(ctx.state.hdb_read_path, why)) {
+    ctx.Report(why);
+    return false;
+  }
   TidyProgramFolder(ctx.state.app_dir);
+  const std::string stamp = core::FileStamp(ctx.state.hdb_read_path);
   BuildTables built;
   if (!LoadDxMaster(ctx, built) || !LoadJaMaster(ctx, built)) return false;
   bool done = ExportLog(ctx);
@@ -48,6 +70,7 @@ bool RunBuildSteps(BuildContext& ctx) {
   // what the windows show and the files always agree.
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
   for (const ListKind* kind : {&kDxList, &kJaList}) kind->table() = std::move(built.For(*kind));
+  RecordBuild(ctx, stamp);
   return true;
 }
 

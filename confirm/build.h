@@ -28,7 +28,9 @@ struct BuildTables {
 // The settings, then RunBuildSteps.
 bool BuildConfirmationLists(BuildContext& ctx);
 // Masters, export, sort, reduction, application and FinishBuild, on the
-// settings as they are in memory (the builder window's Start).
+// settings as they are in memory (the builder window's Start). Nothing is
+// built without the logbook's library. A build that succeeds records the
+// database's stamp from before the export and stores the settings it used.
 bool RunBuildSteps(BuildContext& ctx);
 
 // Sort, reduction and application of one list when it has any line.

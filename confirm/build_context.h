@@ -34,6 +34,8 @@ struct BuildStats {
 
 struct BuildContext {
   SessionState& state;
+  // The logbook library; when bind_host is set, it binds host.api for the
+  // database a build reads (nullptr, with the reason, when it cannot).
   HostLink host;
   // Loads the sort engine; on failure returns nullptr and says why.
   std::function<RankelFn(std::string& why)> bind_rankel;
@@ -47,6 +49,19 @@ struct BuildContext {
   RankelFn rankel = nullptr;  // bound at the first sort, kept for the run
   BuildStats stats;
 
+  std::function<const host::HostApi*(const std::string& database, std::string& why)> bind_host;
+  // Stores the settings in memory (with the stamp and the skip marks of a
+  // build that succeeded); without it nothing is stored.
+  std::function<void(const SessionState&)> save_settings;
+
+  // The logbook library for a database: true when host.api may be called.
+  bool BindHost(const std::string& database, std::string& why) {
+    if (bind_host) host.api = bind_host(database, why);
+    return host.api != nullptr;
+  }
+  void SaveSettings() const {
+    if (save_settings) save_settings(state);
+  }
   void Report(const std::string& text) const {
     if (message_box) message_box(text);
   }

@@ -6,7 +6,8 @@
 #include "confirm/file_system.h"
 #include "confirm/shorten_path.h"
 #include "confirm/status_tables.h"
-#include "core/file_stamp.h"
+#include "core/file_ops.h"
+#include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
 #include "text/path.h"
@@ -51,9 +52,30 @@ void LoadSettingsOf(BuildContext& ctx) {
   if (ctx.load_settings) ctx.load_settings(ctx.state);
 }
 
+// Start is offered only with the logbook's library at hand; else the status
+// line says why.
+bool LibraryReady(BuildContext& ctx, BuilderForm& form, const std::string& database) {
+  std::string why;
+  if (ctx.BindHost(database, why)) return true;
+  form.lblMsg = why;
+  return false;
+}
+
+// The snapshot a database would have: the program folder and its file name.
+std::string SnapshotOf(const SessionState& state, const std::string& database) {
+  return state.app_dir + database.substr(sjis::FolderWithSeparator(database).size());
+}
+
+// A database in the program folder would be its own snapshot, and Tovaro
+// would write the logbook's database.
+bool InProgramFolder(const SessionState& state, const std::string& database) {
+  return core::SameFile(database, SnapshotOf(state, database));
+}
+
 }  // namespace
 
-void LoadBuilderForm(SessionState& state, BuilderForm& form) {
+void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
+  SessionState& state = ctx.state;
   LoadSettings(state);
   form.txtQSL_Q = sjis::TrimBlanks(state.qsl_q_moji);
   form.txtQSL_S = sjis::TrimBlanks(state.qsl_s_moji);
@@ -61,9 +83,8 @@ void LoadBuilderForm(SessionState& state, BuilderForm& form) {
   form.back_enabled = FileExists(StatusFilePath(state));
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
-    state.hdb_stamp = core::FileStamp(state.hdb_path);
     ShowPaths(form, state, state.hdb_read_path);
-    form.start_enabled = true;
+    form.start_enabled = LibraryReady(ctx, form, state.hdb_read_path);
   } else {
     form.lbl_In_f1 = kChooseDatabase;
     form.lbl_In_f1_colour = TextColour::kRed;
@@ -74,6 +95,10 @@ void LoadBuilderForm(SessionState& state, BuilderForm& form) {
 
 void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path) {
   SessionState& state = ctx.state;
+  if (InProgramFolder(state, path)) {
+    ctx.Report(msg::SnapshotIsDatabase(path, SnapshotOf(state, path)));
+    return;
+  }
   state.hdb_read_path = path;
   state.hdb_path = path;
   form.database_chosen = true;
@@ -81,15 +106,20 @@ void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path)
   form.selected_folder = sjis::FolderWithSeparator(path);
   ShowPaths(form, state, path);
   if (!FileExists(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
-  if (form.missing_master_count == 0) {
+  form.lblMsg.clear();
+  if (form.missing_master_count > 0) {
+    form.start_enabled = false;
+    form.lblMsg = msg::kHostMasterMissing;
+  } else if (LibraryReady(ctx, form, state.hdb_read_path)) {
     form.selected_count = CountRecords(ctx, state.hdb_read_path);
     form.start_enabled = true;
     form.lbl_In_r1 = RightAligned(form.selected_count, 6);
   } else {
     form.start_enabled = false;
   }
+  // Back builds a choice only when Start could.
+  form.chosen_unbuilt = form.start_enabled;
   SaveSettings(state);
-  form.lblMsg.clear();
 }
 
 bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()>& show) {
@@ -107,12 +137,18 @@ bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()
   // A failed build left the status files as they were: Back only over a status file.
   form.back_enabled = built || FileExists(StatusFilePath(state));
   form.lblMsg = built ? kBuildDone : "";
-  // The typed marks served this build; they are stored only by Back.
-  LoadSettingsOf(ctx);
   if (built) {
+    // The build stored the marks it used with its stamp. The snapshot is
+    // refreshed from a database chosen here only when the main window takes
+    // over, and the stamp vouches for the snapshot too: until then it stays
+    // empty, so a start in between refreshes the snapshot.
     form.chosen_unbuilt = false;
+    if (form.database_chosen) state.hdb_stamp.clear();
     state.make_dat = "1";
     SaveSettings(state);
+  } else {
+    // The typed marks served a build that failed: the stored ones are back.
+    LoadSettingsOf(ctx);
   }
   show();
   return built;

@@ -3,7 +3,7 @@
 // windows; the window copies the form onto its controls after each step.
 //
 // Start runs the very build of the start-up sequence (RunBuildSteps) on the
-// settings in memory. Back waits for a running build: it is taken when the
+// settings in memory, the typed skip marks among them. Back waits for a running build: it is taken when the
 // build has ended, so it never leaves half-written status files nor a build
 // running behind a closed window.
 #pragma once
@@ -50,21 +50,27 @@ struct BuilderForm {
   bool building = false;
   PendingClose pending = PendingClose::kNone;
   bool database_chosen = false;  // Open took a database since load
-  bool chosen_unbuilt = false;   // ... and no build has read it since
+  bool chosen_unbuilt = false;   // ... that Start could build, and no build has read it since
 };
 
 // The load: settings, skip marks, the remembered database, Back and Check1.
-// It needs neither the logbook's libraries nor the sort engine.
-void LoadBuilderForm(SessionState& state, BuilderForm& form);
+// Start is enabled for a remembered database only when the logbook's library
+// loads; else the status line says why. The saved stamp is kept: it vouches
+// for a build, and opening the builder is none.
+void LoadBuilderForm(BuildContext& ctx, BuilderForm& form);
 
-// Open with the path the file dialog returned (the dialog ensures it exists):
-// the database becomes the chosen one and is stored at once; its record count
-// is read when its folder holds Hamlog.mst, and Start is enabled only while
-// every choice since load had one.
+// Open with the path the file dialog returned (the dialog ensures it exists).
+// A database in the program folder is refused with a message (it would be its
+// own snapshot) and nothing changes. Otherwise the database becomes the
+// chosen one and is stored at once; its record count is read when its
+// folder holds Hamlog.mst and the logbook's library loads, and Start is
+// enabled only then and while every choice since load had Hamlog.mst; the
+// status line says why Start is not.
 void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path);
 
-// Start: the typed skip marks for this build, the build, then the stored
-// marks back in memory. `show` repaints the window at the points where the
+// Start: the typed skip marks for this build, the build. A build that
+// succeeds stores those marks with it; after a failed one the stored marks
+// are back in memory. `show` repaints the window at the points where the
 // user should see progress. Returns whether a build ran and succeeded.
 bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()>& show);
 

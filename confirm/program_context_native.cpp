@@ -10,8 +10,9 @@ void PumpPendingMessages() {}
 
 BuildContext ProgramContext(SessionState& state) {
   host::WorkAreas& work = host::Work();
-  BuildContext ctx{state, {&host::Library(), work.database, work.record}, {}, {}, {}, {}, {}, nullptr,
-                   {}};
+  BuildContext ctx{state, {nullptr, work.database, work.record}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
+  ctx.bind_host = &host::BindLibrary;
+  ctx.save_settings = [](const SessionState& s) { SaveSettings(s); };
   ctx.bind_rankel = [](std::string&) -> RankelFn { return &rankel; };
   ctx.pump_messages = &PumpPendingMessages;
   ctx.message_box = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/host_reply.h"
+#include "core/snapshot_guard.h"
 #include "core/vocabulary.h"
 #include "text/sjis.h"
 
@@ -50,8 +51,7 @@ void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, Li
 // names the logbook's own database is never written.
 void AppendLastEntry(SessionState& s, HostLink& link) {
   const std::vector<std::string_view> lines = EntryLines(s.last_entry);
-  if (lines.size() < kEntryLineCount || sjis::IsBlank(s.snapshot_hdb)) return;
-  if (sjis::EqualsNoCase(s.snapshot_hdb, s.hdb_path)) return;
+  if (lines.size() < kEntryLineCount || !core::SnapshotWritable(s)) return;
   const host::HostApi& api = link.api;
   void* record = link.record_buffer;
   s.append_pending = "1";

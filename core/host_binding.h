@@ -9,9 +9,23 @@
 
 namespace host {
 
-// The bound call table. On Windows the first call loads Hamlog50.dll and
-// Thdll2Vb.dll by name; when either is missing a message box says so once and
-// every call of the table does nothing and returns 0.
+// The libraries bound for a build: on Windows Hamlog50.dll and Thdll2Vb.dll
+// are looked for in Tovaro's folder, then in the folder of `database_path`
+// (the logbook's), then on the system's search path (core/library_search.h).
+// Once bound they stay bound for the run; an attempt that failed is made
+// again at the next call. nullptr, with the reason in `why`, when either
+// library cannot be loaded or lacks a call: nothing may be built then, since
+// every record would read as empty.
+const HostApi* BindLibrary(const std::string& database_path, std::string& why);
+
+// The database whose folder Library() searches: the one in the settings.
+void SetLogbookDatabase(const std::string& database_path);
+
+// The call table for the live link and the lookups, bound as BindLibrary
+// binds it for the database last named. When the libraries cannot be loaded a
+// message box says so once and every call of the table does nothing and
+// returns 0; they are looked for again at the next use, and the same table
+// then holds the real calls.
 const HostApi& Library();
 
 struct WorkAreas {

@@ -29,6 +29,11 @@ inline std::string SnapshotIsDatabase(std::string_view database, std::string_vie
   return text;
 }
 
+// The builder: a database chosen in a folder without the logbook's master
+// file can never be built in this window.
+inline constexpr const char* kHostMasterMissing =
+    "Hamlog.mst のないフォルダが選ばれたため開始できません。DX_cfm を開き直して下さい。";
+
 // The logbook's libraries.
 inline std::string LibraryMissing(std::string_view dll) {
   return Join(dll, " が見つかりません。Hamlog のフォルダを確認して下さい。");

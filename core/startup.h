@@ -28,12 +28,10 @@ enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
 StartupResult RunStartup(SessionState& state, const std::string& program_folder,
                          const StartupHooks& hooks);
 
-// When the main window opens, the database's current stamp becomes the one
-// the snapshot was refreshed at. A refresh that failed empties the stamp,
-// and an empty stamp stays empty, so the next start tries the refresh again
-// rather than keeping the old snapshot for good.
-void RecordDatabaseStamp(SessionState& state);
-// What a failed refresh does to the stamp.
+// The stamp (hdb_stamp) says which state of the database both the snapshot
+// and the status were made from. A build records it when it succeeds; opening
+// a window records nothing. A refresh that failed empties it, so the next
+// start tries the refresh again rather than keeping the old snapshot for good.
 void ForgetDatabaseStamp(SessionState& state);
 
 // The folder of the running program (without trailing backslash).

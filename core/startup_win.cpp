@@ -2,10 +2,12 @@
 
 #include "core/file_ops.h"
 #include "core/file_stamp.h"
+#include "core/host_binding.h"
 #include "text/path.h"
 #include "text/sjis.h"
 #include "core/settings.h"
 #include "core/snapshot_copy.h"
+#include "core/snapshot_guard.h"
 #include "core/startup.h"
 #include "core/startup_logic.h"
 #include "core/names.h"
@@ -23,7 +25,7 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
   if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return true;
   SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
   SetSnapshotPaths(state, plan);
-  if (SameFile(state.hdb_path, state.snapshot_hdb)) {
+  if (!SnapshotWritable(state)) {
     hooks.message_box(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
     return false;
   }
@@ -35,6 +37,8 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
     ForgetDatabaseStamp(state);
     return true;
   }
+  // The build reads the settings again and records this stamp only when it
+  // succeeds; a failed build leaves the saved one, so the next start rebuilds.
   state.hdb_stamp = stamp;
   hooks.open_progress();
   hooks.build(state);
@@ -57,6 +61,7 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
   state.app_dir = sjis::WithTrailingBackslash(program_folder);
   EnsureFileExists(state.app_dir + names::kSettingsFile);
   LoadSettings(state);
+  host::SetLogbookDatabase(state.hdb_path);
   if (LogbookRunning()) {
     hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
@@ -71,15 +76,10 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
     hooks.open_main(state);
-    RecordDatabaseStamp(state);
   } else {
     hooks.open_main(state);
   }
   return StartupResult::kMainOpened;
-}
-
-void RecordDatabaseStamp(SessionState& state) {
-  if (!state.hdb_stamp.empty() && FileExists(state.hdb_path)) state.hdb_stamp = FileStamp(state.hdb_path);
 }
 
 void ForgetDatabaseStamp(SessionState& state) { state.hdb_stamp.clear(); }

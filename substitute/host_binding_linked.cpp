@@ -16,4 +16,8 @@ const HostApi& Library() {
   return api;
 }
 
+const HostApi* BindLibrary(const std::string&, std::string&) { return &Library(); }
+
+void SetLogbookDatabase(const std::string&) {}
+
 }  // namespace host

@@ -164,7 +164,7 @@ TEST_F(BuilderWindow, StartUsesTheTypedMarkBackStoresItAndTheMainWindowShowsTheN
   EXPECT_TRUE(test::Exists(app_ + "JA_qsos.csv"));
   EXPECT_FALSE(test::Exists(app_ + "DX_cfm_01.csv"));
   EXPECT_NE(Ini().find("MakeDat=1\r\n"), std::string::npos) << Ini();
-  EXPECT_NE(Ini().find("QSL_S_moji=\r\n"), std::string::npos) << "stored only by Back: " << Ini();
+  EXPECT_NE(Ini().find("QSL_S_moji=N\r\n"), std::string::npos) << "stored with the build: " << Ini();
 
   // Back: the mark stored, the position stored, the main window in place of the builder.
   ASSERT_TRUE(drive::Command(builder_, kBack));
@@ -306,6 +306,79 @@ TEST_F(BuilderWindow, BackDuringABuildIsTakenWhenTheBuildEnds) {
   EXPECT_NE(Ini().find("QSL_Q_moji=Q\r\n"), std::string::npos) << Ini();
   drive::Command(main_window, tovaro_form::kMnuEnd);
   EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+// Back after a Start that succeeded hands over without a second build: a
+// build now would stop at the master removed after Start and say so.
+TEST_F(BuilderWindow, BackAfterASuccessfulStartDoesNotBuildAgain) {
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(Open(log));
+  ASSERT_TRUE(drive::Command(builder_, kStart));
+  ASSERT_TRUE(drive::WaitFor([&] { return Text(kLblMsg) == " 処理終了"; }));
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  DeleteFileA((app_ + "DX_cfm.mas").c_str());
+  ASSERT_TRUE(drive::Command(builder_, kBack));
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_EQ(drive::FindTop("#32770", "Tovaro"), nullptr) << "no second build";
+  EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status);
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+// Without the logbook's libraries beside Tovaro, beside the log or on the
+// system's path, the start-up builds nothing: it says which library is
+// missing, writes no status file and records no stamp, and the builder
+// offers no Start and says why. With the libraries beside the log only, the
+// same start builds.
+TEST_F(BuilderWindow, LibrariesAreLookedForBesideTheLogAndNoneMeansNoBuild) {
+  for (const char* dll : {names::kHamlog50Dll, names::kThdll2VbDll}) DeleteFileA((app_ + dll).c_str());
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
+  // Started from its own folder, so the working folder holds no library either.
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\"", app_));
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(drive::ChildText(box, 0xFFFF).find("Hamlog50.dll"), std::string::npos);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+  ASSERT_NE(builder_, nullptr);
+  EXPECT_FALSE(ButtonEnabled(kStart));
+  EXPECT_NE(Text(kLblMsg).find("Hamlog50.dll"), std::string::npos) << Text(kLblMsg);
+  EXPECT_FALSE(test::Exists(app_ + "DX_qsos.csv"));
+  EXPECT_EQ(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=2"), std::string::npos) << Ini();
+  PostMessageA(builder_, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tovaro_.Ended(10000));
+
+  test::InstallFiles(root_.path + "log\\", {names::kHamlog50Dll, names::kThdll2VbDll});
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\"", app_));
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr) << "built with the libraries beside the log";
+  EXPECT_EQ(StatusCell(test::ReadFile(app_ + "DX_qsos.csv"), kAustralia, vocab::BandIndexOf(14), kCw), "1");
+  EXPECT_NE(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=2"), std::string::npos) << Ini();
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+// A log in Tovaro's own folder would be its own snapshot: Open refuses it
+// with the start-up's message, and nothing is chosen or stored.
+TEST_F(BuilderWindow, OpenRefusesALogInTovarosFolder) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
+  for (const char* ext : {".hdb", ".dx0", ".dx1", ".dx2", ".dx3", ".dx4", ".fdt", ".mst"})
+    CopyFileA((root_.path + "log\\Hamlog" + ext).c_str(), (app_ + "Hamlog" + ext).c_str(), FALSE);
+  ASSERT_TRUE(drive::Command(builder_, kOpen));
+  ASSERT_TRUE(drive::AnswerOpenDialog(kOpenTitle, app_ + "Hamlog.hdb"));
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(drive::ChildText(box, 0xFFFF).find("Tovaro のコピー先が Hamlog のデータベースそのものです。"), std::string::npos)
+      << drive::ChildText(box, 0xFFFF);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  Sleep(300);
+  EXPECT_EQ(Text(kLbl_In_f1), "Hamlog.hdb を指定する");
+  EXPECT_FALSE(ButtonEnabled(kStart));
+  EXPECT_EQ(Ini(), "");
 }
 
 }  // namespace

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
 #include "confirm/file_system.h"
 #include "confirm/shorten_path.h"
 #include "confirm/status_tables.h"
+#include "core/file_stamp.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "tests/confirm/support.h"
 
@@ -27,6 +33,7 @@ struct BuilderTest : testing::Test {
     CopyFixture("DX_cfm.mas", folder.path);
     CopyFixture("JA_cfm.mas", folder.path);
     h.ctx.load_settings = [](SessionState& s) { LoadSettings(s); };
+    h.ctx.save_settings = [](const SessionState& s) { SaveSettings(s); };
     SetLog(FixtureLog());
     confirm::DxStatusTable() = {};
     confirm::JaStatusTable() = {};
@@ -51,7 +58,7 @@ struct BuilderTest : testing::Test {
 TEST_F(BuilderTest, FirstRunAsksForTheDatabaseWithStartAndBackDisabled) {
   Settings("QSL_Q_moji= Q \r\n");
   h.state.hdb_path.clear();
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_EQ(form.lbl_In_f1, "Hamlog.hdb を指定する");
   EXPECT_EQ(form.lbl_In_f1_colour, TextColour::kRed);
   EXPECT_FALSE(form.start_enabled);
@@ -65,7 +72,7 @@ TEST_F(BuilderTest, RememberedDatabaseIsShownAndReadyToBuild) {
   const std::string database = Database(0, true);
   Settings("Hamlog_hdb_dir=" + database + "\r\nDX_cfm_auto_flag=1\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_EQ(h.state.hdb_read_path, database);
   EXPECT_EQ(form.lbl_In_f1, confirm::ShortenPath(database, 34));
   EXPECT_EQ(form.lbl_In_f1_colour, TextColour::kBlue);
@@ -73,13 +80,13 @@ TEST_F(BuilderTest, RememberedDatabaseIsShownAndReadyToBuild) {
   EXPECT_TRUE(form.start_enabled);
   EXPECT_TRUE(form.back_enabled);
   EXPECT_TRUE(form.check1);
-  EXPECT_FALSE(h.state.hdb_stamp.empty());
+  EXPECT_EQ(h.state.hdb_stamp, "") << "opening the builder builds nothing, so it records no stamp";
 }
 
 TEST_F(BuilderTest, AChoiceWithoutTheMasterKeepsStartDisabledForTheWindowsLife) {
   Settings("");
   h.state.hdb_path.clear();
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   confirm::OpenDatabase(h.ctx, form, Database(0, false));
   EXPECT_FALSE(form.start_enabled);
   EXPECT_EQ(form.lbl_In_r1, "");
@@ -95,7 +102,7 @@ TEST_F(BuilderTest, AChoiceWithoutTheMasterKeepsStartDisabledForTheWindowsLife) 
 
 TEST_F(BuilderTest, AChoiceWithTheMasterShowsItsCountRightAligned) {
   Settings("");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   form.lblMsg = " 処理終了";
   std::vector<Qso> log(1234, FixtureLog()[0]);
   SetLog(log);
@@ -109,9 +116,9 @@ TEST_F(BuilderTest, AChoiceWithTheMasterShowsItsCountRightAligned) {
   EXPECT_EQ(form.lblMsg, "");
 }
 
-TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredOnlyByBack) {
+TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredWithIt) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   form.txtQSL_S = " N ";
   ASSERT_TRUE(Start());
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
@@ -119,9 +126,9 @@ TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredOnlyByBack) {
   EXPECT_EQ(form.lblMsg, " 処理終了");
   EXPECT_TRUE(form.open_enabled && form.start_enabled && form.back_enabled);
   EXPECT_GE(shows, 2);
-  EXPECT_EQ(h.state.qsl_s_moji, "") << "the stored marks are back in memory";
+  EXPECT_EQ(h.state.qsl_s_moji, "N") << "the marks the status was built with";
   EXPECT_NE(Ini().find("MakeDat=1\r\n"), std::string::npos) << Ini();
-  EXPECT_NE(Ini().find("QSL_S_moji=\r\n"), std::string::npos) << Ini();
+  EXPECT_NE(Ini().find("QSL_S_moji=N\r\n"), std::string::npos) << "stored with the build: " << Ini();
 
   ASSERT_TRUE(confirm::BackRequested(h.ctx, form));
   EXPECT_NE(Ini().find("QSL_S_moji=N\r\n"), std::string::npos) << Ini();
@@ -134,7 +141,7 @@ TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "earlier");
   confirm::RemoveFile(folder.path + "JA_cfm.mas");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_FALSE(Start());
   EXPECT_EQ(h.boxes, std::vector<std::string>{folder.path + "JA_cfm.mas がありません"});
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), "earlier");
@@ -143,10 +150,155 @@ TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
   EXPECT_EQ(Ini().find("MakeDat=1"), std::string::npos);
 }
 
+// A failed build stores neither the typed marks nor a stamp: the stored marks
+// are back in memory.
+TEST_F(BuilderTest, FailedBuildStoresNeitherTheTypedMarksNorAStamp) {
+  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\nQSL_S_moji=S\r\n");
+  confirm::RemoveFile(folder.path + "JA_cfm.mas");
+  confirm::LoadBuilderForm(h.ctx, form);
+  form.txtQSL_S = "N";
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(h.state.qsl_s_moji, "S");
+  EXPECT_NE(Ini().find("QSL_S_moji=S\r\n"), std::string::npos) << Ini();
+  EXPECT_EQ(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=2"), std::string::npos) << Ini();
+}
+
+// Each mark box is filled from its own setting and stored to its own key.
+TEST_F(BuilderTest, EachMarkBoxHasItsOwnSetting) {
+  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\nQSL_Q_moji=q\r\nQSL_S_moji=s\r\nQSL_L_moji=l\r\n");
+  confirm::LoadBuilderForm(h.ctx, form);
+  struct Box {
+    std::string BuilderForm::*text;
+    const char* key;
+    const char* stored;
+  };
+  const Box boxes[] = {{&BuilderForm::txtQSL_Q, "QSL_Q_moji", "q"},
+                       {&BuilderForm::txtQSL_S, "QSL_S_moji", "s"},
+                       {&BuilderForm::txtQSL_L, "QSL_L_moji", "l"}};
+  for (const Box& box : boxes) EXPECT_EQ(form.*box.text, box.stored) << box.key;
+  // Typed: each box a mark of its own, stored by a build under its key.
+  form.txtQSL_Q = "X";
+  form.txtQSL_S = "Y";
+  form.txtQSL_L = "Z";
+  ASSERT_TRUE(Start());
+  const char* typed[] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(Ini().find(std::string(boxes[i].key) + "=" + typed[i] + "\r\n"), std::string::npos)
+        << boxes[i].key << "\n" << Ini();
+  // ... and by Back.
+  form.txtQSL_Q = "1";
+  form.txtQSL_S = "2";
+  form.txtQSL_L = "3";
+  ASSERT_TRUE(confirm::BackRequested(h.ctx, form));
+  const char* backed[] = {"1", "2", "3"};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(Ini().find(std::string(boxes[i].key) + "=" + backed[i] + "\r\n"), std::string::npos)
+        << boxes[i].key << "\n" << Ini();
+}
+
+// The stamp of the database a status was built from is stored whenever a
+// build succeeds; a database chosen in the builder has no snapshot yet, so
+// its stamp waits for the hand-over that copies it.
+TEST_F(BuilderTest, SuccessfulStartRecordsTheStampOfTheRememberedDatabase) {
+  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  confirm::LoadBuilderForm(h.ctx, form);
+  ASSERT_TRUE(Start());
+  const std::string stamp = core::FileStamp(h.state.hdb_path);
+  ASSERT_FALSE(stamp.empty());
+  EXPECT_NE(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=" + stamp + "\r\n"), std::string::npos) << Ini();
+
+  confirm::OpenDatabase(h.ctx, form, Database(0, true));
+  ASSERT_TRUE(Start());
+  EXPECT_NE(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=\r\n"), std::string::npos) << Ini();
+  EXPECT_FALSE(form.chosen_unbuilt) << "Back does not build it a second time";
+}
+
+// Open: what a choice enables, and what the status line says when Start is
+// not offered.
+TEST_F(BuilderTest, OpenOffersStartOnlyForADatabaseItCanBuild) {
+  struct Case {
+    const char* what;
+    bool with_master;
+    bool library;
+    bool start;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"master and library", true, true, true, ""},
+      {"no Hamlog.mst beside it", false, true, false, "Hamlog.mst のないフォルダが選ばれたため開始できません。DX_cfm を開き直して下さい。"},
+      {"library not loadable", true, false, false, "Hamlog50.dll が見つかりません。Hamlog のフォルダを確認して下さい。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings("");
+    form = {};
+    confirm::LoadBuilderForm(h.ctx, form);
+    if (!c.library)
+      h.ctx.bind_host = [](const std::string&, std::string& why) -> const host::HostApi* {
+        why = "Hamlog50.dll が見つかりません。Hamlog のフォルダを確認して下さい。";
+        return nullptr;
+      };
+    const std::string database = Database(0, c.with_master);
+    if (!c.with_master) confirm::RemoveFile(logs[0].path + "Hamlog.mst");
+    confirm::OpenDatabase(h.ctx, form, database);
+    EXPECT_EQ(form.start_enabled, c.start);
+    EXPECT_EQ(form.chosen_unbuilt, c.start) << "Back builds only what Start could";
+    EXPECT_EQ(form.lblMsg, c.message);
+    if (!c.start) {
+      EXPECT_EQ(form.lbl_In_r1, "");
+    }
+    EXPECT_FALSE(Start() && !c.start);
+    h.ctx.bind_host = nullptr;
+  }
+}
+
+// A remembered database whose library cannot be loaded: Start is disabled
+// and the status line says why; a build asked for anyway writes nothing.
+TEST_F(BuilderTest, LoadWithoutTheLibraryDisablesStartWithTheReason) {
+  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  h.ctx.bind_host = [](const std::string&, std::string& why) -> const host::HostApi* {
+    why = "Thdll2Vb.dll が見つかりません。";
+    return nullptr;
+  };
+  confirm::LoadBuilderForm(h.ctx, form);
+  EXPECT_FALSE(form.start_enabled);
+  EXPECT_EQ(form.lblMsg, "Thdll2Vb.dll が見つかりません。");
+  form.start_enabled = true;  // as if the button had been pressed
+  EXPECT_FALSE(Start());
+  EXPECT_FALSE(Exists(folder.path + "DX_qsos.csv"));
+  EXPECT_FALSE(Exists(folder.path + "JA_qsos.csv"));
+}
+
+// A database in the program folder would be its own snapshot: Open refuses
+// it with the start-up's message, by name or through a link, and changes
+// nothing.
+TEST_F(BuilderTest, OpenRefusesADatabaseInTheProgramFolder) {
+  Settings("");
+  confirm::LoadBuilderForm(h.ctx, form);
+  WriteFile(folder.path + "Hamlog.mst", "");
+  std::vector<std::string> paths = {folder.path + "Hamlog.hdb"};
+#if !defined(_WIN32)
+  const std::string through_link = logs[1].path + "app";
+  ASSERT_EQ(symlink(folder.path.c_str(), through_link.c_str()), 0);
+  paths.push_back(through_link + "/Hamlog.hdb");
+#endif
+  for (const std::string& path : paths) {
+    SCOPED_TRACE(path);
+    h.boxes.clear();
+    confirm::OpenDatabase(h.ctx, form, path);
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0], msg::SnapshotIsDatabase(path, folder.path + "Hamlog.hdb"));
+    EXPECT_FALSE(form.start_enabled);
+    EXPECT_FALSE(form.database_chosen);
+    EXPECT_EQ(form.lbl_In_f1, "Hamlog.hdb を指定する");
+    EXPECT_EQ(Ini(), "[DX_cfm]\r\n");
+  }
+}
+
 TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
   confirm::RemoveFile(folder.path + "DX_cfm.mas");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_FALSE(Start());
   EXPECT_FALSE(form.back_enabled) << "no status file to go back to";
   EXPECT_FALSE(Exists(folder.path + "DX_qsos.csv"));
@@ -156,7 +308,7 @@ TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
 // then waits for the build and is taken when it has ended.
 TEST_F(BuilderTest, BackDuringABuildIsTakenWhenTheBuildEnds) {
   Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   form.txtQSL_S = "N";
   bool went_at_once = true;
   h.ctx.pump_messages = [&] {
@@ -174,14 +326,14 @@ TEST_F(BuilderTest, BackDuringABuildIsTakenWhenTheBuildEnds) {
 TEST_F(BuilderTest, BackWithoutLoadedStatusLeavesTheStatusFilesAlone) {
   Settings("");
   WriteFile(folder.path + "DX_qsos.csv", "kept");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   ASSERT_TRUE(confirm::BackRequested(h.ctx, form));
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), "kept");
 }
 
 TEST_F(BuilderTest, Check1StoresAutoFlagAtOnce) {
   Settings("");
-  confirm::LoadBuilderForm(h.state, form);
+  confirm::LoadBuilderForm(h.ctx, form);
   confirm::Check1Click(h.state, form, true);
   EXPECT_NE(Ini().find("DX_cfm_auto_flag=1\r\n"), std::string::npos) << Ini();
   confirm::Check1Click(h.state, form, false);

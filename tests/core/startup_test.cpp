@@ -128,9 +128,8 @@ TEST_F(Startup, FailedCopyKeepsTheEarlierSnapshotAndSkipsTheBuild) {
   EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "old");
   EXPECT_FALSE(test::Exists(App("Tovaro_snapshot_0.tmp")));
 
-  // The main window keeps no stamp for the old snapshot, so the next start
-  // tries again, and once the copy works it refreshes and builds.
-  core::RecordDatabaseStamp(state_);
+  // No stamp is kept for the old snapshot, so the next start tries again,
+  // and once the copy works it refreshes and builds.
   EXPECT_EQ(state_.hdb_stamp, "");
   SaveSettings(state_);
   MakeLog("Hamlog", ".hdb");

@@ -26,6 +26,7 @@
 
 #include "confirm/build.h"
 #include "confirm/program_context.h"
+#include "core/instance_lock.h"
 #include "tables/cty_convert.h"
 #include "text/sjis.h"
 
@@ -95,12 +96,25 @@ std::function<void(const char*)> StopAtFromEnvironment() {
   };
 }
 
+// The program folder's lock, the one Tovaro takes: one build or conversion at
+// a time in a folder, and none while Tovaro runs there, since each would
+// write the other's work files and status files.
+bool LockFolder(const std::string& folder) {
+  if (core::AcquireInstanceLock(folder)) return true;
+  std::fprintf(stderr,
+               "tovaro-cli: %s: Tovaro or another tovaro-cli is working in this program folder; nothing was "
+               "changed\n",
+               folder.c_str());
+  return false;
+}
+
 int Build(const std::string& folder) {
   SessionState state;
   if (!EnterFolder(folder, &state.app_dir)) {
     std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.c_str());
     return 1;
   }
+  if (!LockFolder(state.app_dir)) return 1;
   confirm::BuildContext ctx = confirm::ProgramContext(state);
   std::string failure;
   ctx.message_box = [&failure](const std::string& text) {
@@ -121,6 +135,7 @@ int Build(const std::string& folder) {
 }
 
 int ConvertCty(const std::string& folder) {
+  if (!LockFolder(AsFolder(folder))) return 1;
   const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(AsFolder(folder));
   int failed = 0;
   for (const tables::CtyCopyResult& copy : copies) {
