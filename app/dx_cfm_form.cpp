@@ -11,6 +11,7 @@
 #include "app/builder_icons.h"
 #include "app/controls.h"
 #include "app/dx_cfm_form_ids.h"
+#include "app/first_place.h"
 #include "app/gdi.h"
 #include "app/layout.h"
 #include "app/single_instance.h"
@@ -345,6 +346,7 @@ void DxCfmForm::Open(SessionState& state) {
   const Layout layout = Layout::FromScreen();
   if (!CreateForm(kCaption, layout.OuterSize(kBodyBox, WS_OVERLAPPEDWINDOW, false))) return;
   CreateControls(layout);
+  PlaceFirst(handle(), FirstPlace::kCentred);
   const int show = RestorePosition(state, kPositionSection);
   confirm::LoadBuilderForm(state, form_);
   marks_[0].SetText(form_.txtQSL_Q);
