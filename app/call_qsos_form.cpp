@@ -10,6 +10,7 @@
 #include "app/app_windows.h"
 #include "app/call_qsos_form_ids.h"
 #include "app/controls.h"
+#include "app/first_place.h"
 #include "app/frm_set_form.h"
 #include "app/gdi.h"
 #include "app/layout.h"
@@ -68,7 +69,7 @@ class CallQsosForm : public Window {
   bool OnMenu(int id);
   Label& label(ControlId id) { return labels_[id - kLabel1]; }
 
-  int show_command_ = SW_SHOWNORMAL;
+  bool shown_ = false;  // shown at least once since it was loaded
   StatusFormFonts fonts_;
   Label labels_[kLabelCount];
   StatusGridControl MSFlexGrid1_;
@@ -108,7 +109,6 @@ bool CallQsosForm::Load(SessionState& state) {
     return false;
   }
   CreateControls(layout);
-  show_command_ = RestorePosition(state, kPositionSection);
   status::ResetCallView(view);
   tables = tables::LoadSpecialTables(state.app_dir);
   FillList();
@@ -120,14 +120,31 @@ bool CallQsosForm::Load(SessionState& state) {
 }
 
 void CallQsosForm::Open(SessionState& state) {
+  const bool fresh = handle() == nullptr;
   if (!Load(state)) return;
-  Show(IsWindowVisible(handle()) ? SW_SHOW : show_command_);
+  // A special call already typed shows now, not only at the entry's next change.
+  if (fresh) {
+    status::ShowCurrentSpecialCall(IndexLink(), state, tables, MainWindowView(), view);
+    Refresh();
+    RefreshMainWindow();
+  }
+  if (shown_) {
+    Show(SW_SHOW);
+  } else {
+    // Placed when first shown, not when loaded hidden: the main window may
+    // have moved since.
+    PlaceFirst(handle(), FirstPlace::kBelowMain);
+    Show(RestorePosition(state, kPositionSection));
+    shown_ = true;
+  }
   SetForegroundWindow(handle());
 }
 
+// A window that was only ever loaded hidden has no place of the operator's
+// to store.
 void CallQsosForm::Close(SessionState& state) {
   if (!handle()) return;
-  SavePosition(state, kPositionSection);
+  if (shown_) SavePosition(state, kPositionSection);
   Destroy();
 }
 
@@ -135,6 +152,7 @@ void CallQsosForm::Close(SessionState& state) {
 void CallQsosForm::OnDestroyed() {
   tables = {};
   view = {};
+  shown_ = false;
 }
 
 void CallQsosForm::Refresh() {

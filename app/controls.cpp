@@ -1,6 +1,10 @@
 #include "app/controls.h"
 
+#include <string_view>
 #include <vector>
+
+#include "app/gdi.h"
+#include "text/sjis.h"
 
 bool Control::CreateControl(const char* class_name, HWND parent, int id, const RECT& bounds, DWORD style,
                             const char* text, DWORD ex_style) {
@@ -39,6 +43,21 @@ void Label::Show(const std::string& text) {
   if (text == shown_) return;
   shown_ = text;
   SetText(text);
+}
+
+void Label::WidenToText() {
+  const std::string_view ink = sjis::TrimTrailingBlanks(shown_);
+  HDC dc = GetDC(handle_);
+  SIZE extent{};
+  {
+    SelectedObject font(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(handle_, WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32A(dc, ink.data(), static_cast<int>(ink.size()), &extent);
+  }
+  ReleaseDC(handle_, dc);
+  RECT client{};
+  GetClientRect(handle_, &client);
+  if (extent.cx <= client.right) return;
+  SetWindowPos(handle_, nullptr, 0, 0, extent.cx, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Button::Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* caption) {

@@ -36,6 +36,10 @@ class Label : public Control {
   bool Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* text = "",
               DWORD style = SS_NOPREFIX);
   void Show(const std::string& text);
+  // Grows the label to the right when its text, without trailing blanks,
+  // is wider in its font than the label: a static text that does not fit
+  // wraps at a blank and the rest is cut off.
+  void WidenToText();
 
  private:
   std::string shown_;

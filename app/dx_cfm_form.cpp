@@ -11,6 +11,7 @@
 #include "app/builder_icons.h"
 #include "app/controls.h"
 #include "app/dx_cfm_form_ids.h"
+#include "app/first_place.h"
 #include "app/gdi.h"
 #include "app/layout.h"
 #include "app/single_instance.h"
@@ -350,6 +351,7 @@ void DxCfmForm::Open(SessionState& state) {
   const Layout layout = Layout::FromScreen();
   if (!CreateForm(kCaption, layout.OuterSize(kBodyBox, WS_OVERLAPPEDWINDOW, false))) return;
   CreateControls(layout);
+  PlaceFirst(handle(), FirstPlace::kCentred);
   const int show = RestorePosition(state, kPositionSection);
   confirm::BuildContext context = confirm::ProgramContext(state);
   confirm::LoadBuilderForm(context, form_);

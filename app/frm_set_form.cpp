@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "app/app_windows.h"
 #include "app/call_qsos_form.h"
 #include "app/controls.h"
 #include "app/cty_commands.h"
+#include "app/first_place.h"
 #include "app/frm_set_form_ids.h"
 #include "app/gdi.h"
 #include "app/layout.h"
@@ -196,6 +198,7 @@ void SetTableForm::Open(SessionState& state) {
     return;
   }
   CreateControls(layout);
+  PlaceFirst(handle(), FirstPlace::kBesideMain);
   const int show = RestorePosition(state, PositionSection(kind_));
   entries_ = tables::ReadTableFile(kind_, TablePath());
   tables::SortEntries(entries_);
@@ -310,9 +313,11 @@ void SetTableForm::mnuExit_Click() {
   Destroy();
   // The call-sign window may have been loaded meanwhile, from the main
   // window or hidden by the entry watcher, with the table as it was: it
-  // loads again so the lookup sees the table just written.
+  // loads again so the lookup sees the table just written. Once the main
+  // window has closed there is no link to fill it, and Tovaro ends with
+  // this editor.
   CloseCallQsosWindow(state);
-  OpenCallQsosWindow(state);
+  if (MainWindowHandle()) OpenCallQsosWindow(state);
 }
 
 bool SetTableForm::OnCommand(int id, int code) {

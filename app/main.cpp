@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_windows.h"
+#include "app/running_instance.h"
 #include "confirm/build.h"
 #include "core/instance_lock.h"
 #include "core/message_box.h"
@@ -47,8 +48,12 @@ core::StartupHooks ApplicationHooks() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   SessionState& state = Session();
   const std::string folder = core::ProgramFolder();
-  // A second Tovaro of the same folder ends before it copies or builds anything.
-  if (!core::AcquireInstanceLock(folder)) return 0;
+  // A second Tovaro of the same folder ends before it copies or builds
+  // anything, showing the operator the running one.
+  if (!core::AcquireInstanceLock(folder)) {
+    ShowRunningInstance(folder);
+    return 0;
+  }
   const ComApartment apartment;
   if (core::RunStartup(state, folder, ApplicationHooks()) ==
       core::StartupResult::kRefused)

@@ -166,11 +166,13 @@ void TovaroForm::ShowHamlogItem(bool show) {
 }
 
 // Closing by any means: the link lets go and the position is stored; the
-// logbook stays open and the status tables are not written back.
+// logbook stays open and the status tables are not written back. The
+// call-sign window goes too: without the link it would never change again.
 void TovaroForm::CloseMainWindow() {
   SessionState& state = Session();
   hostlink::Detach(state, handle());
   SavePosition(state, kPositionSection);
+  CloseCallQsosWindow(state);
   Destroy();
 }
 
@@ -290,6 +292,8 @@ void TovaroForm::Open(SessionState& state) {
 }  // namespace
 
 void OpenMainWindow(SessionState& state) { TheForm().Open(state); }
+
+HWND MainWindowHandle() { return TheForm().handle(); }
 
 status::MainView& MainWindowView() { return TheForm().view; }
 

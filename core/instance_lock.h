@@ -11,6 +11,10 @@ namespace core {
 // the folder's full path that differs only in letter case.
 std::string InstanceLockName(const std::string& full_folder_path);
 
+// The lock name of a program folder given by any path to it (relative,
+// or spelled in another letter case).
+std::string FolderLockName(const std::string& program_folder);
+
 // Takes the lock of the program folder for the rest of the run. False when
 // another instance holds it: this one must end before doing anything else.
 // On Windows a named mutex; natively an advisory lock on the folder.

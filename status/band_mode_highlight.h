@@ -8,7 +8,8 @@ namespace status {
 
 // Marks the band row and mode column of the current entry in `grid`, or says
 // in the corner which of them is not recognised. Band 16 has no row: it is
-// recognised (a QSO on it can still be marked worked) but highlights nothing.
+// recognised (a QSO on it can still be marked worked) and the corner shows
+// "10G" on the highlight colour, unless an unrecognised mode takes the corner.
 // Sets status_band, status_mode and cur_band_index.
 void HighlightBandMode(SessionState& state, StatusGrid& grid);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/vocabulary.h"
 #include "status/band_mode_highlight.h"
 #include "status/worked_key_paint.h"
 #include "text/sjis.h"
@@ -33,16 +34,17 @@ bool AddJaSpecial(SpecialTables& tables, std::string_view call) {
   return true;
 }
 
-void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
-                   MainView& main, CallView& call) {
-  const ScanResult scan = ScanCall(link, state, state.cur_call);
-  PaintMainGrid(scan.worked_keys, state, main);
+namespace {
 
+// Shows cur_call's entry of the special table of `kind` on the call-sign
+// window with the scanned QSOs; false when the call is not in that table.
+bool ShowSpecialEntry(SpecialKind kind, const ScanResult& scan, SessionState& state, const SpecialTables& tables,
+                      MainView& main, CallView& call) {
   const std::string_view wanted = sjis::TrimBlanks(state.cur_call);
   if (kind == SpecialKind::kDx) {
     auto entry = std::find_if(tables.dx.begin(), tables.dx.end(),
                               [&](const DxSpecial& e) { return sjis::TrimBlanks(e.call) == wanted; });
-    if (entry == tables.dx.end()) return;
+    if (entry == tables.dx.end()) return false;
     ResetCallView(call);
     call.lblCall = entry->call;
     call.lblCode = entry->code;
@@ -51,11 +53,29 @@ void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, 
   } else {
     auto entry = std::find_if(tables.ja.begin(), tables.ja.end(),
                               [&](const std::string& c) { return sjis::TrimBlanks(c) == wanted; });
-    if (entry == tables.ja.end()) return;
+    if (entry == tables.ja.end()) return false;
     ResetCallView(call);
     call.lblCall = *entry;
   }
   PaintCallGrid(scan.worked_keys, state, call, main);
+  return true;
+}
+
+}  // namespace
+
+void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+                   MainView& main, CallView& call) {
+  const ScanResult scan = ScanCall(link, state, state.cur_call);
+  PaintMainGrid(scan.worked_keys, state, main);
+  ShowSpecialEntry(kind, scan, state, tables, main, call);
+}
+
+void ShowCurrentSpecialCall(const ScanLink& link, SessionState& state, const SpecialTables& tables, MainView& main,
+                            CallView& call) {
+  if (sjis::IsBlank(state.cur_call)) return;
+  const SpecialKind kind = vocab::IsDxCode(state.cur_code) ? SpecialKind::kDx : SpecialKind::kJa;
+  const ScanResult scan = ScanCall(link, state, state.cur_call);
+  ShowSpecialEntry(kind, scan, state, tables, main, call);
 }
 
 void ResetCallView(CallView& call) {

@@ -44,6 +44,12 @@ enum class SpecialKind { kDx, kJa };
 void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
                    MainView& main, CallView& call);
 
+// The call-sign window loaded afresh while an entry is typed: when cur_call
+// is in the special table its entity code's kind selects, the window shows
+// that entry at once, as the lookup did when the entry changed.
+void ShowCurrentSpecialCall(const ScanLink& link, SessionState& state, const SpecialTables& tables, MainView& main,
+                            CallView& call);
+
 // ---- The call-sign window
 
 // Reset: the grid to its labels, the four labels empty.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/call_qsos_form_ids.h"
+#include "app/dx_cfm_form_ids.h"
 #include "app/frm_set_form_ids.h"
 #include "app/tovaro_form_ids.h"
 #include "core/names.h"
@@ -76,6 +77,21 @@ class CallQsos : public testing::Test {
     EXPECT_TRUE(tovaro_.Ended(10000));
   }
 
+  // The logbook beside Tovaro, followed once the main window shows its count.
+  void StartLogbook() {
+    ASSERT_TRUE(hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
+    ASSERT_TRUE(logbook_ = drive::WaitForTop(hamlogw::kWindowClass, nullptr));
+    ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(main_, tovaro_form::kLabel2) == "2"; }));
+  }
+  void TypeIntoLogbook(const char* call, const char* freq, const char* mode, const char* code) {
+    for (auto [field, text] : {std::pair{1, call}, {6, freq}, {7, mode}, {8, code}})
+      SendMessageA(GetDlgItem(logbook_, hamlogw::kFieldEditBase + field), WM_SETTEXT, 0,
+                   reinterpret_cast<LPARAM>(text));
+  }
+
+  // The frame's close button.
+  static void CloseByFrame(HWND window) { PostMessageA(window, WM_CLOSE, 0, 0); }
+
   LRESULT ListCount(HWND window, int id) { return SendMessageA(drive::Child(window, id), LB_GETCOUNT, 0, 0); }
   // Read as UTF-16: Wine hands another process's list-box text over unconverted.
   std::string ListItem(HWND window, int id, int index) {
@@ -105,8 +121,14 @@ class CallQsos : public testing::Test {
   test::ScratchFolder root_;
   std::string app_, log_;
   drive::Process tovaro_, hamlogw_;
-  HWND main_ = nullptr, call_ = nullptr;
+  HWND main_ = nullptr, call_ = nullptr, logbook_ = nullptr;
 };
+
+RECT WindowRect(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return r;
+}
 
 const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7);
 
@@ -185,6 +207,141 @@ TEST_F(CallQsos, ASpecialCallTypedIntoTheLogbookFillsTheWindow) {
   EXPECT_EQ(Cell(call_, tovaro_form::kGridCellTextLength, b14, kCw), 0);
   End();
   EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+// Closed by its frame, the main window takes the call-sign window with it and
+// Tovaro ends; the logbook stays open.
+TEST_F(CallQsos, ClosingTheMainWindowByItsFrameEndsTovaroWithTheCallWindow) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  CloseByFrame(main_);
+  EXPECT_TRUE(tovaro_.Ended(10000)) << "call-sign window left: " << IsWindow(call_);
+  EXPECT_TRUE(IsWindow(logbook_));
+  const std::string positions = test::ReadFile(app_ + names::kPositionFile);
+  EXPECT_NE(positions.find("[Position_Call_QSOs]"), std::string::npos) << positions;
+  EXPECT_NE(positions.find("[Position_Tovaro]"), std::string::npos) << positions;
+  CloseByFrame(logbook_);
+  EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+// An editor open when the main window closes keeps its edits: it stays until
+// the operator closes it, writes its table, and Tovaro ends with it instead
+// of reopening a call-sign window nothing would fill.
+TEST_F(CallQsos, AnEditorLeftOpenAfterTheMainWindowWritesItsTableAndEndsTovaro) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
+  ASSERT_TRUE(editor);
+  CloseByFrame(main_);
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(main_); }));
+  EXPECT_TRUE(IsWindow(editor));
+  Type(editor, fs::kTxtCall, "JA1AB");
+  drive::Click(editor, fs::kCommand1);
+  CloseByFrame(editor);
+  EXPECT_TRUE(tovaro_.Ended(10000)) << "call-sign window: " << drive::FindTop(names::kFormWindowClass, cq::kCaption);
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\n");
+}
+
+// The call typed before the window was opened shows at once, without waiting
+// for the entry to change.
+TEST_F(CallQsos, OpenedWhileASpecialCallIsTypedTheWindowShowsItAtOnce) {
+  test::WriteFile(Table(names::kDxSpecialFile), "VK2AAA,776A,VK,Australia\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  TypeIntoLogbook("VK2AAA", "21.020", "CW", kAustralia);
+  ASSERT_TRUE(drive::WaitFor([&] { return drive::ChildText(call_, cq::kLblCall) == "VK2AAA"; }));
+  drive::Command(call_, cq::kMnuEnd);  // closed while the call stays typed: the next opening loads it afresh
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(call_); }));
+  Sleep(700);  // a poll, which finds the entry unchanged
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(call_, cq::kLblCall) == "VK2AAA"; }, 3000))
+      << drive::ChildText(call_, cq::kLblCall);
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblEntityname), "Australia");
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellFore, b14, kCw), RGB(255, 0, 0));
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellBack, b14, kCw), RGB(128, 255, 128));
+  End();
+  EXPECT_TRUE(hamlogw_.Ended(10000));
+}
+
+// Without stored positions the call-sign window opens under the main window
+// and the editors beside it; where the operator puts a window, it reopens.
+TEST_F(CallQsos, WindowsWithoutAStoredPlaceOpenBesideTheMainWindowThenWhereLeft) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  const RECT main = WindowRect(main_);
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  RECT call = WindowRect(call_);
+  EXPECT_EQ(call.left, main.left);
+  EXPECT_EQ(call.top, main.bottom) << "under the main window";
+
+  for (auto [menu, caption] : {std::pair{cq::kMnuSet_DX, fs::kDxCaption}, {cq::kMnuSet_JA, fs::kJaCaption}}) {
+    HWND editor = OpenEditor(menu, caption);
+    ASSERT_TRUE(editor);
+    const RECT placed = WindowRect(editor);
+    EXPECT_EQ(placed.left, main.right) << caption;
+    EXPECT_EQ(placed.top, main.top) << caption;
+    ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
+  }
+
+  EXPECT_EQ(WindowRect(call_).top, main.bottom) << "reopened where it was";
+  SetWindowPos(call_, nullptr, 300, 420, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  CloseByFrame(call_);
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(call_); }));
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  call = WindowRect(call_);
+  EXPECT_EQ(call.left, 300);
+  EXPECT_EQ(call.top, 420);
+  End();
+}
+
+// The builder, opened from the main window with no stored place, stands in
+// the middle of the screen.
+TEST_F(CallQsos, TheBuilderWithoutAStoredPlaceOpensInTheMiddleOfTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  drive::Command(main_, tovaro_form::kMnuDX_cfm);
+  HWND builder = drive::WaitForTop(names::kFormWindowClass, dx_cfm_form::kCaption);
+  ASSERT_TRUE(builder);
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT placed = WindowRect(builder);
+  EXPECT_NEAR((placed.left + placed.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((placed.top + placed.bottom) / 2, (work.top + work.bottom) / 2, 1);
+  CloseByFrame(builder);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+// Every fixed caption of the two status windows fits its label in the
+// label's font, so none is cut short.
+TEST_F(CallQsos, TheFixedCaptionsFitTheirLabels) {
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  HDC screen = GetDC(nullptr);
+  HFONT gothic = CreateFontA(-MulDiv(9, GetDeviceCaps(screen, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                             FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_MODERN, "ＭＳ ゴシック");
+  HGDIOBJ previous = SelectObject(screen, gothic);
+  struct Case {
+    HWND window;
+    int id;
+    const char* ink;  // the caption without its trailing blanks
+  };
+  const Case cases[] = {
+      {main_, tovaro_form::kLabel11, "Code   ："}, {main_, tovaro_form::kLabel10, "Entity ："},
+      {call_, cq::kLabel1, "Call  ："},          {call_, cq::kLabel2, "Code ："},
+      {call_, cq::kLabel10, "Entity ："},
+  };
+  for (const Case& c : cases) {
+    SIZE extent{};
+    GetTextExtentPoint32A(screen, c.ink, static_cast<int>(std::string(c.ink).size()), &extent);
+    RECT label{};
+    GetClientRect(drive::Child(c.window, c.id), &label);
+    EXPECT_GE(label.right, extent.cx) << c.ink;
+  }
+  SelectObject(screen, previous);
+  DeleteObject(gothic);
+  ReleaseDC(nullptr, screen);
+  End();
 }
 
 TEST_F(CallQsos, TheDxEditorFetchesRegistersDeletesAndWritesItsTable) {

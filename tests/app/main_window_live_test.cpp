@@ -206,6 +206,54 @@ TEST_F(LiveLink, ASecondTovaroEndsBeforeItTouchesAnything) {
   EXPECT_TRUE(tovaro_.Ended(10000));
 }
 
+// Started again while it runs, Tovaro shows the operator the running one:
+// its window comes back from the task bar to the front.
+TEST_F(LiveLink, ASecondStartBringsTheRunningTovaroToTheFront) {
+  WriteLog();
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ShowWindow(main_, SW_MINIMIZE);
+  HWND other = PlainWindow("OtherProgramWindow");
+  ShowWindow(other, SW_SHOW);
+  SetForegroundWindow(other);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) && GetForegroundWindow() == other; }));
+  test::Process second;
+  ASSERT_TRUE(second.Start("\"" + app_ + "Tovaro.exe\""));
+  ASSERT_TRUE(second.Ended(10000));
+  EXPECT_TRUE(WaitFor([&] { return !IsIconic(main_) && GetForegroundWindow() == main_; }))
+      << "minimized: " << IsIconic(main_) << ", in front: " << GetForegroundWindow();
+  DestroyWindow(other);
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+// While the logbook runs, the second start says what any start says then.
+TEST_F(LiveLink, ASecondStartBesideTheLogbookAsksToCloseIt) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  test::Process second;
+  ASSERT_TRUE(second.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(drive::ChildText(box, 0xFFFF), msg::kLogbookRunning);
+  drive::Click(box, IDOK);
+  EXPECT_TRUE(second.Ended(10000));
+  EXPECT_TRUE(IsWindow(main_)) << "the running Tovaro goes on";
+  EndWithTheEndCommand();
+}
+
+// Band 16 has no row in the grid: the corner names it on the highlight colour.
+TEST_F(LiveLink, ATenGigahertzEntryNamesItsBandInTheCorner) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  TypeEntry("VK5DDD", "10450.1", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  EXPECT_EQ(CellText(0, 0), "10G");
+  EXPECT_EQ(Cell(kGridCellBack, 0, 0), RGB(255, 255, 0));
+  EXPECT_EQ(Cell(kGridCellBack, 0, kCw), RGB(255, 255, 0)) << "the mode is highlighted as ever";
+  TypeEntry("VK5DDD", "14.020", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return Cell(kGridCellBack, vocab::BandIndexOf(14), 0) == RGB(255, 255, 0); }));
+  EXPECT_EQ(CellText(0, 0), "") << "a band with a row leaves the corner empty";
+  EndWithTheEndCommand();
+}
+
 TEST_F(LiveLink, AStrayCopyDataBetweenPollsChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
   HWND stranger = PlainWindow("StrangerWindow");

@@ -118,6 +118,38 @@ TEST_F(Special, ASpecialCallTypedOverAnotherShowsOnlyItsOwnQsos) {
   EXPECT_EQ(call.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
 }
 
+// The call-sign window loaded while an entry is typed: the entity code's kind
+// picks the table, as at the entry's change; the main grid is left as it is.
+TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
+  struct Case {
+    const char* call;
+    const char* code;
+    const char* shown;  // lblCall afterwards
+    int band, mode;     // a cell of the call's QSOs, when shown
+  };
+  const Case cases[] = {
+      {"3D2AG", "908A", "3D2AG", 7, 2},
+      {" 8J1RL ", "10", "8J1RL", 3, 1},
+      {"8J1RL", "908A", "", 0, 0},  // a DX code: the domestic table is not consulted
+      {"3D2AG", "", "", 0, 0},      // no code is domestic
+      {"JA1ZZZ", "10", "", 0, 0},   // in no table
+      {"", "908A", "", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.call) + "/" + c.code);
+    ResetCallView(call);
+    ResetStatusGrid(main.grid);
+    const StatusGrid main_before = main.grid;
+    state.cur_call = c.call;
+    state.cur_code = c.code;
+    ShowCurrentSpecialCall(link, state, tables, main, call);
+    EXPECT_EQ(call.lblCall, c.shown);
+    if (c.band != 0) EXPECT_EQ(call.grid.At(c.band, c.mode).back, kOwnCallBack);
+    for (int row = 1; row < kGridRows; ++row)
+      for (int col = 1; col < kGridCols; ++col) EXPECT_EQ(main.grid.At(row, col), main_before.At(row, col));
+  }
+}
+
 TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   state.cur_band_mhz.clear();
   state.cur_mode.clear();

@@ -76,7 +76,8 @@ TEST(HighlightBandMode, MarksBandAndModeOrSaysWhatIsNotRecognised) {
       {"14", "USB", 5, 99, "Mode NG", status::kModeNgBack},
       {"14", "cw", 5, 99, "Mode NG", status::kModeNgBack},
       {"5", "USB", 99, 99, "B , M NG", status::kBandModeNgBack},
-      {"10000", "SSB", 16, 2, "", std::nullopt},  // recognised, but no row to mark
+      {"10000", "SSB", 16, 2, "10G", status::kHighlightBack},  // recognised; no row, so the corner says it
+      {"10450", "USB", 16, 99, "Mode NG", status::kModeNgBack},  // the mode that blocks marking wins
   };
   SessionState state;
   StatusGrid grid;

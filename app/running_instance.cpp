@@ -1,0 +1,58 @@
+#include "app/running_instance.h"
+
+#include <windows.h>
+
+#include "app/gdi.h"
+#include "core/instance_lock.h"
+#include "core/message_box.h"
+#include "core/messages.h"
+#include "core/names.h"
+#include "text/path.h"
+
+namespace {
+
+// The folder of the program that runs in process `id`, or "" when it cannot
+// be read.
+std::string FolderOfProcess(DWORD id) {
+  KernelHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+  if (!process) return {};
+  char path[MAX_PATH * 2] = "";
+  DWORD length = sizeof path;
+  if (!QueryFullProcessImageNameA(process.get(), 0, path, &length)) return {};
+  return sjis::FolderOf(std::string(path, length));
+}
+
+struct Search {
+  std::string lock;  // the lock name of our folder: the same for the running instance
+  HWND found = nullptr;
+};
+
+// Windows come top first: the first visible form of another process of our
+// folder is the one the operator last had in front.
+BOOL CALLBACK LookAt(HWND window, LPARAM search_address) {
+  auto& search = *reinterpret_cast<Search*>(search_address);
+  char window_class[64] = "";
+  GetClassNameA(window, window_class, sizeof window_class);
+  if (!IsWindowVisible(window) || std::string(window_class) != names::kFormWindowClass) return TRUE;
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  if (id == GetCurrentProcessId()) return TRUE;
+  const std::string folder = FolderOfProcess(id);
+  if (folder.empty() || core::FolderLockName(folder) != search.lock) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+void ShowRunningInstance(const std::string& program_folder) {
+  if (FindWindowA(names::kHostWindowClass, nullptr)) {
+    core::ShowMessage(msg::kLogbookRunning);
+    return;
+  }
+  Search search{core::FolderLockName(program_folder)};
+  EnumWindows(&LookAt, reinterpret_cast<LPARAM>(&search));
+  if (!search.found) return;
+  if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
+  SetForegroundWindow(search.found);
+}
