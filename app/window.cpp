@@ -69,7 +69,7 @@ LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 bool Window::IsOwn(HWND window) {
-  return GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Dispatch);
+  return GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&Dispatch);
 }
 
 // Windows suggests the form's new outer rectangle (the same client area in

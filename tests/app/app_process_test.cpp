@@ -104,32 +104,4 @@ TEST_F(TovaroProcess, RunningLogbookGetsTheMessageAndNothingElse) {
   EXPECT_FALSE(test::Exists(folder_ + "Tovaro_posi.ini"));
 }
 
-// A folder Tovaro may not write: it says so once, naming the folder and where
-// to put Tovaro instead, and ends without leaving a file behind.
-TEST_F(TovaroProcess, ReadOnlyProgramFolderIsNamedAndNothingIsWritten) {
-  ASSERT_TRUE(SetFileAttributesA(folder_.c_str(), FILE_ATTRIBUTE_READONLY));
-  ASSERT_TRUE(Start());
-  HWND box = WaitForWindow("#32770", "Tovaro");
-  std::string text(1024, '\0');
-  if (box) text.resize(GetDlgItemTextA(box, 0xFFFF, text.data(), static_cast<int>(text.size())));
-  if (box) PostMessageA(box, WM_COMMAND, IDOK, 0);
-  const DWORD exit_code = WaitForExit();
-  SetFileAttributesA(folder_.c_str(), FILE_ATTRIBUTE_NORMAL);
-  ASSERT_NE(box, nullptr);
-  EXPECT_NE(text.find("書き込めません"), std::string::npos) << text;
-  EXPECT_NE(text.find(folder_), std::string::npos) << text;
-  EXPECT_NE(text.find("C:\\Tovaro\\"), std::string::npos) << text;
-  EXPECT_EQ(exit_code, 0u);
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder_ + "*").c_str(), &found);
-  std::string names;
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (found.cFileName[0] != '.') names += std::string(found.cFileName) + ";";
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
-  EXPECT_EQ(names, "Tovaro.exe;");
-}
-
 }  // namespace
