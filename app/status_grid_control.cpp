@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kTextIndent = 2;  // pixels between a cell's left edge and its text
+constexpr int kTextIndent = 2;  // pixels at 96 DPI between a cell's left edge and its text
 
 const WindowClass& GridClass() {
   static const WindowClass grid_class{names::kGridWindowClass, nullptr};  // the paint covers every pixel
@@ -46,7 +46,7 @@ using status::InGrid;
 StatusGridControl::~StatusGridControl() { LetGoOfAccessible(); }
 
 bool StatusGridControl::Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font) {
-  geometry_ = geometry;
+  laid_out_ = geometry_ = geometry;
   font_ = font;
   return CreateChild(GridClass(), parent, id, bounds, WS_TABSTOP, WS_EX_CLIENTEDGE);
 }
@@ -136,7 +136,7 @@ void StatusGridControl::DrawCell(HDC dc, int row, int col) const {
   if (has_focus_ && row == grid_.row && col == grid_.col) DrawFocusRect(dc, &inner);
   if (cell.text.empty()) return;
   SetTextColor(dc, ForeOf(cell));
-  inner.left += kTextIndent;
+  inner.left += Indent();
   DrawTextA(dc, cell.text.c_str(), static_cast<int>(cell.text.size()), &inner,
             DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
@@ -171,8 +171,45 @@ LRESULT StatusGridControl::Query(UINT message, WPARAM row, LPARAM col) const {
   return colour ? static_cast<LRESULT>(Colour(*colour)) : static_cast<LRESULT>(kNoColour);
 }
 
+void StatusGridControl::OnDpiChanged() {
+  geometry_ = GridGeometry{Scaled(laid_out_.row_height), Scaled(laid_out_.column_width)};
+  InvalidateRect(handle(), nullptr, FALSE);
+}
+
+int StatusGridControl::Indent() const { return MulDiv(kTextIndent, Dpi(), 96); }
+
+// The room the cell's text takes as the control draws it: its indent and the
+// text in the control's font.
+SIZE StatusGridControl::TextExtent(int row, int col) const {
+  const std::string& text = grid_.At(row, col).text;
+  SIZE extent{};
+  if (text.empty()) return extent;
+  const ScreenDc dc;
+  SelectedObject with_font(dc.get(), font_);
+  GetTextExtentPoint32A(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+  extent.cx += Indent();
+  return extent;
+}
+
 LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_SETFONT:
+      font_ = reinterpret_cast<HFONT>(wparam);
+      if (LOWORD(lparam)) InvalidateRect(handle(), nullptr, FALSE);
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_);
+    case status_grid::kGridCellSize:
+    case status_grid::kGridCellTextExtent: {
+      if (!InGrid(wparam, lparam)) return 0;
+      const int row = static_cast<int>(wparam), col = static_cast<int>(lparam);
+      if (message == status_grid::kGridCellTextExtent) {
+        const SIZE extent = TextExtent(row, col);
+        return MAKELONG(extent.cx, extent.cy);
+      }
+      const RECT cell = CellRect(row, col);
+      return MAKELONG(cell.right - cell.left, cell.bottom - cell.top);
+    }
     case WM_ERASEBKGND:
       return 1;  // the paint covers every pixel
     case WM_PAINT:

@@ -37,19 +37,23 @@ class StatusGridControl : public Window {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnDpiChanged() override;
 
  private:
   void Paint();
   void DrawCell(HDC dc, int row, int col) const;
   LRESULT Query(UINT message, WPARAM row, LPARAM col) const;
+  SIZE TextExtent(int row, int col) const;
+  int Indent() const;
   void AnnounceCurrentCell();
   LRESULT OnGetObject(WPARAM wparam, LPARAM lparam);
   void LetGoOfAccessible();
   bool OnKey(WPARAM key);
 
   status::StatusGrid grid_;
-  GridGeometry geometry_{};
-  HFONT font_ = nullptr;
+  GridGeometry laid_out_{};  // at the DPI of the layout
+  GridGeometry geometry_{};  // at the DPI the grid is drawn at
+  HFONT font_ = nullptr;     // WM_SETFONT replaces it at a new DPI
   bool has_focus_ = false;
   StatusGridAccessible* accessible_ = nullptr;  // one reference, while the window exists
 };

@@ -21,6 +21,11 @@ inline constexpr unsigned kGridCellBack = 0x8000 + 2;        // COLORREF of the 
 inline constexpr unsigned kGridCellTextLength = 0x8000 + 3;  // bytes of the cell's text
 inline constexpr unsigned kGridSelectCell = 0x8000 + 4;      // makes it the current cell; 1 done, 0 outside
 inline constexpr unsigned kGridCurrentCell = 0x8000 + 5;     // MAKELONG(column, row) of the current cell
+// MAKELONG(width, height) in pixels (0 outside the grid): of the cell as
+// drawn, its grid lines included, and of the room its text takes (the indent
+// and the text in the control's font; 0 for an empty cell).
+inline constexpr unsigned kGridCellSize = 0x8000 + 6;
+inline constexpr unsigned kGridCellTextExtent = 0x8000 + 7;
 inline constexpr unsigned long kNoColour = 0xFFFFFFFFul;     // the control's own colour
 
 }  // namespace status_grid

@@ -61,12 +61,42 @@ LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPAR
 }
 
 LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_DPICHANGED) {
+    DpiChanged(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam));
+    return 0;
+  }
   return DefWindowProcA(handle_, message, wparam, lparam);
+}
+
+bool Window::IsOwn(HWND window) {
+  return GetClassLongPtrA(window, GCLP_WNDPROC) == reinterpret_cast<ULONG_PTR>(&Dispatch);
+}
+
+// Windows suggests the form's new outer rectangle (the same client area in
+// inches); the children follow from the layout, and this program's own
+// controls re-measure what they draw.
+void Window::DpiChanged(int dpi, const RECT* suggested) {
+  if (dpi <= 0) return;
+  if (suggested)
+    SetWindowPos(handle_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                 suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+  dpi_ = dpi;
+  relayout_.Apply(handle_, dpi, laid_out_dpi_);
+  for (HWND child = GetWindow(handle_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (!IsOwn(child)) continue;
+    if (Window* own = FromHandle(child)) {
+      own->dpi_ = dpi;
+      own->OnDpiChanged();
+    }
+  }
+  OnDpiChanged();
+  InvalidateRect(handle_, nullptr, TRUE);
 }
 
 bool Window::Create(const WindowClass& window_class, const char* caption, DWORD style, DWORD ex_style,
                     const RECT& bounds, HWND parent, HMENU menu_or_id) {
   RegisterOnce(window_class, &Dispatch);
+  laid_out_dpi_ = dpi_ = ScreenDpi();  // the DPI every form's layout is taken at
   HWND created = CreateWindowExA(ex_style, window_class.name, caption, style, bounds.left, bounds.top,
                                  bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                                  menu_or_id, GetModuleHandleA(nullptr), this);

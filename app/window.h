@@ -21,6 +21,7 @@
 
 #include <string>
 
+#include "app/dpi.h"
 #include "core/session_state.h"
 
 // A registered window class: its name and the brush it erases with
@@ -66,11 +67,25 @@ class Window {
   virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // After WM_NCDESTROY: the handle is gone and no message follows.
   virtual void OnDestroyed() {}
+  // After the form moved to a monitor of another DPI, once its children are
+  // placed and given fonts again: a window that draws by itself scales what
+  // it measured when laid out (`Scaled`).
+  virtual void OnDpiChanged() {}
+  // `laid_out` pixels of the layout at the window's current DPI.
+  int Scaled(int laid_out) const { return ScaleForDpi(laid_out, dpi_, laid_out_dpi_); }
+  int Dpi() const { return dpi_; }
 
  private:
   static LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   bool Create(const WindowClass& window_class, const char* caption, DWORD style, DWORD ex_style,
               const RECT& bounds, HWND parent, HMENU menu_or_id);
 
+  void DpiChanged(int dpi, const RECT* suggested);
+  // Windows made by this base (and so by this program) among `form`'s children.
+  static bool IsOwn(HWND window);
+
   HWND handle_ = nullptr;
+  int laid_out_dpi_ = 96;  // the DPI the window was laid out at
+  int dpi_ = 96;           // the DPI it is drawn at now
+  DpiRelayout relayout_;   // of a form's children
 };

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <string>
+
 #include "core/file_ops.h"
 #include "text/sjis.h"
 
@@ -34,6 +36,16 @@ FileIdentity IdentityOf(const std::string& path) {
 }
 
 }  // namespace
+
+bool FolderWritable(const std::string& folder) {
+  const std::string probe = folder + "~Tovaro" + std::to_string(GetCurrentProcessId()) + ".tmp";
+  HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  // A file of that name left from before says nothing against the folder.
+  if (file == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+  CloseHandle(file);
+  return true;
+}
 
 bool SameFile(const std::string& a, const std::string& b) {
   if (sjis::EqualsNoCase(FullPath(a), FullPath(b))) return true;

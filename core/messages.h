@@ -18,6 +18,18 @@ inline constexpr const char* kLogbookRunning = "Hamlog.exe を終了させて下
 inline constexpr const char* kSnapshotCopyFailed =
     "データベースのコピーに失敗しました。前回のコピーをそのまま使います。\n";
 
+// Every file Tovaro keeps lives in its program folder; one it may not write
+// (read-only, or under Program Files without the rights) would fail later and
+// halfway, so the start ends at once and says where to put Tovaro instead.
+inline std::string ProgramFolderNotWritable(std::string_view folder) {
+  std::string text = "Tovaro のフォルダに書き込めません。\n";
+  text += "Tovaro は設定と状態のファイルを自分のフォルダに保存します。";
+  text += "Program Files の下や読み取り専用のフォルダではなく、";
+  text += "Tovaro 専用のフォルダ（例えば C:\\Tovaro\\）に置いて下さい。\n\nフォルダ: ";
+  text += folder;
+  return text;
+}
+
 // Tovaro in the logbook's own folder would copy the database onto itself and
 // append every logged contact to the operator's real log a second time.
 inline std::string SnapshotIsDatabase(std::string_view database, std::string_view snapshot) {

@@ -59,6 +59,10 @@ void LoadPositionDocument(SessionState& state) {
 StartupResult RunStartup(SessionState& state, const std::string& program_folder,
                          const StartupHooks& hooks) {
   state.app_dir = sjis::WithTrailingBackslash(program_folder);
+  if (!FolderWritable(state.app_dir)) {
+    hooks.message_box(msg::ProgramFolderNotWritable(state.app_dir));
+    return StartupResult::kRefused;
+  }
   EnsureFileExists(state.app_dir + names::kSettingsFile);
   LoadSettings(state);
   host::SetLogbookDatabase(state.hdb_path);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/file_stamp.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/startup_logic.h"
 #include "tests/support/test_files.h"
@@ -165,6 +166,29 @@ TEST_F(Startup, RunningLogbookOnlyGetsTheMessage) {
   EXPECT_FALSE(test::Exists(App("Hamlog.hdb")));
   EXPECT_FALSE(test::Exists(App("Tovaro_posi.ini")));
   EXPECT_EQ(test::ReadFile(App("Tovaro.ini")), settings_before);
+}
+
+// A program folder nobody may write to (Wine shows the Unix /proc as Z:\proc,
+// which not even the superuser can add a file to): one message names the
+// folder and where to put Tovaro instead, and the start ends before any file,
+// build or window.
+TEST(StartupFolder, UnwritableProgramFolderIsNamedOnceAndNothingElseHappens) {
+  const std::string folder = "Z:\\proc\\";
+  ASSERT_NE(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES);
+  std::string events;
+  core::StartupHooks hooks;
+  hooks.message_box = [&](const std::string& text) { events += "box:" + text + ";"; };
+  hooks.open_progress = [&] { events += "progress;"; };
+  hooks.build = [&](SessionState&) { events += "build;"; };
+  hooks.close_progress = [&] { events += "closed;"; };
+  hooks.open_builder = [&](SessionState&) { events += "builder;"; };
+  hooks.open_main = [&](SessionState&) { events += "main;"; };
+  SessionState state;
+  EXPECT_EQ(core::RunStartup(state, folder, hooks), core::StartupResult::kRefused);
+  EXPECT_EQ(events, "box:" + msg::ProgramFolderNotWritable(folder) + ";");
+  const std::string text = msg::ProgramFolderNotWritable(folder);
+  EXPECT_NE(text.find(folder), std::string::npos);
+  EXPECT_NE(text.find("C:\\Tovaro\\"), std::string::npos);
 }
 
 }  // namespace

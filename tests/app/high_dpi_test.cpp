@@ -1,0 +1,94 @@
+// Tovaro.exe on a screen of 144 DPI (150 %), as Japanese laptops often are:
+// the main window's grid is laid out from its twips at the screen's DPI and
+// its text is drawn at the same scale, so the cells are half as large again
+// as at 96 DPI and every text still fits its cell.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/status_grid_ids.h"
+#include "app/tovaro_form_ids.h"
+#include "status/status_grid.h"
+#include "tests/app/program_folder.h"
+#include "tests/support/test_files.h"
+#include "tools/drive/window_drive.h"
+
+namespace {
+
+// The DPI Wine gives the processes it starts from now on.
+void SetScreenDpi(DWORD dpi) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                            &key, nullptr),
+            ERROR_SUCCESS);
+  RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+  RegCloseKey(key);
+}
+
+struct CellSizes {
+  SIZE cell[status::kGridRows][status::kGridCols];
+  SIZE text[status::kGridRows][status::kGridCols];
+};
+
+SIZE Unpack(LRESULT packed) { return SIZE{LOWORD(packed), HIWORD(packed)}; }
+
+class HighDpi : public testing::Test {
+ protected:
+  HighDpi() : folder_("dpi") {
+    test::InstallFiles(folder_.path, {"Tovaro.exe"});
+    test::WriteFile(folder_.file("DX_qsos.csv"), "");  // no database: the main window at once
+  }
+  ~HighDpi() override { SetScreenDpi(96); }
+
+  // The main window's grid, measured from outside, with Tovaro started at `dpi`.
+  CellSizes Measure(DWORD dpi) {
+    SetScreenDpi(dpi);
+    drive::Process tovaro;
+    EXPECT_TRUE(tovaro.Start("\"" + folder_.file("Tovaro.exe") + "\"", folder_.path));
+    HWND main_window = drive::WaitForTop("TovaroWindow", "Tovaro ver 2.13");
+    CellSizes sizes{};
+    EXPECT_NE(main_window, nullptr) << "at " << dpi << " DPI";
+    HWND grid = main_window ? drive::Child(main_window, tovaro_form::kMSFlexGrid1) : nullptr;
+    EXPECT_NE(grid, nullptr);
+    for (int row = 0; grid && row < status::kGridRows; ++row)
+      for (int col = 0; col < status::kGridCols; ++col) {
+        sizes.cell[row][col] = Unpack(SendMessageA(grid, status_grid::kGridCellSize, row, col));
+        sizes.text[row][col] = Unpack(SendMessageA(grid, status_grid::kGridCellTextExtent, row, col));
+      }
+    if (main_window) PostMessageA(main_window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(tovaro.Ended(20000));
+    return sizes;
+  }
+
+  test::ScratchFolder folder_;
+};
+
+// Rounded to whole pixels each, so within a pixel of half as large again.
+void ExpectOneAndAHalf(LONG at_144, LONG at_96, const char* what, int row, int col) {
+  EXPECT_NEAR(at_144, at_96 * 1.5, 1.0) << what << " of cell " << row << "," << col;
+}
+
+TEST_F(HighDpi, GridCellsGrowByHalfAndTheirTextsStillFit) {
+  const CellSizes normal = Measure(96);
+  const CellSizes large = Measure(144);
+  int texts = 0;
+  for (int row = 0; row < status::kGridRows; ++row)
+    for (int col = 0; col < status::kGridCols; ++col) {
+      const SIZE cell = large.cell[row][col], text = large.text[row][col];
+      ASSERT_GT(normal.cell[row][col].cx, 0);
+      ExpectOneAndAHalf(cell.cx, normal.cell[row][col].cx, "width", row, col);
+      ExpectOneAndAHalf(cell.cy, normal.cell[row][col].cy, "height", row, col);
+      if (text.cx <= 0) continue;
+      ++texts;
+      // The text is drawn inside the cell's grid lines.
+      EXPECT_LE(text.cx, cell.cx - 1) << "text of cell " << row << "," << col;
+      EXPECT_LE(text.cy, cell.cy - 1) << "text of cell " << row << "," << col;
+      // Drawn at the scale of the cells, not in a font of the 96-DPI size.
+      EXPECT_GT(text.cy, normal.text[row][col].cy) << "text of cell " << row << "," << col;
+    }
+  EXPECT_GT(texts, 0) << "the band and mode labels are texts of the grid";
+}
+
+}  // namespace
