@@ -11,12 +11,16 @@
 
 void RunCtyConversion(SessionState& state, const std::function<void(const std::string&)>& show_status) {
   std::string failures;
-  for (const tables::CtyCopyResult& copy : tables::ConvertCountryFiles(state.app_dir))
-    if (!copy.ok) failures += (failures.empty() ? "" : "\r\n") + msg::CtyListNotWritten(copy.csv_file);
-  // A list that could not be made is said so; the status line never claims
-  // a conversion that did not happen.
+  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(state.app_dir);
+  for (const tables::CtyCopyResult& copy : copies)
+    if (!copy.ok)
+      failures += (failures.empty() ? "" : "\r\n") + msg::CtyCopyNotConverted(copy.dat_file, copy.csv_file);
+  // A copy that could not be converted is said so; the status line never
+  // claims a conversion that did not happen.
   if (!failures.empty()) core::ShowMessage(failures);
-  if (show_status) show_status(failures.empty() ? msg::kConversionDone : msg::kConversionFailed);
+  if (!show_status) return;
+  if (copies.empty()) show_status(msg::kNoCtyCopy);
+  else show_status(failures.empty() ? msg::kConversionDone : msg::kConversionFailed);
 }
 
 void ShowCtyHelp(SessionState& state) {

@@ -7,9 +7,9 @@
 #include "core/session_state.h"
 
 // "変換処理": converts every country-file copy; `show_status` receives the
-// editor's status line text ("変 換 完 了", or "変 換 失 敗" after the message
-// box that names each list left as it was). The caller then puts the focus
-// on its call-sign field.
+// editor's status line text ("変 換 完 了"; "変 換 失 敗" after the message
+// box that names each copy not converted; or that there was no copy). The
+// caller then puts the focus on its call-sign field.
 void RunCtyConversion(SessionState& state, const std::function<void(const std::string&)>& show_status);
 
 // "変換の説明": the help text in the list display window, or the message box

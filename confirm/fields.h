@@ -19,5 +19,6 @@ std::string_view Column(std::string_view text, std::size_t pos, std::size_t len)
 // holds none, else `room`. Control bytes never occur inside a Shift-JIS
 // character.
 std::string_view WithoutControlBytes(std::string_view text, std::string& room);
+bool HoldsControlByte(std::string_view text);
 
 }  // namespace confirm

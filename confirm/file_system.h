@@ -8,6 +8,10 @@
 namespace confirm {
 
 bool FileExists(const std::string& path);
+// Anything at `path`: a file, a folder, a pipe, or a link (even one whose
+// target is gone), looked at without opening it.
+bool PathExists(const std::string& path);
+bool IsFolder(const std::string& path);
 bool RemoveFile(const std::string& path);
 // Moves `from` over `to`, replacing `to` in one step where the platform can.
 bool MoveFileOver(const std::string& from, const std::string& to);
@@ -17,6 +21,10 @@ bool MakeFolder(const std::string& path);
 // through a link or over a file someone else made meanwhile. nullptr when it
 // cannot.
 std::FILE* OpenNewFile(const std::string& path);
+// Opens `path` for reading ("rb") only when it is a plain file; a folder, a
+// pipe or a device gives nullptr, and a pipe with no writer never makes it
+// wait.
+std::FILE* OpenPlainFile(const std::string& path);
 // Pushes what was written to `file` down to the disk.
 bool FlushToDisk(std::FILE* file);
 // Makes the renames and removals in folder `dir` durable where the platform

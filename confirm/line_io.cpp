@@ -10,8 +10,9 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
 }
 
-LineReader::LineReader(const std::string& path)
-    : file_(std::fopen(path.c_str(), "rb")), buffer_(kBufferSize) {}
+LineReader::LineReader(const std::string& path, Open how)
+    : file_(how == Open::kPlainFile ? OpenPlainFile(path) : std::fopen(path.c_str(), "rb")),
+      buffer_(kBufferSize) {}
 
 bool LineReader::Refill() {
   if (eof_ || !file_) return false;

@@ -18,7 +18,11 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 class LineReader {
  public:
-  explicit LineReader(const std::string& path);
+  enum class Open {
+    kAny,        // whatever fopen opens
+    kPlainFile,  // a plain file only (OpenPlainFile): never a folder or a pipe
+  };
+  explicit LineReader(const std::string& path, Open how = Open::kAny);
   bool is_open() const { return file_ != nullptr; }
   // The next line, valid until the following call; false at the end and
   // on a read error.

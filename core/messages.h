@@ -81,19 +81,25 @@ inline std::string CannotRead(std::string_view path) { return Join(path, " を�
 inline std::string MasterUnusable(std::string_view path) {
   return Join(path, " に使える行がありません（空のファイルか、行末が CR LF または LF ではありません）");
 }
+inline std::string MasterLineRefused(std::string_view path, long line) {
+  return Join(path, " の " + std::to_string(line) + " 行目のコードが使えません（空か、制御文字か \" を含んでいます）");
+}
 inline std::string TooManyLines(std::string_view path, std::size_t capacity) {
   return Join(path, " の行数が多すぎます（最大 " + std::to_string(capacity) + " 行）");
 }
 
 // The country-file conversion and its help text.
 inline std::string CtyHelpMissing(std::string_view help_path) { return Join(help_path, "　がありません！"); }
-inline std::string CtyListNotWritten(std::string_view csv_path) {
-  return Join(csv_path, " を作成できませんでした。以前の一覧はそのまま残っています。");
+// A copy that could not be read or whose list could not be written: its
+// list is left as it was.
+inline std::string CtyCopyNotConverted(std::string_view dat_path, std::string_view csv_path) {
+  return Join(dat_path, " を変換できませんでした。") + Join(csv_path, " は以前のまま残っています。");
 }
 
 // Status lines of the editors.
 inline constexpr const char* kConversionDone = "変 換 完 了";
 inline constexpr const char* kConversionFailed = "変 換 失 敗";
+inline constexpr const char* kNoCtyCopy = "cty_dat\\dat に ctyN.dat がありません";
 inline constexpr const char* kRegistered = "登 録 完 了";
 inline constexpr const char* kDeleted = "削 除 完 了";
 inline std::string BeyondLookup(std::size_t count, std::size_t looked_up) {

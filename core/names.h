@@ -47,6 +47,8 @@ inline constexpr const char* kCtyJoinedFile = "cty_01.dat";
 inline constexpr const char* kCtyRecordsFile = "cty_02.dat";
 inline constexpr const char* kCtyKeptFile = "cty_03.dat";
 inline constexpr const char* kCtyWorkPattern = "cty_??.dat";
+// A new list is written beside its place under this suffix, then moved over.
+inline constexpr const char* kCtyNewListSuffix = ".tmp";
 
 // The settings version written to the settings file.
 inline constexpr const char* kVersion = "2.13";

@@ -32,26 +32,40 @@ bool IsSkippedPrefix(std::string_view prefix) {
   return false;
 }
 
-// One pass: every line of `from` handed to `step`, which writes to `to`.
-// False when `from` cannot be read or `to` cannot be written whole.
-bool RunPass(const std::string& from, const std::string& to,
-             const std::function<void(std::string_view, confirm::TextWriter&)>& step) {
-  confirm::LineReader in(from);
-  confirm::TextWriter out(to);
-  if (!in.is_open() || !out.is_open()) return false;
-  std::string_view line;
-  while (in.Next(line)) step(line, out);
-  return out.Close();
+// A work file made only where nothing is: whatever is found under its name
+// (left by a stopped run, or a link put there) is removed first and never
+// written through; what cannot be removed makes the creation fail.
+confirm::TextWriter NewWorkFile(const std::string& path) {
+  confirm::RemoveFile(path);
+  return confirm::TextWriter(path, confirm::TextWriter::Create::kNew);
 }
 
-// Pass 1 over files: the whole copy written as one line.
+// One pass: every line of `from` handed to `step`, which writes to `to`.
+// False when `from` cannot be read to its end or `to` cannot be written
+// whole: a list made from half a copy must not replace a whole one.
+bool RunPass(const std::string& from, const std::string& to,
+             const std::function<void(std::string_view, confirm::TextWriter&)>& step,
+             confirm::LineReader::Open how = confirm::LineReader::Open::kAny) {
+  confirm::LineReader in(from, how);
+  if (!in.is_open()) return false;
+  confirm::TextWriter out = NewWorkFile(to);
+  if (!out.is_open()) return false;
+  std::string_view line;
+  while (in.Next(line)) step(line, out);
+  return out.Close() && !in.failed();
+}
+
+// Pass 1 over files: the whole copy written as one line. The copy is the
+// operator's: only a plain file is read, so a pipe placed there cannot hold
+// the conversion up.
 bool JoinPass(const std::string& from, const std::string& to) {
-  confirm::LineReader in(from);
+  confirm::LineReader in(from, confirm::LineReader::Open::kPlainFile);
   if (!in.is_open()) return false;
   std::string all;
   std::string_view line;
   while (in.Next(line)) all += JoinLines(line);
-  confirm::TextWriter out(to);
+  if (in.failed()) return false;
+  confirm::TextWriter out = NewWorkFile(to);
   out.WriteLine(all);
   return out.Close();
 }
@@ -101,7 +115,7 @@ CtyCopyResult ConvertCountryFile(const std::string& app_dir, int number) {
   const std::string joined = paths.WorkFile(names::kCtyJoinedFile);
   const std::string records = paths.WorkFile(names::kCtyRecordsFile);
   const std::string kept = paths.WorkFile(names::kCtyKeptFile);
-  const std::string fresh = result.csv_file + ".tmp";
+  const std::string fresh = result.csv_file + names::kCtyNewListSuffix;
 
   const bool passes =
       JoinPass(result.dat_file, joined) &&
@@ -125,9 +139,12 @@ CtyCopyResult ConvertCountryFile(const std::string& app_dir, int number) {
 
 std::vector<CtyCopyResult> ConvertCountryFiles(const std::string& app_dir) {
   const CtyPaths paths(app_dir);
+  confirm::RemoveMatchingFiles(app_dir, names::kCtyWorkPattern);
   std::vector<CtyCopyResult> results;
+  // Anything under a copy's name counts: a folder or a pipe there is a copy
+  // that cannot be read, said so, not one silently passed over.
   for (int number = kNewestCtyCopy; number >= kOldestCtyCopy; --number)
-    if (confirm::FileExists(paths.DatFile(number))) results.push_back(ConvertCountryFile(app_dir, number));
+    if (confirm::PathExists(paths.DatFile(number))) results.push_back(ConvertCountryFile(app_dir, number));
   confirm::RemoveMatchingFiles(app_dir, names::kCtyWorkPattern);
   return results;
 }

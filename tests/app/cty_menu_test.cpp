@@ -96,8 +96,8 @@ TEST_F(CtyMenu, ConversionOfTheRealCountryFileFeedsTheFetch) {
   EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntityName), "Spratly Islands");
 }
 
-// A list that cannot be written is named in a message box, the earlier one
-// stays, and the status line does not claim completion.
+// A copy whose list cannot be written is named in a message box, the earlier
+// list stays, and the status line does not claim completion.
 TEST_F(CtyMenu, AListThatCannotBeWrittenIsSaidAndTheEarlierOneStays) {
   test::WriteFile(app_ + "cty_dat\\dat\\cty2024.dat", "Fiji: 32: 56: OC: 0: 0: 0:  3D2:  =3D2XX;");
   const std::string csv = app_ + "cty_dat\\csv\\cty2024.csv";
@@ -108,10 +108,21 @@ TEST_F(CtyMenu, AListThatCannotBeWrittenIsSaidAndTheEarlierOneStays) {
   drive::Command(editor_, fs::kMnuConv_ctydat);
   HWND box = drive::WaitForTop("#32770", "Tovaro");
   ASSERT_TRUE(box);
-  EXPECT_EQ(drive::ChildText(box, 0xFFFF), csv + " を作成できませんでした。以前の一覧はそのまま残っています。");
+  EXPECT_EQ(drive::ChildText(box, 0xFFFF), app_ + "cty_dat\\dat\\cty2024.dat を変換できませんでした。" + csv +
+                                               " は以前のまま残っています。");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(editor_, fs::kLabel1) == "変 換 失 敗"; }));
   EXPECT_EQ(test::ReadFile(csv), "earlier\r\n");
+}
+
+// With no copy in cty_dat\dat nothing was converted, and the status line
+// says so instead of claiming completion.
+TEST_F(CtyMenu, NoCopyIsSaidOnTheStatusLine) {
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+  drive::Command(editor_, fs::kMnuConv_ctydat);
+  EXPECT_TRUE(drive::WaitFor(
+      [&] { return drive::ChildText(editor_, fs::kLabel1) == "cty_dat\\dat に ctyN.dat がありません"; }))
+      << drive::ChildText(editor_, fs::kLabel1);
 }
 
 TEST_F(CtyMenu, HelpOpensInTheViewerWithAScrollRangeForItsLongestLine) {

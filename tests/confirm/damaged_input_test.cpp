@@ -96,6 +96,11 @@ TEST(DamagedInput, IsReportedAndLeavesTheStatusFilesAsTheyWere) {
       {"JA master with CR-only line ends",
        [](Program& p) { WriteFile(p.folder.path + "JA_cfm.mas", "01,Hokkaido\r02,Aomori\r"); },
        "JA_cfm.mas に使える行がありません"},
+      // The message names the list that could not be made, not the other.
+      {"DX QSO list cannot be made", [](Program& p) { p.MakeFolder("DX_cfm_01.csv"); },
+       "DX_cfm_01.csv を作成できません"},
+      {"JA QSO list cannot be made", [](Program& p) { p.MakeFolder("JA_cfm_01.csv"); },
+       "JA_cfm_01.csv を作成できません"},
   };
   for (const Damage& c : cases) {
     SCOPED_TRACE(c.what);

@@ -243,5 +243,44 @@ TEST_F(Faults, FullDiskFailsWithAMessageAndKeepsThePairItFound) {
   EXPECT_GT(built, 0);
 }
 
+// With a small log the status pair is the largest thing the build writes,
+// so the disk can fill while the JA status file is written, after the DX
+// one: the build says so, keeps the pair it found and leaves no new file.
+TEST_F(Faults, FullDiskAtTheJaStatusFileLeavesNoNewFile) {
+  ASSERT_TRUE(Succeeded(Wait(Start({Bin("logtool"), "gen", folder_->path + "small.hdb", "--qsos", "50", "--seed", "3"}))));
+  ScratchFolder disk("disk-ja");
+  const std::string& d = disk.path;
+  const std::string folder = d.substr(0, d.size() - 1);
+  const Pair& before = *new_;
+  int at_ja = 0;
+  const long dx_size = static_cast<long>(before.dx.size()), ja_size = static_cast<long>(before.ja.size());
+  for (long left = dx_size; left < dx_size + ja_size + 8192; left += 2048) {
+    SCOPED_TRACE(left);
+    const int result = test::OnSmallDisk(folder, 1 << 20, [&] {
+      for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"})
+        WriteFile(d + master, ReadFile(folder_->path + master));
+      WritePair(d, before);
+      test::FillDisk(folder, left);
+      SessionState state;
+      state.app_dir = d;
+      state.hdb_read_path = folder_->path + "small.hdb";
+      confirm::BuildContext ctx = confirm::ProgramContext(state);
+      std::vector<std::string> boxes;
+      ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
+      const bool ok = confirm::RunBuildSteps(ctx);
+      if (!Leftovers(d).empty()) return 10;
+      if (ok) return boxes.empty() ? 0 : 11;
+      if (boxes.size() != 1 || !(ReadPair(d) == before)) return 12;
+      return boxes[0] == d + "JA_qsos.csv を書き込めません" ? 2 : 1;
+    });
+    if (result == test::kNoSmallDisk) GTEST_SKIP() << "no mount namespace here";
+    // 0 built, 1 refused cleanly, 2 refused cleanly at the JA status file;
+    // 10 leftovers, 11 built with a message, 12 lost the pair.
+    EXPECT_LE(result, 2);
+    at_ja += result == 2;
+  }
+  EXPECT_GT(at_ja, 0) << "no step of the table filled the disk at the JA status file";
+}
+
 }  // namespace
 }  // namespace confirm_test

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "confirm/build.h"
+#include "confirm/file_system.h"
 #include "text/sjis.h"
 #include "tests/confirm/support.h"
 
@@ -145,6 +146,86 @@ TEST(Masters, MoreRowsThanTheTableHoldsAreRefused) {
   WriteFile(folder.path + "JA_cfm.mas", file);
   EXPECT_TRUE(confirm::LoadMaster(h.ctx, kJaList, table));
   EXPECT_EQ(table.rows.size(), 2500u);
+}
+
+// A code that names no entity, or that would end or split the lines it
+// travels in, is refused with the line it stands on (header lines counted);
+// the first such line is named. A master of NUL bytes is one such line.
+TEST(Masters, ALineWithAnUnusableCodeIsRefusedByNumber) {
+  const std::string dx_header = "header\r\nheader\r\n";
+  const std::string dx_line = " 500A  JA     " + std::string(39, '.') + "Japan\r\n";
+  struct Case {
+    const char* what;
+    const confirm::ListKind& kind;
+    std::string file;
+    long line;
+  } cases[] = {
+      {"NUL bytes", kJaList, std::string(726, '\0'), 1},
+      {"empty code", kJaList, "01,Hokkaido\r\n  ,Aomori\r\n", 2},
+      {"tab in a code", kJaList, "01,Hokkaido\r\n02,Aomori\r\n0\t3,Iwate\r\n", 3},
+      {"0x1A in a code", kJaList, "01\x1A,Hokkaido\r\n", 1},
+      {"quote in a code", kJaList, "01,Hokkaido\r\n0\"2,Aomori\r\n", 2},
+      {"quoted code holding a quote", kJaList, "01,Hokkaido\r\n\"0\"\"2\",Aomori\r\n", 2},
+      {"empty last line", kJaList, "01,Hokkaido\r\n\r\n", 2},
+      {"DX line without a code", kDxList, dx_header + dx_line + "       JA\r\n", 4},
+      {"DX code with NUL", kDxList, dx_header + std::string(" 50\0A  JA\r\n", 11) + dx_line, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    Harness h(folder.path);
+    WriteFile(folder.path + c.kind.master_file, c.file);
+    confirm::StatusTable table;
+    EXPECT_FALSE(confirm::LoadMaster(h.ctx, c.kind, table));
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0], folder.path + c.kind.master_file + " の " + std::to_string(c.line) +
+                              " 行目のコードが使えません（空か、制御文字か \" を含んでいます）");
+  }
+}
+
+// Control bytes in a prefix or name would reach the status files and split
+// or end their lines: they become blanks, as in the log's own texts.
+TEST(Masters, ControlBytesInLabelsBecomeBlanks) {
+  EntityRow ja = confirm::ParseMasterLine(kJaList, "01,Hok\tkai\x1A" "do");
+  EXPECT_EQ(ja.name, "Hok kai do" + std::string(18, ' '));
+  EntityRow nul = confirm::ParseMasterLine(kJaList, std::string("01,a\0b", 6));
+  EXPECT_EQ(nul.name, "a b" + std::string(25, ' '));
+  EntityRow dx = confirm::ParseMasterLine(
+      kDxList, " 500A  J\tA    " + std::string(39, '.') + "Ja\rpan" + std::string(22, ' '));
+  EXPECT_EQ(dx.prefix, "J A    ");
+  EXPECT_EQ(dx.name, "Ja pan" + std::string(22, ' '));
+}
+
+// A pair that cannot be saved, whichever step fails, leaves the pair it
+// found and none of the new files or the marker it made on its way.
+TEST(StatusPair, AFailedSaveLeavesNoNewFileOfItsOwn) {
+  struct Case {
+    const char* blocked;  // a folder where the save writes
+    const char* named;    // the status file the message names
+  } cases[] = {
+      {"DX_qsos.csv.new", "DX_qsos.csv"},
+      {"JA_qsos.csv.new", "JA_qsos.csv"},
+      {"qsos_pair.new", "DX_qsos.csv"},
+      {"DX_qsos.csv", "DX_qsos.csv"},  // the first rename fails
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.blocked);
+    ScratchFolder folder;
+    Harness h(folder.path);
+    WriteFile(folder.path + "DX_qsos.csv", "old dx\r\n");
+    WriteFile(folder.path + "JA_qsos.csv", "old ja\r\n");
+    confirm::RemoveFile(folder.path + c.blocked);
+    ASSERT_TRUE(test::MakeDir(folder.path + c.blocked));
+    confirm::StatusTable dx, ja;
+    dx.rows.resize(1);
+    ja.rows.resize(1);
+    EXPECT_FALSE(confirm::SaveStatusFiles(h.ctx, dx, ja));
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0], folder.path + c.named + " を書き込めません");
+    EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv"), "old ja\r\n");
+    for (const std::string& name : confirm::ListFileNames(folder.path))
+      EXPECT_FALSE(confirm::NameMatches(name, "??_qsos.csv.new") || name == "qsos_pair.new") << name;
+  }
 }
 
 TEST(CountLines, CountsLineEnds) {

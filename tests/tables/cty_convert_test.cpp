@@ -4,6 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -70,6 +79,24 @@ TEST(CtyRecord, LineEndsOfEveryKindVanishAndRecordsEndAtSemicolons) {
   EXPECT_EQ(tables::SplitRecords("\x83;x"), "\x83\r\nx");
 }
 
+// Where the help text is looked for, beside the copies and lists, under a
+// Windows program folder whose last character ends in a 5C byte.
+TEST(CtyPaths, HelpCopiesAndListsLieUnderCtyDat) {
+  const tables::CtyPaths paths("C:\\ソフト\\");
+  EXPECT_EQ(paths.HelpFile(), "C:\\ソフト\\cty_dat\\Help_ctydat.txt");
+  EXPECT_EQ(paths.DatFile(2024), "C:\\ソフト\\cty_dat\\dat\\cty2024.dat");
+  EXPECT_EQ(paths.CsvFile(2024), "C:\\ソフト\\cty_dat\\csv\\cty2024.csv");
+}
+
+// A link at `link` to `target`; false where this system cannot make one.
+bool MakeLink(const std::string& target, const std::string& link) {
+#if defined(_WIN32)
+  return CreateSymbolicLinkA(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
+#else
+  return symlink(target.c_str(), link.c_str()) == 0;
+#endif
+}
+
 // A scratch program folder with copies under cty_dat/dat.
 class CtyFolder : public ::testing::Test {
  protected:
@@ -116,6 +143,16 @@ TEST_F(CtyFolder, ACopyBecomesItsListAndTheWorkFilesGo) {
     EXPECT_FALSE(test::Exists(dir_.path + gone)) << gone;
   EXPECT_TRUE(test::Exists(dir_.path + "cty_abc.dat"));
   EXPECT_FALSE(test::Exists(paths_.CsvFile(2024) + ".tmp"));
+}
+
+// Records laid out with tabs where others have blanks: before the aliases
+// of a continued line, around an alias, and before the primary prefix of a
+// large entity.
+TEST_F(CtyFolder, TabsIndentLikeBlanks) {
+  PlaceCopy(2024, sjis::ReplaceAll(kCopy, "    ", "\t") +
+                      "United States:  05:  08:  NA:   37.53:    91.67:     5.0:\tK:\r\n\t=W1AW,\t=K1ABC\t;\r\n");
+  ASSERT_EQ(Convert().size(), 1u);
+  EXPECT_EQ(List(2024), kList);
 }
 
 TEST_F(CtyFolder, LineEndsOfEveryKindGiveTheSameList) {
@@ -183,6 +220,84 @@ TEST_F(CtyFolder, AnUnwritableProgramFolderKeepsTheEarlierList) {
   ASSERT_EQ(results.size(), 1u);
   EXPECT_FALSE(results[0].ok);
   EXPECT_EQ(List(2024), "earlier\r\n");
+}
+
+// A copy that cannot be read to its end is no empty copy: its list stays as
+// it was and the other copies are converted. Only a plain file is read, so
+// a pipe under a copy's name does not hold the conversion up.
+TEST_F(CtyFolder, ACopyThatCannotBeReadKeepsItsList) {
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string& dat)> place;
+  };
+  std::vector<Case> cases = {
+      {"a folder", [](const std::string& dat) { return test::MakeDir(dat); }},
+#if !defined(_WIN32)
+      {"a pipe", [](const std::string& dat) { return mkfifo(dat.c_str(), 0644) == 0; }},
+      {"a link to nothing", [](const std::string& dat) { return MakeLink("missing", dat); }},
+      // Reading there fails with an I/O error at the first byte.
+      {"a file that cannot be read", [](const std::string& dat) { return MakeLink("/proc/self/mem", dat); }},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceCopy(2023, kCopy);
+    test::MakeDir(paths_.CsvFolder() + separator_);
+    test::WriteFile(paths_.CsvFile(2024), "earlier\r\n");
+    test::WriteFile(paths_.CsvFile(2023), "earlier\r\n");
+    ASSERT_TRUE(c.place(paths_.DatFile(2024)));
+    const std::vector<tables::CtyCopyResult> results = Convert();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_EQ(results[0].dat_file, paths_.DatFile(2024));
+    EXPECT_TRUE(results[1].ok);
+    EXPECT_EQ(List(2024), "earlier\r\n");
+    EXPECT_EQ(List(2023), kList);
+    std::filesystem::remove_all(std::filesystem::u8path(paths_.DatFile(2024)));
+  }
+}
+
+// Whatever lies under the name of a work file (a file left by a stopped
+// conversion, a link to a file of the operator's) is not written through:
+// the conversion goes on with a work file of its own and the link's target
+// keeps its bytes.
+TEST_F(CtyFolder, WorkFilesAreNeverWrittenThroughWhatLiesUnderTheirNames) {
+  test::ScratchFolder elsewhere("cty-target");
+  const std::string target = elsewhere.file("precious.txt");
+  test::MakeDir(Sub("cty_dat"));
+  test::MakeDir(paths_.CsvFolder() + separator_);
+  for (const std::string& work : {dir_.path + "cty_01.dat", dir_.path + "cty_02.dat", dir_.path + "cty_03.dat",
+                                  paths_.CsvFile(2024) + ".tmp"}) {
+    for (bool link : {false, true}) {
+      SCOPED_TRACE(work + (link ? " as a link" : " left over"));
+      PlaceCopy(2024, kCopy);
+      test::WriteFile(target, "precious\r\n");
+      if (link) {
+        if (!MakeLink(target, work)) GTEST_SKIP() << "no links here";
+      } else {
+        test::WriteFile(work, "left over\r\n");
+      }
+      const std::vector<tables::CtyCopyResult> results = Convert();
+      ASSERT_EQ(results.size(), 1u);
+      EXPECT_TRUE(results[0].ok);
+      EXPECT_EQ(List(2024), kList);
+      EXPECT_EQ(test::ReadFile(target), "precious\r\n");
+      EXPECT_FALSE(test::Exists(work));
+    }
+  }
+}
+
+// A list that was written but cannot be moved into place leaves no new file
+// beside it.
+TEST_F(CtyFolder, AListThatCannotTakeItsPlaceLeavesNoNewFile) {
+  PlaceCopy(2024, kCopy);
+  test::MakeDir(paths_.CsvFolder() + separator_);
+  test::MakeDir(paths_.CsvFile(2024));  // a folder with a file where the list goes
+  test::WriteFile(paths_.CsvFile(2024) + separator_ + "x", "x");
+  const std::vector<tables::CtyCopyResult> results = Convert();
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].ok);
+  EXPECT_FALSE(test::Exists(paths_.CsvFile(2024) + ".tmp"));
 }
 
 TEST_F(CtyFolder, CsvFolderInTheWayIsAFailure) {

@@ -25,6 +25,7 @@
 #endif
 
 #include "confirm/build.h"
+#include "confirm/file_system.h"
 #include "confirm/program_context.h"
 #include "core/instance_lock.h"
 #include "tables/cty_convert.h"
@@ -135,6 +136,12 @@ int Build(const std::string& folder) {
 }
 
 int ConvertCty(const std::string& folder) {
+  // An empty argument would name the root folder ("/" once a separator is
+  // added) or the working folder, neither of which the operator meant.
+  if (folder.empty() || !confirm::IsFolder(folder)) {
+    std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.empty() ? "\"\"" : folder.c_str());
+    return 1;
+  }
   if (!LockFolder(AsFolder(folder))) return 1;
   const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(AsFolder(folder));
   int failed = 0;
@@ -147,7 +154,8 @@ int ConvertCty(const std::string& folder) {
       ++failed;
     }
   }
-  if (copies.empty()) std::printf("no country-file copy in %s\n", AsFolder(folder).c_str());
+  if (copies.empty())
+    std::printf("nothing converted: no country-file copy (cty_dat/dat/ctyN.dat) in %s\n", AsFolder(folder).c_str());
   return failed == 0 ? 0 : 1;
 }
 
