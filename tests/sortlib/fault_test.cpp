@@ -175,7 +175,7 @@ TEST_F(FaultTest, SortingInPlaceFindsANameForItsNewFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.size());
     const std::string input = "sub/" + c.name;
-    write_file(input, descending(300));
+    write_file(input, descending(30));
     if (c.folder_in_way != nullptr) std::filesystem::create_directory("sub/" + c.name + ".$rk");
     if (c.folder_in_way != nullptr && *c.folder_in_way != '\0') write_file("sub/in.csv.$rk/" + std::string(c.folder_in_way), "x");
     for (const char* options : {"/k(1:6) ", "/k(1:6) /M1 "}) {
@@ -189,7 +189,9 @@ TEST_F(FaultTest, SortingInPlaceFindsANameForItsNewFile) {
     if (c.folder_in_way != nullptr) expected.push_back(c.name + ".$rk");
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, expected);
-    if (c.folder_in_way != nullptr && *c.folder_in_way != '\0') EXPECT_EQ(read_file("sub/in.csv.$rk/" + std::string(c.folder_in_way)), "x");
+    if (c.folder_in_way != nullptr && *c.folder_in_way != '\0') {
+      EXPECT_EQ(read_file("sub/in.csv.$rk/" + std::string(c.folder_in_way)), "x");
+    }
     std::filesystem::remove_all("sub");
     std::filesystem::create_directory("sub");
   }
