@@ -47,6 +47,8 @@ struct Job {
   // first work file instead of cutting the name.
   char prefix[kMaxPath + 1] = {};
   bool prefix_too_long = false;
+  // Work files 0 .. work_files_named - 1 may have been made by this job.
+  int work_files_named = 0;
   int display = 0;
   int order = 1;
   bool per_key_order = false;

@@ -12,6 +12,7 @@
 #include "sortlib/platform.h"
 #include "sortlib/run.h"
 #include "sortlib/work_files.h"
+#include "text/path.h"
 
 namespace sortlib {
 namespace {
@@ -80,6 +81,18 @@ struct Heap {
   }
 };
 
+// An output that did not exist when the job started may still be spelled
+// another way than one of the work files the final step reads: opening it
+// would empty that work file.
+bool output_is_a_work_file(int first, int last) {
+  char name[kMaxPath + 1];
+  for (int number = first; number < last; ++number) {
+    known_work_file_name(number, name);
+    if (same_file(job.output, name)) return true;
+  }
+  return false;
+}
+
 // Merges work files first .. last - 1 into the output (target < 0) or into
 // work file `target`.
 int merge_step(int first, int last, int target, unsigned char* pool) {
@@ -88,11 +101,10 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
   OutputFile output;
   TextWriter work;
   if (final) {
+    if (output_is_a_work_file(first, last)) return fail(2005);
     if (const int code = output.open(2054, write_buffer, sizeof write_buffer); code != 0) return code;
-  } else if (const int code = work_file_name(target, name); code != 0) {
+  } else if (const int code = create_work_file(target, work, write_buffer, sizeof write_buffer, 2054); code != 0) {
     return code;
-  } else if (!writer_open(work, name, "w", write_buffer, sizeof write_buffer)) {
-    return fail(2054);
   }
   TextWriter& out = final ? output.writer() : work;
 
@@ -125,7 +137,7 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
   }
 
   // A work file that could not be read to its end would silently lose its
-  // remaining lines: the job fails and the file stays.
+  // remaining lines: the job fails.
   for (int k = 0; k < ways; ++k) {
     if (!inputs[k].reader.failed) continue;
     for (int o = 0; o < ways; ++o) inputs[o].reader.file.close();
@@ -135,7 +147,7 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
   for (int k = 0; k < ways; ++k) inputs[k].reader.file.close();
   for (int k = 0; k < ways; ++k) {
     known_work_file_name(first + k, name);
-    if (std::remove(name) != 0) say(kMsgWorkFileNotDeleted);
+    if (!remove_file(name)) say(kMsgWorkFileNotDeleted);
   }
   // A failed write is reported as for runs: the output would silently miss
   // lines otherwise.
@@ -155,22 +167,61 @@ int highest_merge_number(int count) {
   }
 }
 
+bool work_file_name_fits() {
+  return !job.prefix_too_long && std::strlen(job.prefix) + sizeof kTemplate - 1 <= static_cast<size_t>(kMaxPath);
+}
+
 }  // namespace
 
 int work_file_name(int number, char* name) {
   if (number > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
-  const size_t prefix = std::strlen(job.prefix);
-  if (job.prefix_too_long || prefix + sizeof kTemplate - 1 > static_cast<size_t>(kMaxPath)) return fail(4203, {kMaxPath});
+  if (!work_file_name_fits()) return fail(4203, {kMaxPath});
   known_work_file_name(number, name);
+  if (number >= job.work_files_named) job.work_files_named = number + 1;
   return 0;
 }
 
+int create_work_file(int number, TextWriter& w, char* buf, size_t cap, int open_code) {
+  char name[kMaxPath + 1];
+  if (const int code = work_file_name(number, name); code != 0) return code;
+  remove_file(name);
+  std::FILE* f = open_new_file(name);
+  if (f == nullptr) return fail(open_code);
+  writer_adopt(w, f, buf, cap);
+  return 0;
+}
+
+bool work_file_is_one_of(const char* a, const char* b) {
+  if (!work_file_name_fits()) return false;  // the job can make none
+  struct Scan {
+    const char* a;
+    const char* b;
+    size_t length;  // of a work file's name without its folder
+    bool found = false;
+  } scan{a, b, 0};
+  char stem[kMaxPath + 1];
+  known_work_file_name(0, stem);
+  scan.length = std::strlen(stem) - sjis::FolderWithSeparator(stem).size();
+  stem[std::strlen(stem) - 3] = '\0';  // without the number
+  list_names_starting(stem, [](const char* entry, void* context) {
+    Scan& scan = *static_cast<Scan*>(context);
+    const size_t n = std::strlen(entry);
+    if (scan.found || n != scan.length) return;
+    int number = 0;
+    for (size_t i = n - 3; i < n; ++i) {
+      if (entry[i] < '0' || entry[i] > '9') return;
+      number = number * 10 + (entry[i] - '0');
+    }
+    // The job's own spelling of the name decides, not the one listed.
+    char name[kMaxPath + 1];
+    known_work_file_name(number, name);
+    scan.found = same_file(name, scan.a) || same_file(name, scan.b);
+  }, &scan);
+  return scan.found;
+}
 
 int merge_work_files(int count) {
-  if (highest_merge_number(count) > kMaxWorkFileNumber) {
-    remove_work_files(count);
-    return fail(4202, {kMaxWorkFileNumber + 1});
-  }
+  if (highest_merge_number(count) > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
   Area pool;
   if (!pool.allocate(kPoolSize)) return fail(2051);
   for (int first = 0, next = count;;) {
@@ -183,11 +234,11 @@ int merge_work_files(int count) {
   }
 }
 
-void remove_work_files(int count) {
+void remove_work_files() {
   char name[kMaxPath + 1];
-  for (int n = 0; n < count && n <= kMaxWorkFileNumber; ++n) {
+  for (int n = 0; n < job.work_files_named; ++n) {
     known_work_file_name(n, name);
-    std::remove(name);
+    remove_file(name);
   }
 }
 

@@ -5,11 +5,13 @@
 
 #include "sortlib/platform.h"
 #include "sortlib/result_messages.h"
+#include "text/path.h"
 
 namespace sortlib {
 namespace {
 
 constexpr char kNewSuffix[] = ".$rk";  // beside the file it replaces, on the same disk
+constexpr char kShortName[] = "~$rk";  // in the same folder, for a name too long for the suffix
 
 // Copies the whole of `from` to `out`, for an output that appends to its own
 // input; false when it cannot be read.
@@ -21,26 +23,54 @@ bool copy_into(TextWriter& out, const char* from) {
   return std::ferror(in.get()) == 0;
 }
 
+// The names the new file may take, by preference: the output's name with
+// the suffix, then a short name in its folder (cut to the room left), for a
+// name too long for the suffix or one whose place is taken by a folder.
+constexpr int kNameChoices = 2;
+
+// Writes name `choice`; false when it does not fit.
+bool new_file_name(int choice, char* name) {
+  const size_t length = std::strlen(job.output);
+  if (choice == 0) {
+    if (length + sizeof kNewSuffix - 1 > static_cast<size_t>(kMaxPath)) return false;
+    std::memcpy(name, job.output, length);
+    std::memcpy(name + length, kNewSuffix, sizeof kNewSuffix);
+    return true;
+  }
+  const size_t folder = sjis::FolderWithSeparator(job.output).size();
+  size_t room = static_cast<size_t>(kMaxPath) - folder;
+  if (room > sizeof kShortName - 1) room = sizeof kShortName - 1;
+  if (room == 0) return false;
+  std::memcpy(name, job.output, folder);
+  std::memcpy(name + folder, kShortName, room);
+  name[folder + room] = '\0';
+  return true;
+}
+
+// Creates `name` new. A file left there by a stopped job (or a link put
+// there) goes first; a folder, or the input itself under another name,
+// stays, and the name is not used.
+std::FILE* create_new_file(const char* name) {
+  if (std::FILE* f = open_new_file(name)) return f;
+  if (same_file(name, job.input) || !remove_file(name)) return nullptr;
+  return open_new_file(name);
+}
+
 }  // namespace
 
 OutputFile::~OutputFile() {
   if (!pending_) return;
   writer_.file.close();
-  std::remove(temp_);
+  remove_file(temp_);
 }
 
 int OutputFile::open(int open_code, char* buf, size_t cap) {
   if (!same_file(job.output, job.input))
     return writer_open(writer_, job.output, job.append ? "a" : "w", buf, cap) ? 0 : fail(open_code);
 
-  const size_t length = std::strlen(job.output);
-  if (length + sizeof kNewSuffix - 1 > static_cast<size_t>(kMaxPath)) return fail(4203, {kMaxPath});
-  std::memcpy(temp_, job.output, length);
-  std::memcpy(temp_ + length, kNewSuffix, sizeof kNewSuffix);
-  // A file of that name left by a stopped job (or a link put there) goes;
-  // the new file is never written through anything already there.
-  std::remove(temp_);
-  std::FILE* f = open_new_file(temp_);
+  std::FILE* f = nullptr;
+  for (int choice = 0; f == nullptr && choice < kNameChoices; ++choice)
+    if (new_file_name(choice, temp_)) f = create_new_file(temp_);
   if (f == nullptr) return fail(open_code);
   writer_adopt(writer_, f, buf, cap);
   pending_ = true;
@@ -51,7 +81,9 @@ int OutputFile::open(int open_code, char* buf, size_t cap) {
 int OutputFile::close() {
   if (!writer_close(writer_, pending_)) return fail(3001);
   if (!pending_) return 0;
-  if (!replace_file(temp_, job.output)) return fail(4002);
+  // The sorted file takes the place of the input with the input's
+  // permissions, not those a new file gets.
+  if (!copy_permissions(job.input, temp_) || !replace_file(temp_, job.output)) return fail(4002);
   pending_ = false;
   return 0;
 }

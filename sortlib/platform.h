@@ -1,5 +1,5 @@
 // What differs between Windows and elsewhere: keeping the caller's windows
-// alive during a long sort, and how condition texts compare.
+// alive during a long sort, how condition texts compare, and the files.
 #pragma once
 #include <cstdio>
 
@@ -29,5 +29,18 @@ std::FILE* open_new_file(const char* name);
 bool flush_to_disk(std::FILE* f);
 // Moves `from` over `to` in one step.
 bool replace_file(const char* from, const char* to);
+// Removes a file or a link; never a folder.
+bool remove_file(const char* name);
+// Whether the file may not be written (no write permission, or the
+// read-only attribute).
+bool is_read_only(const char* name);
+// Gives `to` the permissions of `from` (on Windows its attributes).
+bool copy_permissions(const char* from, const char* to);
+
+// Calls found(name, context) for every entry of the folder that `pattern`
+// names (its part up to the last separator; the current folder without one)
+// whose name begins with the rest of `pattern`, letters in either case. May
+// name entries that do not match; never leaves one out that does.
+void list_names_starting(const char* pattern, void (*found)(const char* name, void* context), void* context);
 
 }  // namespace sortlib

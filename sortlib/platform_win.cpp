@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 #include "sortlib/platform.h"
 
@@ -70,6 +71,37 @@ bool flush_to_disk(std::FILE* f) {
 
 bool replace_file(const char* from, const char* to) {
   return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+// DeleteFile refuses folders.
+bool remove_file(const char* name) { return DeleteFileA(name) != 0; }
+
+bool is_read_only(const char* name) {
+  const DWORD attributes = GetFileAttributesA(name);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+bool copy_permissions(const char* from, const char* to) {
+  // What a file's attributes say about who sees it; the rest (archive,
+  // compression, ...) belongs to the new file itself. A read-only file is
+  // never replaced, so that attribute never needs to travel.
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  const DWORD attributes = GetFileAttributesA(from);
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  if ((attributes & kKept) == 0) return true;
+  return SetFileAttributesA(to, (GetFileAttributesA(to) & ~kKept) | (attributes & kKept)) != 0;
+}
+
+void list_names_starting(const char* pattern, void (*found)(const char* name, void* context), void* context) {
+  // The system matches letters in either case, and its own way of spelling
+  // a name (the short name) too: the caller checks what it is given.
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA((std::string(pattern) + "*").c_str(), &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do {
+    found(data.cFileName, context);
+  } while (FindNextFileA(find, &data));
+  FindClose(find);
 }
 
 }  // namespace sortlib

@@ -214,10 +214,8 @@ int write_output_direct(RunState& s) {
 }
 
 int write_work_file(RunState& s, int number) {
-  char name[kMaxPath + 1];
-  if (const int code = work_file_name(number, name); code != 0) return code;
   TextWriter out;
-  if (!writer_open(out, name, "w", write_buffer, sizeof write_buffer)) return fail(4201);
+  if (const int code = create_work_file(number, out, write_buffer, sizeof write_buffer, 4201); code != 0) return code;
   const char* text = reinterpret_cast<const char*>(s.file_area.get());
   const char* keys = reinterpret_cast<const char*>(s.key_area.get());
   const size_t prefix = static_cast<size_t>(job.key_prefix_length());

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "sortlib/platform.h"
 #include "sortlib/result_messages.h"
 #include "sortlib/run.h"
 #include "sortlib/work_files.h"
@@ -65,6 +66,25 @@ bool names_a_work_file(const char* name) {
   return true;
 }
 
+int run_stages(RunState& s) {
+  // Work files are written over and deleted: none of them may be the input
+  // or the output, by its name or by what is already on the disk.
+  if (names_a_work_file(job.input) || names_a_work_file(job.output) || work_file_is_one_of(job.input, job.output))
+    return fail(2005);
+  // Sorting in place replaces the input: a file that may not be written
+  // is refused before anything is read or made.
+  if (same_file(job.output, job.input) && is_read_only(job.output)) return fail(4001);
+  if (!reader_open(s.input, job.input, input_buffer, sizeof input_buffer)) return fail(2001);
+  s.input_size = file_size(s.input.file.get());
+  if (const int code = allocate_areas(s, 2002, 2003); code != 0) return code;
+  if (const int code = read_run(s); code != 0) return code;
+  if (s.runs == 0) {
+    sort_run(s);
+    return write_output_direct(s);
+  }
+  return sort_into_work_files(s);
+}
+
 }  // namespace
 
 int run_job() {
@@ -77,20 +97,9 @@ int run_job() {
       s.key_area.release();
     }
   } release{s};
-
-  if (names_a_work_file(job.input) || names_a_work_file(job.output)) return fail(2005);
-  if (!reader_open(s.input, job.input, input_buffer, sizeof input_buffer)) return fail(2001);
-  s.input_size = file_size(s.input.file.get());
-  if (const int code = allocate_areas(s, 2002, 2003); code != 0) return code;
-  if (const int code = read_run(s); code != 0) return code;
-  if (s.runs == 0) {
-    sort_run(s);
-    return write_output_direct(s);
-  }
-  const int code = sort_into_work_files(s);
-  // A job that would need more work files than their names can number
-  // leaves none of them behind.
-  if (code == 4202) remove_work_files(s.runs);
+  const int code = run_stages(s);
+  // What the work files hold is in the input still: none stays behind.
+  if (code != 0) remove_work_files();
   return code;
 }
 

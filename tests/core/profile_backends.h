@@ -2,6 +2,7 @@
 // Windows also the system's private-profile functions, so one table of cases
 // shows that both behave alike.
 #pragma once
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,5 +24,8 @@ inline std::vector<Backend> ProfileBackends() {
 }
 
 inline std::string BackendName(const Backend& backend) { return backend.name; }
+
+// A failing case names its backend instead of printing its bytes.
+inline void PrintTo(const Backend& backend, std::ostream* out) { *out << backend.name; }
 
 }  // namespace test

@@ -1,9 +1,16 @@
 // Inputs and outputs that must not cost a line: a folder as input, names of
 // the job's own work files, and sorting a file into itself when the output
 // cannot be written whole.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 #include "tests/sortlib/fixture.h"
 #include "tests/support/small_disk.h"
@@ -12,6 +19,14 @@ namespace sorttest {
 namespace {
 
 class FaultTest : public SortTest {};
+
+void set_read_only(const std::string& name, bool on) {
+#if defined(_WIN32)
+  SetFileAttributesA(name.c_str(), on ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+#else
+  chmod(name.c_str(), on ? 0444 : 0644);
+#endif
+}
 
 std::string descending(int n) {
   std::string text;
@@ -55,6 +70,60 @@ TEST_F(FaultTest, NamesOfTheJobsWorkFilesAreRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(run("/k(1:6) /Tw w_rankelwk.00 out.csv").code, 0);
 }
 
+// The same file under another name: a different spelling of the folder, a
+// hard link, a symbolic link, letters in another case where names ignore it.
+TEST_F(FaultTest, WorkFileNamesLeadingToTheInputOrOutputAreRefused) {
+  struct Case {
+    const char* command;
+    const char* link;    // made to lead to `target` first
+    const char* target;
+    bool symbolic;
+  };
+  std::vector<Case> cases = {
+      {"/k(1:6) /M1 /T./w w_rankelwk.000 out.csv", nullptr, nullptr, false},
+      {"/k(1:6) /M1 /Tw in.csv out.csv", "w_rankelwk.004", "in.csv", false},
+      {"/k(1:6) /M1 /Tw in.csv out.csv", "w_rankelwk.002", "out.csv", false},
+#if defined(_WIN32)
+      {"/k(1:6) /M1 /T.\\W w_rankelwk.000 out.csv", nullptr, nullptr, false},
+#else
+      {"/k(1:6) /M1 /Tw in.csv out.csv", "w_rankelwk.001", "in.csv", true},
+#endif
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    for (const std::string& name : files()) std::filesystem::remove(dir_ / name);
+    write_file("in.csv", descending(5));
+    write_file("out.csv", "old\r\n");
+    write_file("w_rankelwk.000", descending(4));
+    if (c.link != nullptr && c.symbolic) std::filesystem::create_symlink(c.target, c.link);
+    if (c.link != nullptr && !c.symbolic) std::filesystem::create_hard_link(c.target, c.link);
+    const std::vector<std::string> before = files();
+    const Result r = run(c.command);
+    EXPECT_EQ(r.code, 2005);
+    EXPECT_EQ(r.message, "入力または出力のファイル名が作業ファイルの名前と同じです");
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(read_file("in.csv"), descending(5));
+    EXPECT_EQ(read_file("out.csv"), "old\r\n");
+    EXPECT_EQ(read_file("w_rankelwk.000"), descending(4));
+  }
+}
+
+// An output that is not there yet may still be the name of a work file the
+// final merge step reads; opening it would empty that work file.
+TEST_F(FaultTest, AnOutputSpelledLikeAWorkFileTheMergeReadsIsRefused) {
+  std::vector<std::string> outputs = {"w_rankelwk.001"};
+#if defined(_WIN32)
+  outputs.push_back("W_RANKELWK.001");
+#endif
+  for (const std::string& output : outputs) {
+    SCOPED_TRACE(output);
+    write_file("in.csv", "000001\r\n000000");  // two runs under /M1: 000 and 001
+    const Result r = run("/k(1:6) /M1 /T./w in.csv " + output);
+    EXPECT_EQ(r.code, 2005);
+    EXPECT_EQ(files(), std::vector<std::string>{"in.csv"});
+  }
+}
+
 // In place, through a new file that replaces the input: nothing of it stays.
 TEST_F(FaultTest, SortingInPlaceLeavesOnlyTheSortedFile) {
   for (const char* options : {"/k(1:6)", "/k(1:6) /M1"}) {
@@ -71,6 +140,91 @@ TEST_F(FaultTest, SortingInPlaceLeavesOnlyTheSortedFile) {
   EXPECT_EQ(read_file("in.csv"), "b\r\na\r\na\r\nb\r\n");
   EXPECT_EQ(files(), std::vector<std::string>{"in.csv"});
 }
+
+// A file that may not be written is not replaced, however it is named to
+// be sorted in place; nothing is made beside it.
+TEST_F(FaultTest, AReadOnlyInputIsNotSortedInPlace) {
+  for (const char* command : {"/k(1:6) in.csv", "/k(1:6) /M1 in.csv", "/k(1:6) /A in.csv in.csv", "/k(1:6) in.csv ./in.csv"}) {
+    SCOPED_TRACE(command);
+    write_file("in.csv", descending(5));
+    set_read_only("in.csv", true);
+    const Result r = run(command);
+    set_read_only("in.csv", false);
+    EXPECT_EQ(r.code, 4001);
+    EXPECT_EQ(r.message, "出力ファイルがオープン出来ません");
+    EXPECT_EQ(read_file("in.csv"), descending(5));
+    EXPECT_EQ(files(), std::vector<std::string>{"in.csv"});
+  }
+}
+
+// The new file beside the input takes another name in its folder when the
+// usual one is too long or is a folder, which stays as it is.
+TEST_F(FaultTest, SortingInPlaceFindsANameForItsNewFile) {
+  std::filesystem::create_directory("sub");
+  struct Case {
+    std::string name;           // in sub/
+    const char* folder_in_way;  // a folder at the usual name, with this file in it ("" for none)
+  };
+  const std::vector<Case> cases = {
+      {std::string(255 - 4, 'n'), nullptr},  // sub/ + 251 + ".$rk": 259 bytes, fits
+      {std::string(255 - 3, 'n'), nullptr},  // 256 with the suffix: one byte too long
+      {std::string(255, 'n'), nullptr},      // the longest name of all, 259 bytes
+      {"in.csv", ""},
+      {"in.csv", "kept.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name.size());
+    const std::string input = "sub/" + c.name;
+    write_file(input, descending(30));
+    if (c.folder_in_way != nullptr) std::filesystem::create_directory("sub/" + c.name + ".$rk");
+    if (c.folder_in_way != nullptr && *c.folder_in_way != '\0') write_file("sub/in.csv.$rk/" + std::string(c.folder_in_way), "x");
+    for (const char* options : {"/k(1:6) ", "/k(1:6) /M1 "}) {
+      const Result r = run(options + input);
+      EXPECT_EQ(r.code, 0) << options << r.message;
+      EXPECT_EQ(split_lines(read_file(input)).front(), "000000");
+    }
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator("sub")) left.push_back(e.path().filename().string());
+    std::vector<std::string> expected = {c.name};
+    if (c.folder_in_way != nullptr) expected.push_back(c.name + ".$rk");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, expected);
+    if (c.folder_in_way != nullptr && *c.folder_in_way != '\0') {
+      EXPECT_EQ(read_file("sub/in.csv.$rk/" + std::string(c.folder_in_way)), "x");
+    }
+    std::filesystem::remove_all("sub");
+    std::filesystem::create_directory("sub");
+  }
+}
+
+#if !defined(_WIN32)
+// The sorted file comes back with the permissions the input had.
+TEST_F(FaultTest, SortingInPlaceKeepsThePermissions) {
+  for (const mode_t mode : {0600, 0640, 0755}) {
+    for (const char* options : {"/k(1:6) ", "/k(1:6) /M1 "}) {
+      SCOPED_TRACE(std::string(options) + std::to_string(mode));
+      write_file("in.csv", descending(5));
+      chmod("in.csv", mode);
+      EXPECT_EQ(run(std::string(options) + "in.csv").code, 0);
+      struct stat st;
+      ASSERT_EQ(stat("in.csv", &st), 0);
+      EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+  }
+}
+#else
+// A hidden input stays hidden.
+TEST_F(FaultTest, SortingInPlaceKeepsTheAttributes) {
+  for (const char* options : {"/k(1:6) ", "/k(1:6) /M1 "}) {
+    SCOPED_TRACE(options);
+    write_file("in.csv", descending(5));
+    SetFileAttributesA("in.csv", FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(run(std::string(options) + "in.csv").code, 0);
+    EXPECT_EQ(GetFileAttributesA("in.csv") & FILE_ATTRIBUTE_HIDDEN, static_cast<DWORD>(FILE_ATTRIBUTE_HIDDEN));
+    SetFileAttributesA("in.csv", FILE_ATTRIBUTE_NORMAL);
+  }
+}
+#endif
 
 #if !defined(_WIN32)
 // A disk with room for the input but not for its sorted copy: the sort fails

@@ -103,11 +103,12 @@ TEST_F(IntakeTest, EbcdicOrderOfEveryByte) {
       0xB2, 0xB3, 0xB4, 0xB5, 0xB6, 0xB7, 0xB8, 0xB9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xDA, 0xDB,
       0xDC, 0xDD, 0xDE, 0xDF, 0xEA, 0xEB, 0xEC, 0xED, 0xEE, 0xEF, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF,
   };
-  // One line per byte value, in ascending order; NUL, the line ends and the
-  // end mark cannot stand in a line. Letters a-z are folded before the table
-  // applies, and /F keeps the equal keys in input order.
+  // One line per byte value, in descending order, so that two entries made
+  // equal would come out in input order, against the table's; NUL, the line
+  // ends and the end mark cannot stand in a line. Letters a-z are folded
+  // before the table applies, and /F keeps the equal keys in input order.
   std::vector<unsigned char> bytes;
-  for (int b = 0; b < 256; ++b)
+  for (int b = 255; b >= 0; --b)
     if (b != 0x00 && b != 0x0A && b != 0x0D && b != 0x1A) bytes.push_back(static_cast<unsigned char>(b));
   std::string input;
   for (unsigned char b : bytes) input += std::string(1, static_cast<char>(b)) + "\r\n";

@@ -1,11 +1,26 @@
 // Runs, work files and the merge.
+#include <functional>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+#endif
 
 #include "tests/sortlib/fixture.h"
 
 namespace sorttest {
 namespace {
+
+// The output of the jobs that MergeTest::run_to_final_step() runs.
+constexpr char kOutput[] = "out.csv";
 
 class MergeTest : public SortTest {
  protected:
@@ -26,8 +41,8 @@ class MergeTest : public SortTest {
     }
     return text;
   }
-  // The work files first..last, and the input, as files() lists them.
-  static std::vector<std::string> work_files(int first, int last) {
+  // The work files first..last, the input and `output`, as files() lists them.
+  static std::vector<std::string> work_files(int first, int last, const std::string& output) {
     std::vector<std::string> names;
     for (int i = first; i <= last; ++i) {
       char name[32];
@@ -35,14 +50,98 @@ class MergeTest : public SortTest {
       names.push_back(name);
     }
     names.push_back("in.csv");
+    names.push_back(output);
     return names;
   }
+  // Runs `command`, whose output is kOutput (not there before), and calls
+  // `look` when the final merge step has opened the output and is about to
+  // read its work files. What the output got is put in `output`.
+  Result run_to_final_step(const std::string& command, const std::function<void()>& look, std::string* output = nullptr);
   // Without the last line end, so that /M1 gives exactly n runs.
   static std::string runs_of_one(int n) {
     const std::string text = countdown(n);
     return text.substr(0, text.size() - 2);
   }
 };
+
+#if defined(_WIN32)
+// The engine hands the caller's pending window messages to their windows,
+// one with every line it writes to a work file or merges. A message to a
+// window of the test asks again with each line until the output is there:
+// the final merge step opens it after the work files it reads are all made,
+// and removes them only after its last line.
+constexpr UINT kLook = WM_APP + 1;
+const std::function<void()>* look_at_final_step = nullptr;
+
+LRESULT CALLBACK look_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg != kLook) return DefWindowProcA(hwnd, msg, wp, lp);
+  if (look_at_final_step == nullptr) return 0;
+  if (GetFileAttributesA(kOutput) == INVALID_FILE_ATTRIBUTES) {
+    PostMessageA(hwnd, kLook, 0, 0);
+    return 0;
+  }
+  const std::function<void()>* look = look_at_final_step;
+  look_at_final_step = nullptr;
+  (*look)();
+  return 0;
+}
+
+Result MergeTest::run_to_final_step(const std::string& command, const std::function<void()>& look, std::string* output) {
+  WNDCLASSA wc = {};
+  wc.lpfnWndProc = look_proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "RankelMergeTest";
+  RegisterClassA(&wc);  // fails harmlessly when a case before registered it
+  const HWND hwnd = CreateWindowA(wc.lpszClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  EXPECT_NE(hwnd, nullptr);
+  look_at_final_step = &look;
+  PostMessageA(hwnd, kLook, 0, 0);
+  const Result result = run(command);
+  if (look_at_final_step != nullptr) ADD_FAILURE() << "the job never reached its final merge step: " << command;
+  look_at_final_step = nullptr;
+  MSG msg;
+  while (PeekMessageA(&msg, hwnd, 0, 0, PM_REMOVE)) {
+  }
+  DestroyWindow(hwnd);
+  if (output != nullptr) *output = read_file(kOutput);
+  std::filesystem::remove(kOutput);
+  return result;
+}
+#else
+// Natively nothing is dispatched during a sort, so the output is a FIFO:
+// the final merge step cannot open it before a reader does, and opens it
+// after the work files it reads are all made.
+Result MergeTest::run_to_final_step(const std::string& command, const std::function<void()>& look, std::string* output) {
+  EXPECT_EQ(mkfifo(kOutput, 0600), 0);
+  Result result;
+  std::atomic<long> task{0};
+  std::atomic<bool> done{false};
+  std::thread engine([&] {
+    task = syscall(SYS_gettid);
+    result = run(command);
+    done = true;
+  });
+  while (task == 0) std::this_thread::yield();
+  // The kernel names where a thread sleeps; opening a FIFO for writing
+  // sleeps there until a reader comes.
+  const std::string sleeping_in = "/proc/self/task/" + std::to_string(task.load()) + "/wchan";
+  bool waited = false;
+  for (int tries = 0; tries < 60000 && !done && !waited; ++tries) {
+    waited = read_file(sleeping_in) == "wait_for_partner";
+    if (!waited) usleep(1000);
+  }
+  if (waited) {
+    look();
+    const std::string text = read_file(kOutput);  // lets the engine go on
+    if (output != nullptr) *output = text;
+  } else {
+    ADD_FAILURE() << "the job never opened its output: " << command;
+  }
+  engine.join();
+  std::filesystem::remove(kOutput);
+  return result;
+}
+#endif
 
 TEST_F(MergeTest, ManyRunsMergeInTensAndLeaveNoWorkFile) {
   // /M1: every run holds one line; 25 runs take three merge steps.
@@ -56,63 +155,62 @@ TEST_F(MergeTest, ManyRunsMergeInTensAndLeaveNoWorkFile) {
   }
 }
 
-TEST_F(MergeTest, MergeQueueShowsInTheFilesLeftWhenTheOutputCannotBeOpened) {
-  // 11 runs: 000-009 go into 011, then 010 and 011 were to make the output.
+// The merge queue, the runs and where work files lie, seen when the final
+// merge step has opened its output: every work file that step reads is
+// still on the disk.
+TEST_F(MergeTest, MergeQueueShowsInTheFilesTheFinalStepReads) {
+  // 11 runs: 000-009 go into 011, then 010 and 011 make the output.
   write_file("in.csv", runs_of_one(11));
-  Result r = run("/k(1:5) /M1 in.csv nodir/out.csv");
-  EXPECT_EQ(r.code, 2054);
-  EXPECT_EQ(r.message, "出力ファイルをオープンできません");
-  EXPECT_EQ(files(), work_files(10, 11));
-  EXPECT_EQ(read_file("_rankelwk.011").size(), 10u * (5 + 5 + 2));  // key prefix, text, CR LF
-  std::filesystem::remove("_rankelwk.010");
-  std::filesystem::remove("_rankelwk.011");
+  std::string output;
+  Result r = run_to_final_step("/k(1:5) /M1 in.csv out.csv", [&] {
+    EXPECT_EQ(files(), work_files(10, 11, "out.csv"));
+    EXPECT_EQ(read_file("_rankelwk.011").size(), 10u * (5 + 5 + 2));  // key prefix, text, CR LF
+  }, &output);
+  EXPECT_EQ(r.code, 0);
+  EXPECT_EQ(output, countup(11));
 
   // 25 runs: 000-009 into 025, 010-019 into 026, then 020-026 remain.
   write_file("in.csv", runs_of_one(25));
-  EXPECT_EQ(run("/k(1:5) /M1 in.csv nodir/out.csv").code, 2054);
-  EXPECT_EQ(files(), work_files(20, 26));
+  r = run_to_final_step("/k(1:5) /M1 in.csv out.csv", [&] { EXPECT_EQ(files(), work_files(20, 26, "out.csv")); });
+  EXPECT_EQ(r.code, 0);
 }
 
 TEST_F(MergeTest, InputEndingWhereARunIsFullGivesAnEmptyLastRun) {
   write_file("in.csv", "c\r\nb\r\na\r\n");
-  EXPECT_EQ(run("/k(1:1) /M1 in.csv nodir/out.csv").code, 2054);
-  EXPECT_EQ(files(), work_files(0, 3));
-  EXPECT_EQ(read_file("_rankelwk.000"), "cc\r\n");
-  EXPECT_EQ(read_file("_rankelwk.003"), "");
-  for (const auto& f : work_files(0, 3))
-    if (f != "in.csv") std::filesystem::remove(f);
+  run_to_final_step("/k(1:1) /M1 in.csv out.csv", [&] {
+    EXPECT_EQ(files(), work_files(0, 3, "out.csv"));
+    EXPECT_EQ(read_file("_rankelwk.000"), "cc\r\n");
+    EXPECT_EQ(read_file("_rankelwk.003"), "");
+  });
   // Without a line end after the last line the run it is in is the last.
   write_file("in.csv", "c\r\nb\r\na");
-  EXPECT_EQ(run("/k(1:1) /M1 in.csv nodir/out.csv").code, 2054);
-  EXPECT_EQ(files(), work_files(0, 2));
+  run_to_final_step("/k(1:1) /M1 in.csv out.csv", [&] { EXPECT_EQ(files(), work_files(0, 2, "out.csv")); });
 }
 
 TEST_F(MergeTest, RunRecordLimit) {
   // With room for everything, a run still ends after 32,767 records.
   write_file("in.csv", countdown(40000));
-  EXPECT_EQ(run("/k(1:5) /M1024 in.csv nodir/out.csv").code, 2054);
-  EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 32767u);
-  EXPECT_EQ(split_lines(read_file("_rankelwk.001")).size(), 40000u - 32767u);
+  run_to_final_step("/k(1:5) /M1024 in.csv out.csv", [&] {
+    EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 32767u);
+    EXPECT_EQ(split_lines(read_file("_rankelwk.001")).size(), 40000u - 32767u);
+  });
   // /X before /K lowers the limit: 1024 / 2 = 512 records, 511 per run.
   write_file("in.csv", countdown(600, 3));
-  EXPECT_EQ(run("/X1 /k(1:1) in.csv nodir/out.csv").code, 2054);
-  EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 511u);
+  run_to_final_step("/X1 /k(1:1) in.csv out.csv",
+                    [&] { EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 511u); });
   // After /K it only bounds the key area: 1024 bytes of 2-byte key records.
-  EXPECT_EQ(run("/k(1:1) /X1 in.csv nodir/out.csv").code, 2054);
-  EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 512u);
+  run_to_final_step("/k(1:1) /X1 in.csv out.csv",
+                    [&] { EXPECT_EQ(split_lines(read_file("_rankelwk.000")).size(), 512u); });
 }
 
 TEST_F(MergeTest, WorkFilePrefixIsUsedUnchanged) {
   std::filesystem::create_directory("tmp");
   write_file("in.csv", "b\r\na\r\n");
-  EXPECT_EQ(run("/k(1:1) /M1 /Ttmp/w in.csv nodir/out.csv").code, 2054);
-  EXPECT_TRUE(file_exists("tmp/w_rankelwk.000"));
-  EXPECT_EQ(run("/k(1:1) /M1 /Ttmp/ in.csv nodir/out.csv").code, 2054);
-  EXPECT_TRUE(file_exists("tmp/_rankelwk.000"));
+  run_to_final_step("/k(1:1) /M1 /Ttmp/w in.csv out.csv", [&] { EXPECT_TRUE(file_exists("tmp/w_rankelwk.000")); });
+  run_to_final_step("/k(1:1) /M1 /Ttmp/ in.csv out.csv", [&] { EXPECT_TRUE(file_exists("tmp/_rankelwk.000")); });
   // TMP is the prefix when /T is not given.
   set_tmp("tmp/t");
-  EXPECT_EQ(run("/k(1:1) /M1 in.csv nodir/out.csv").code, 2054);
-  EXPECT_TRUE(file_exists("tmp/t_rankelwk.001"));
+  run_to_final_step("/k(1:1) /M1 in.csv out.csv", [&] { EXPECT_TRUE(file_exists("tmp/t_rankelwk.001")); });
   set_tmp("");
   // A work file that cannot be made, or whose name would be too long.
   Result r = run("/k(1:1) /M1 /Tnodir/ in.csv out.csv");
@@ -123,6 +221,34 @@ TEST_F(MergeTest, WorkFilePrefixIsUsedUnchanged) {
   EXPECT_EQ(r.message, "作業ファイル名が長すぎます (max: 259)");
   // The same prefix is no trouble when no work file is needed.
   EXPECT_EQ(run("/k(1:1) /T" + std::string(250, 'p') + " in.csv out.csv").code, 0);
+}
+
+// A job that fails after it made work files removes them, whichever step
+// failed: what they hold is still in the input.
+TEST_F(MergeTest, FailedJobsLeaveNoWorkFile) {
+  std::filesystem::create_directory("tmp");
+  struct Case {
+    const char* command;
+    const char* input;
+    int code;
+  } cases[] = {
+      // The final step cannot open the output, after one merge step.
+      {"/k(1:1) /M1 in.csv nodir/out.csv", "k\r\nj\r\ni\r\nh\r\ng\r\nf\r\ne\r\nd\r\nc\r\nb\r\na", 2054},
+      // A line of a later run fails its check.
+      {"/k(1:2) /M1 in.csv out.csv", "bb\r\naa\r\nc\r\n", 2102},
+      // The work files lie elsewhere.
+      {"/k(1:2) /M1 /Ttmp/w in.csv out.csv", "bb\r\naa\r\nc\r\n", 2102},
+      // Reading stops at an end mark in a later run.
+      {"/k(1:1) /M1 in.csv out.csv", "b\r\na\r\n\x1A\r\nc\r\n", 2100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    write_file("in.csv", c.input);
+    EXPECT_EQ(run(c.command).code, c.code);
+    EXPECT_EQ(files(), (std::vector<std::string>{"in.csv", "tmp"}));
+    EXPECT_TRUE(std::filesystem::is_empty("tmp"));
+    EXPECT_EQ(read_file("in.csv"), c.input);
+  }
 }
 
 TEST_F(MergeTest, SortsInPlaceAcrossRunsWithCountsAndFilters) {
