@@ -110,19 +110,23 @@ bool StatusGridControl::Select(int row, int col) {
 }
 
 // The arrow keys, Home and End move the current cell; a move off the grid
-// leaves it where it is.
+// leaves it where it is. An arrow steps as a screen reader's navigation does.
 bool StatusGridControl::OnKey(WPARAM key) {
+  using status::CellStep;
+  using status::StepFromCell;
   int row = grid_.row, col = grid_.col;
+  const long here = status::CellChildId(row, col);
+  long to = 0;
   switch (key) {
-    case VK_LEFT: --col; break;
-    case VK_RIGHT: ++col; break;
-    case VK_UP: --row; break;
-    case VK_DOWN: ++row; break;
-    case VK_HOME: col = 0; break;
-    case VK_END: col = status::kGridCols - 1; break;
+    case VK_LEFT: to = StepFromCell(here, CellStep::kLeft); break;
+    case VK_RIGHT: to = StepFromCell(here, CellStep::kRight); break;
+    case VK_UP: to = StepFromCell(here, CellStep::kUp); break;
+    case VK_DOWN: to = StepFromCell(here, CellStep::kDown); break;
+    case VK_HOME: to = status::CellChildId(row, 0); break;
+    case VK_END: to = status::CellChildId(row, status::kGridCols - 1); break;
     default: return false;
   }
-  Select(row, col);
+  if (status::CellOfChild(to, row, col)) Select(row, col);
   return true;
 }
 

@@ -209,4 +209,34 @@ TEST_F(MainWindowLink, ScreenReadersHearEveryCellOfTheGrid) {
   EXPECT_TRUE(tovaro_.Ended(10000));
 }
 
+// From a cell inside the grid, each arrow key and each of a screen reader's
+// steps moves one cell its own way.
+TEST_F(MainWindowLink, ArrowKeysAndScreenReaderStepsEachGoTheirOwnWay) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  const int row = 5, col = 3;
+  auto child = [](int r, int c) { return long{r} * 7 + c + 1; };
+  struct Case {
+    WPARAM key;
+    long step;
+    int row, col;
+  } cases[] = {
+      {VK_UP, NAVDIR_UP, row - 1, col},       {VK_DOWN, NAVDIR_DOWN, row + 1, col},
+      {VK_LEFT, NAVDIR_LEFT, row, col - 1},   {VK_RIGHT, NAVDIR_RIGHT, row, col + 1},
+  };
+  ScreenReader reader(Grid());
+  ASSERT_TRUE(reader) << "no accessible object for the grid: " << std::hex << reader.result();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    ASSERT_EQ(SendMessageA(Grid(), kGridSelectCell, row, col), 1);
+    SendMessageA(Grid(), WM_KEYDOWN, c.key, 0);
+    EXPECT_EQ(SendMessageA(Grid(), kGridCurrentCell, 0, 0), MAKELONG(c.col, c.row)) << "by key";
+    VARIANT to;
+    VariantInit(&to);
+    ASSERT_EQ(reader->accNavigate(c.step, ScreenReader::Child(child(row, col)), &to), S_OK);
+    EXPECT_EQ(to.lVal, child(c.row, c.col)) << "by the screen reader";
+  }
+  PostMessageA(main_, WM_COMMAND, kMnuEnd, 0);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
 }  // namespace

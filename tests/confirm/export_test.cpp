@@ -39,6 +39,12 @@ TEST(ExportRecord, Rules) {
        R"("1001  ","03","01","1")"},
       {"DX code of a J call stays", Record("JA1ABC", "14.0", "CW", "779A  ", ""), none,
        R"("779A  ","05","01","0")", ""},
+      {"a code whose first digit is 5 is DX", Record("K1ABC", "7.0", "CW", "501A  ", ""), none,
+       R"("501A  ","03","01","0")", ""},
+      {"a J call with a 5xx code keeps it and gives no area line",
+       Record("JA1ABC", "7.0", "CW", "599A  ", ""), none, R"("599A  ","03","01","0")", ""},
+      {"a code whose first digit is 4 is domestic", Record("JA1ABC", "7.0", "CW", "4999  ", ""),
+       none, R"("500A  ","03","01","0")", R"("4999  ","03","01","0")"},
       {"domestic code of a K call is filed under itself",
        Record("K1ABC", "7.0", "CW", "1001  ", ""), none, R"("1001  ","03","01","0")",
        R"("1001  ","03","01","0")"},
@@ -148,7 +154,7 @@ TEST(ExportRecord, ScratchCarriesNothingButRoomToTheNextRecord) {
 TEST(FrequencyBand, AgreesWithTheNumberReading) {
   const char* const texts[] = {
       "7.025", "7", "14", "14.000", "29.7", "29.70000000001", "30", "30.000", "30.0000000000001",
-      "30.00000000000000000001", "2.0", "1", "0.9999999999999999999", "10501", "10501.5",
+      "30.00000000000000000001", "14.025-", "2.0", "1", "0.9999999999999999999", "10501", "10501.5",
       "5851", "5851.0", "010.1", ".5", "5.", ".", "", "  ", " 21.074 ", "21. 074", "21.0.74",
       "+7.0", "-7.0", "7MHz", "7,025", "1.9/3.5", "/", "\t7.0", "7.0\n", "144.000000000000",
       "1440000000000000", "1234567890123456789", "50", "56.0000", "4.5", "3.5", "10000"};

@@ -1,6 +1,8 @@
 // Status file lines, the masters' formats, and the files on disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "confirm/build.h"
 #include "confirm/file_system.h"
 #include "text/sjis.h"
@@ -109,6 +111,44 @@ TEST(StatusFiles, MoreRowsThanTheTableHoldsAreRefused) {
   ASSERT_EQ(h.boxes.size(), 1u);
   EXPECT_NE(h.boxes[0].find("DX_qsos.csv の行数が多すぎます（最大 400 行）"), std::string::npos);
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), file);  // untouched
+}
+
+// The JA status file cannot be replaced (a folder stands in its name): the
+// DX file is already new, so the pair's marker must stay until the JA file
+// follows, or a start would keep new DX beside old JA for good.
+TEST(StatusFiles, ASecondRenameThatFailsLeavesThePairToBeFinished) {
+  ScratchFolder folder;
+  Harness h(folder.path);
+  const std::string dx = folder.path + "DX_qsos.csv", ja = folder.path + "JA_qsos.csv";
+  const std::string marker = folder.path + "qsos_pair.new";
+  WriteFile(dx, "old DX\r\n");
+  ASSERT_TRUE(test::MakeDir(ja));
+  confirm::StatusTable dx_table, ja_table;
+  dx_table.rows.resize(1);
+  dx_table.rows[0].code = "601A";
+  ja_table.rows.resize(1);
+  ja_table.rows[0].code = "1001";
+  const std::string new_dx = confirm::StatusLine(kDxList, dx_table.rows[0]) + "\r\n";
+  const std::string new_ja = confirm::StatusLine(kJaList, ja_table.rows[0]) + "\r\n";
+
+  EXPECT_FALSE(confirm::SaveStatusFiles(h.ctx, dx_table, ja_table));
+  EXPECT_EQ(h.boxes.size(), 1u);
+  EXPECT_EQ(ReadFile(dx), new_dx);
+  EXPECT_TRUE(Exists(marker));
+  EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv.new"), new_ja);
+
+  // Still in the way at the next start: nothing is given up.
+  EXPECT_FALSE(confirm::CompleteStatusFiles(folder.path));
+  EXPECT_TRUE(Exists(marker));
+  EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv.new"), new_ja);
+
+  // Once the way is clear the pair is finished: both new.
+  std::filesystem::remove(std::filesystem::path(ja));
+  EXPECT_TRUE(confirm::CompleteStatusFiles(folder.path));
+  EXPECT_EQ(ReadFile(dx), new_dx);
+  EXPECT_EQ(ReadFile(ja), new_ja);
+  EXPECT_FALSE(Exists(marker));
+  EXPECT_FALSE(Exists(folder.path + "JA_qsos.csv.new"));
 }
 
 TEST(Masters, ColumnsAndFields) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+
 namespace {
 
 TEST(StartupDecisions, CompanionsReplaceLowerCaseHdbOnly) {
@@ -17,6 +20,27 @@ TEST(StartupDecisions, CompanionsReplaceLowerCaseHdbOnly) {
   core::SetSnapshotPaths(state, core::PlanSnapshot("D:\\T\\", "C:\\L\\Log.Hdb"));
   EXPECT_EQ(state.snapshot_hdb, "D:\\T\\Log.Hdb");
   EXPECT_EQ(state.snapshot_mst, "D:\\T\\Log.Hdb");
+}
+
+// Each snapshot path and each copy carries its own companion extension, in
+// copy order: a name with ".hdb" in it makes every path different.
+TEST(StartupDecisions, EachSnapshotPathHasItsOwnExtension) {
+  const core::SnapshotPlan plan = core::PlanSnapshot("D:\\T\\", "C:\\L\\Log.hdb");
+  SessionState state;
+  core::SetSnapshotPaths(state, plan);
+  const struct {
+    const std::string* field;
+    const char* extension;
+  } kCases[] = {{&state.snapshot_hdb, ".hdb"}, {&state.snapshot_dx0, ".dx0"},
+                {&state.snapshot_dx1, ".dx1"}, {&state.snapshot_dx2, ".dx2"},
+                {&state.snapshot_dx3, ".dx3"}, {&state.snapshot_dx4, ".dx4"},
+                {&state.snapshot_fdt, ".fdt"}, {&state.snapshot_mst, ".mst"}};
+  for (std::size_t i = 0; i < std::size(kCases); ++i) {
+    SCOPED_TRACE(kCases[i].extension);
+    EXPECT_EQ(*kCases[i].field, std::string("D:\\T\\Log") + kCases[i].extension);
+    EXPECT_EQ(plan.targets[i], *kCases[i].field);
+    EXPECT_EQ(plan.sources[i], std::string("C:\\L\\Log") + kCases[i].extension);
+  }
 }
 
 TEST(StartupDecisions, RefreshAndFirstWindow) {

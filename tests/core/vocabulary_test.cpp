@@ -17,6 +17,8 @@ TEST(NumericValue, ReadsTheLongestLeadingNumber) {
       {"", 0},          {"abc", 0},       {"7.025", 7.025},  {" 1 4 . 0 2", 14.02},
       {"\t-3.5x", -3.5}, {"+2", 2},       {"1.2.3", 1.2},    {"12abc", 12},
       {".5", 0.5},      {"-", 0},         {"1\n0", 10},      {"500A", 500},
+      // A sign counts only before the digits: after them it ends the number.
+      {"14.025-", 14.025}, {"7+1", 7},      {"-3-", -3},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.text), c.value) << c.text;
 }
@@ -46,7 +48,7 @@ TEST(Band, InclusiveRangesByFullValueAndIntegerPart) {
       {"7.025", "03", "03"},  {"29.7", "09", "09"},  {"30.5", "99", "09"},
       {"10.1", "04", "04"},   {"10000", "16", "16"}, {"4.5", "99", "02"},
       {" 14 ", "05", "05"},   {"", "99", "99"},      {"1.9", "01", "01"},
-      {"5851", "15", "15"},   {"5851.5", "99", "15"},
+      {"5851", "15", "15"},   {"5851.5", "99", "15"},   {"14.025-", "05", "05"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BandCode(BandIndexOf(FullValue(c.frequency))), c.by_full) << c.frequency;
@@ -67,6 +69,27 @@ TEST(Mode, GroupsAreExactAndCaseSensitive) {
   EXPECT_EQ(ModeGroupOrText("J3E"), "SSB");
   EXPECT_EQ(ModeGroupOrText("USB"), "USB");
   EXPECT_STREQ(ModeColumnLabel(2), "   SSB");
+}
+
+TEST(Mode, EveryTextOfTheVocabularyFindsItsGroup) {
+  struct Case { const char* text; const char* group; const char* code; };
+  const Case cases[] = {
+      {"CW", "CW", "01"},     {"A1", "CW", "01"},     {"A1A", "CW", "01"},
+      {"SSB", "SSB", "02"},   {"A3J", "SSB", "02"},   {"J3E", "SSB", "02"},
+      {"RTTY", "RTTY", "03"}, {"RTY", "RTTY", "03"},  {"TTY", "RTTY", "03"},
+      {"F1", "RTTY", "03"},   {"F1D", "RTTY", "03"},  {"FM", "FM", "04"},
+      {"F3", "FM", "04"},     {"F3E", "FM", "04"},    {"PSK", "PSK", "05"},
+      {"PSK3", "PSK", "05"},  {"PSK31", "PSK", "05"}, {"G1B", "PSK", "05"},
+      {"SSTV", "SSTV", "06"}, {"STV", "SSTV", "06"},  {"A5J", "SSTV", "06"},
+      {"J3F", "SSTV", "06"},
+      // A blank mode is no group, though some groups have fewer texts than others.
+      {"", "", "99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ModeCode(ModeIndexOf(c.text)), c.code);
+    EXPECT_STREQ(ModeGroupName(ModeIndexOf(c.text)), c.group);
+  }
 }
 
 TEST(EntityCode, KindFollowsTheFirstCharacter) {

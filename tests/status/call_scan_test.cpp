@@ -295,6 +295,25 @@ TEST(ScriptedIndex, ReadsTheMarksByCharacterAndPadsThemWithBlanks) {
 
 // --- Painting the list.
 
+// One key for every cell of the grid, the flag alternating: each lands in
+// its own cell, the top band row and the SSTV column included.
+TEST(PaintWorkedKeys, EveryBandRowAndModeColumnIsPainted) {
+  std::vector<std::string> keys;
+  for (int band = 1; band <= vocab::kGridBandCount; ++band)
+    for (int mode = 1; mode <= vocab::kModeCount; ++mode)
+      keys.push_back(vocab::BandCode(band) + vocab::ModeCode(mode) + ((band + mode) % 2 ? "1" : "0"));
+  status::StatusGrid grid;
+  status::ResetStatusGrid(grid);
+  status::PaintWorkedKeys(keys, grid);
+  for (int band = 1; band <= vocab::kGridBandCount; ++band)
+    for (int mode = 1; mode <= vocab::kModeCount; ++mode)
+      EXPECT_EQ(grid.At(band, mode),
+                (status::GridCell{vocab::ModeColumnLabel(mode),
+                                  (band + mode) % 2 ? status::kConfirmedText : status::kWorkedText,
+                                  status::kOwnCallBack}))
+          << band << "," << mode;
+}
+
 TEST(PaintWorkedKeys, ConfirmedWinsWhereBothAreWorkedAndBand16HasNoRow) {
   // A guard row where a row for band 16 would be: a painter that took band
   // 16 for a grid row writes into it.

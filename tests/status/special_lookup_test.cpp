@@ -150,6 +150,38 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
   }
 }
 
+TEST_F(Special, ADxSpecialCallTypedOverAnotherDxSpecialCallShowsOnlyItsOwn) {
+  ASSERT_TRUE(AddDxSpecial(tables, "VK9XX", "111A", "VK9X", "Christmas Island"));
+  state.cur_call = "3D2AG";
+  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  ASSERT_EQ(call.grid.At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
+  state.cur_call = "VK9XX";  // no QSO in the log
+  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  EXPECT_EQ(call.lblCall, "VK9XX");
+  EXPECT_EQ(call.lblEntityname, "Christmas Island");
+  EXPECT_EQ(call.grid.At(7, 2), GridCell{});
+  EXPECT_EQ(call.grid.At(5, 1), GridCell{});
+}
+
+// The defaults stand in only for what no entry has set, each on its own.
+TEST_F(Special, ChoosingAnEntryKeepsTheBandAndModeAlreadySet) {
+  struct Case {
+    const char *band_mhz, *mode, *want_band_mhz, *want_mode;
+  } cases[] = {
+      {"21", "SSB", "21", "SSB"},
+      {"", "SSB", "14", "SSB"},
+      {"7", "", "7", "CW"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.band_mhz) + "/" + c.mode);
+    state.cur_band_mhz = c.band_mhz;
+    state.cur_mode = c.mode;
+    ChooseSpecialCall(0, link, state, tables, main, call);
+    EXPECT_EQ(state.cur_band_mhz, c.want_band_mhz);
+    EXPECT_EQ(state.cur_mode, c.want_mode);
+  }
+}
+
 TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   state.cur_band_mhz.clear();
   state.cur_mode.clear();

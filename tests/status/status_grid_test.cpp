@@ -75,6 +75,7 @@ TEST(HighlightBandMode, MarksBandAndModeOrSaysWhatIsNotRecognised) {
       {"", "SSTV", 99, 6, "Band NG", status::kBandNgBack},
       {"14", "USB", 5, 99, "Mode NG", status::kModeNgBack},
       {"14", "cw", 5, 99, "Mode NG", status::kModeNgBack},
+      {"14", "", 5, 99, "Mode NG", status::kModeNgBack},  // no mode typed lights no column
       {"5", "USB", 99, 99, "B , M NG", status::kBandModeNgBack},
       {"10000", "SSB", 16, 2, "10G", status::kHighlightBack},  // recognised; no row, so the corner says it
       {"10450", "USB", 16, 99, "Mode NG", status::kModeNgBack},  // the mode that blocks marking wins
@@ -158,4 +159,21 @@ TEST(GridCellAccess, ChildNumbersCoverTheGridInReadingOrderAndStepsStayInside) {
   EXPECT_EQ(StepFromCell(last, CellStep::kDown), 0);
   EXPECT_EQ(StepFromCell(last, CellStep::kNext), 0);
   EXPECT_EQ(StepFromCell(0, CellStep::kNext), 0) << "the grid itself is no cell";
+}
+
+// From a cell inside the grid each step goes its own way by one cell.
+TEST(GridCellAccess, EachStepFromAnInnerCellGoesItsOwnWay) {
+  using namespace status;
+  const int row = 5, col = 3;
+  struct Case {
+    CellStep step;
+    int row, col;
+  } cases[] = {
+      {CellStep::kUp, row - 1, col},    {CellStep::kDown, row + 1, col},
+      {CellStep::kLeft, row, col - 1},  {CellStep::kRight, row, col + 1},
+      {CellStep::kNext, row, col + 1},  {CellStep::kPrevious, row, col - 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(StepFromCell(CellChildId(row, col), c.step), CellChildId(c.row, c.col))
+        << static_cast<int>(c.step);
 }

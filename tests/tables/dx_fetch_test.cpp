@@ -102,6 +102,15 @@ TEST_F(Fetch, FindsNothingWhereNoStageMatches) {
   EXPECT_FALSE(FetchDxEntity(bare, "W1AW"));
 }
 
+// A master row without a prefix names no entity: neither an empty prefix
+// from the library nor a one-character prefix cut short may land on it.
+TEST_F(Fetch, NoPrefixNeverFindsAMasterRowWithoutOne) {
+  master.push_back(MasterRow{"", "530A  ", "No prefix"});
+  library["X1"] = "";
+  library["Y1"] = "Q";
+  for (const char* call : {"X1", "Y1"}) EXPECT_FALSE(FetchDxEntity(sources, call)) << call;
+}
+
 TEST(FetchLibrary, TakesTheLibrarysPrefixUpToItsNul) {
   host::HostApi api{};
   api.GetDxEntity = &GetDxEntity;  // the substitute's, over Debian's country file

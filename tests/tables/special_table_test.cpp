@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/test_files.h"
+#include "text/sjis.h"
 
 using namespace tables;
 
@@ -110,6 +111,26 @@ TEST(SpecialEntries, RegisteringTwiceKeepsTheFirstEntryAsItWas) {
   EXPECT_TRUE(Same(entries[0], {"3D2AG", "510A  ", "3D2", "Fiji"}));
   // The comparison is exact: the editor upper-cases what is typed, a file may not.
   EXPECT_TRUE(RegisterEntry(entries, Only("3d2ag")));
+}
+
+// A call equal but for letter case sorts beside its twin and goes in after
+// it; the position handed back, where the editor inserts its list row, is the
+// new entry's.
+TEST(SpecialEntries, ACallDifferingOnlyInCaseGoesInAfterItsTwin) {
+  struct Case {
+    const char* call;
+    std::size_t at;
+  } cases[] = {{"3d2ag", 1}, {"a1", 2}, {"K1abc", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.call);
+    std::vector<DxSpecial> entries{Only("A1"), Only("3D2AG"), Only("K1ABC")};
+    SortEntries(entries);  // 3D2AG, A1, K1ABC
+    std::size_t at = 99;
+    ASSERT_TRUE(RegisterEntry(entries, Only(c.call), &at));
+    ASSERT_EQ(at, c.at);
+    EXPECT_EQ(entries[at].call, c.call);
+    EXPECT_TRUE(sjis::EqualsNoCase(entries[at - 1].call, c.call));
+  }
 }
 
 TEST(SpecialEntries, DeleteRemovesOneEntryAndTheOthersKeepTheirFields) {
