@@ -1,6 +1,8 @@
 #include "confirm/build.h"
 
 #include "confirm/file_system.h"
+#include "core/mode_groups.h"
+#include "core/names.h"
 
 namespace confirm {
 namespace {
@@ -48,6 +50,7 @@ bool RunBuildSteps(BuildContext& ctx) {
   // what the windows show and the files always agree.
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
   for (const ListKind* kind : {&kDxList, &kJaList}) kind->table() = std::move(built.For(*kind));
+  vocab::RecordBuiltModeGroups(ctx.state.app_dir + names::kSettingsFile);
   return true;
 }
 
