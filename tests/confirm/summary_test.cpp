@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "confirm/summary_html.h"
+#include "confirm/file_system.h"
 #include "tests/confirm/support.h"
 
 namespace confirm_test {
