@@ -56,14 +56,17 @@ class OperatorModes : public test::MainWindowLink {
   HWND Viewer() const {
     return FindWindowA(names::kFormWindowClass, tables::DispCaption(SummaryFile()).c_str());
   }
+  // Read as UTF-16: Wine hands another process's list-box text over unconverted.
   std::vector<std::string> ViewerLines() const {
     HWND list = GetDlgItem(Viewer(), disp_form::kList1);
     std::vector<std::string> items;
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-      std::string item(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXTLEN, i, 0)), '\0');
-      SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(item.data()));
-      items.push_back(item);
+      wchar_t wide[1024] = L"";
+      SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+      char text[2048] = "";
+      WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+      items.push_back(text);
     }
     return items;
   }
