@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/disp_form_ids.h"
+#include "core/file_stamp.h"
 #include "tables/disp_view.h"
 #include "tests/app/tovaro_link_fixture.h"
 
@@ -44,6 +45,14 @@ class OperatorModes : public test::MainWindowLink {
     std::string ini = test::ReadFile(app_ + "Tovaro.ini");
     ini = ini.substr(0, ini.find("[Mode_groups]"));
     test::WriteFile(app_ + "Tovaro.ini", ini + section);
+  }
+  void RecordDatabaseStamp() {
+    const std::string key = "hamlog_hdb_dir_FileDateTime_QSO=";
+    std::string ini = test::ReadFile(app_ + "Tovaro.ini");
+    const std::size_t at = ini.find(key);
+    ASSERT_NE(at, std::string::npos) << ini;
+    ini.replace(at, ini.find("\r\n", at) - at, key + core::FileStamp(log_));
+    test::WriteFile(app_ + "Tovaro.ini", ini);
   }
   std::string Ft8Cell() { return StatusCell("DX_qsos.csv", kAustralia, 3, vocab::BandIndexOf(14), kPsk); }
   void CloseTovaro() {
@@ -140,13 +149,16 @@ TEST_F(OperatorModes, StatusBuiltWithOtherTextsIsRebuiltAtTheNextStart) {
   EXPECT_EQ(Ft8Cell(), " ");
   ASSERT_NO_FATAL_FAILURE(CloseTovaro());
 
-  // The database is unchanged: only the texts call for the rebuild.
+  // The database is unchanged (its stamp recorded, as a build records it):
+  // only the texts call for the rebuild.
+  RecordDatabaseStamp();
   SetModeGroups("[Mode_groups]\r\nPSK=FT8\r\n");
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   EXPECT_EQ(Ft8Cell(), "0");
   ASSERT_NO_FATAL_FAILURE(CloseTovaro());
 
   SetModeGroups("");
+  RecordDatabaseStamp();
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   EXPECT_EQ(Ft8Cell(), " ");
 }
