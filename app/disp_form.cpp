@@ -46,6 +46,15 @@ class DispForm : public Window {
     return true;
   }
 
+  // The position document is written back whole and let go: the next
+  // window that restores or stores its place loads it afresh.
+  void Close() {
+    SavePosition(state_, disp_form::kSection);
+    state_.position_doc.Save("");
+    state_.position_doc = CIniFile();
+    Destroy();
+  }
+
   void Activate() {
     if (IsIconic(handle())) ShowWindow(handle(), SW_RESTORE);
     SetForegroundWindow(handle());
@@ -100,15 +109,6 @@ class DispForm : public Window {
       SetWindowPos(handle(), nullptr, 0, 0, limited.cx, limited.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  // The position document is written back whole and let go: the next
-  // window that restores or stores its place loads it afresh.
-  void Close() {
-    SavePosition(state_, disp_form::kSection);
-    state_.position_doc.Save("");
-    state_.position_doc = CIniFile();
-    Destroy();
-  }
-
   SessionState& state_;
   Layout layout_;
   Font font_;
@@ -131,4 +131,9 @@ void OpenDispWindow(SessionState& state, const std::string& path) {
     return;
   }
   open_form = form;
+}
+
+void ShowFreshInDispWindow(SessionState& state, const std::string& path) {
+  if (open_form) open_form->Close();  // destroyed at once; it clears open_form
+  OpenDispWindow(state, path);
 }

@@ -11,6 +11,7 @@
 #include "app/app_windows.h"
 #include "app/call_qsos_form.h"
 #include "app/controls.h"
+#include "app/disp_form.h"
 #include "app/gdi.h"
 #include "app/host_link_win.h"
 #include "app/layout.h"
@@ -23,9 +24,13 @@
 #include "confirm/program_context.h"
 #include "confirm/status_files.h"
 #include "confirm/status_lookup.h"
+#include "confirm/summary.h"
 #include "core/file_ops.h"
 #include "core/startup.h"
 #include "core/host_binding.h"
+#include "core/message_box.h"
+#include "core/messages.h"
+#include "core/names.h"
 #include "core/settings.h"
 #include "status/special_lookup.h"
 
@@ -77,6 +82,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void mnuEnd_Click();
   void mnuHamlog_Click();
   void mnuDX_cfm_Click();
+  void mnuSummary_Click();
 
   HMENU menu_ = nullptr;  // owned by the window
   StatusFormFonts fonts_;
@@ -155,7 +161,7 @@ void TovaroForm::MarkWorked(hostlink::EntityKind kind) {
 
 HMENU CreateMainMenu() {
   MenuBar menu;
-  menu.Add(kMnuEnd, "終了").Add(kMnuDX_cfm, "DX_cfm").Add(kMnuCall_QSOs, "Call_QSOs");
+  menu.Add(kMnuEnd, "終了").Add(kMnuDX_cfm, "DX_cfm").Add(kMnuCall_QSOs, "Call_QSOs").Add(kMnuSummary, "集計");
   return menu.Release();
 }
 
@@ -205,6 +211,16 @@ void TovaroForm::mnuDX_cfm_Click() {
   OpenBuilderWindow(Session());
 }
 
+// The status as the window holds it, worked marks of this run included.
+void TovaroForm::mnuSummary_Click() {
+  SessionState& state = Session();
+  if (!confirm::WriteSummaryReport(state)) {
+    core::ShowMessage(msg::CannotWrite(state.app_dir + names::kSummaryFile));
+    return;
+  }
+  ShowFreshInDispWindow(state, state.app_dir + names::kSummaryFile);
+}
+
 bool TovaroForm::OnMenu(int id) {
   switch (id) {
     case kMnuEnd: mnuEnd_Click(); return true;
@@ -213,6 +229,7 @@ bool TovaroForm::OnMenu(int id) {
       return true;
     case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
     case kMnuCall_QSOs: OpenCallQsosWindow(Session()); return true;
+    case kMnuSummary: mnuSummary_Click(); return true;
   }
   return false;
 }

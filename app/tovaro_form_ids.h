@@ -27,6 +27,7 @@ enum MenuId : int {
   kMnuHamlog,     // "Hamlog"
   kMnuDX_cfm,     // "DX_cfm"
   kMnuCall_QSOs,  // "Call_QSOs"
+  kMnuSummary,    // "集計": the summary in the list display window
 };
 
 // The status grid control's queries (app/status_grid_ids.h), by their names here too.

@@ -2,6 +2,8 @@
 
 #include "confirm/file_system.h"
 #include "core/file_stamp.h"
+#include "core/mode_groups.h"
+#include "core/names.h"
 
 namespace confirm {
 namespace {
@@ -71,6 +73,7 @@ bool RunBuildSteps(BuildContext& ctx) {
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
   for (const ListKind* kind : {&kDxList, &kJaList}) kind->table() = std::move(built.For(*kind));
   RecordBuild(ctx, stamp);
+  vocab::RecordBuiltModeGroups(ctx.state.app_dir + names::kSettingsFile);
   return true;
 }
 

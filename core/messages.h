@@ -106,4 +106,17 @@ inline std::string BeyondLookup(std::size_t count, std::size_t looked_up) {
   return "登録 " + std::to_string(count) + " 件：照合されるのは先頭の " + std::to_string(looked_up) + " 件だけです";
 }
 
+// The operator's mode texts: one text in two groups makes the section unusable.
+inline std::string ModeGroupConflict(std::string_view text, std::string_view group,
+                                     std::string_view other_group) {
+  std::string out = "Tovaro.ini の [Mode_groups] のモード「";
+  out += text;
+  out += "」が ";
+  out += group;
+  out += " と ";
+  out += other_group;
+  out += " の両方にあります。\n[Mode_groups] を使わずに続けます。";
+  return out;
+}
+
 }  // namespace msg

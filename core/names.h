@@ -9,6 +9,11 @@ namespace names {
 inline constexpr const char* kSettingsFile = "Tovaro.ini";
 inline constexpr const char* kPositionFile = "Tovaro_posi.ini";
 inline constexpr const char* kVersionSection = "Tovaro_data.ini";
+inline constexpr const char* kMainSection = "DX_cfm";
+// The operator's own mode texts, one key per mode group, and beside the
+// database stamp the groups the status files were built with.
+inline constexpr const char* kModeGroupsSection = "Mode_groups";
+inline constexpr const char* kModeGroupsBuiltKey = "Mode_groups_built";
 inline constexpr const char* kDxMasterFile = "DX_cfm.mas";
 inline constexpr const char* kJaMasterFile = "JA_cfm.mas";
 inline constexpr const char* kDxStatusFile = "DX_qsos.csv";
@@ -26,6 +31,8 @@ inline constexpr const char* kStatusPairMarker = "qsos_pair.new";
 inline constexpr const char* kDxSortWorkPrefix = "DX_cfm";
 inline constexpr const char* kJaSortWorkPrefix = "JA_cfm";
 inline constexpr const char* kSortWorkSuffix = "_rankelwk.???";
+// The main window's summary, written for the list display window to show.
+inline constexpr const char* kSummaryFile = "Tovaro_summary.txt";
 inline constexpr const char* kDxSpecialFile = "Call_set_DX.txt";
 inline constexpr const char* kJaSpecialFile = "Call_set_JA.txt";
 inline constexpr const char* kMasterDxCsv = "Master_DX.csv";

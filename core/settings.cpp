@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kMainSection = "DX_cfm";
+using names::kMainSection;
 
 enum class WriteRule { AsHeld, Trimmed, NotBlankOnly, Empty };
 

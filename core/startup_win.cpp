@@ -12,9 +12,28 @@
 #include "core/startup_logic.h"
 #include "core/names.h"
 #include "core/messages.h"
+#include "core/mode_groups.h"
 
 namespace core {
 namespace {
+
+void RunBuild(SessionState& state, const StartupHooks& hooks) {
+  hooks.open_progress();
+  hooks.build(state);
+  hooks.close_progress();
+}
+
+// Status files counted with other mode texts than those now in Tovaro.ini
+// are rebuilt, so the grid never mixes two vocabularies.
+bool StatusBuiltWithOtherModes(const SessionState& state) {
+  return FileExists(state.app_dir + names::kDxStatusFile) &&
+         vocab::ModeGroupsChanged(state.app_dir + names::kSettingsFile);
+}
+
+void UseOperatorModeGroups(const SessionState& state, const StartupHooks& hooks) {
+  const std::string refused = vocab::LoadModeGroups(state.app_dir + names::kSettingsFile);
+  if (!refused.empty()) hooks.message_box(refused);
+}
 
 bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != nullptr; }
 
@@ -30,7 +49,10 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
     return false;
   }
   std::string stamp = FileStamp(state.hdb_path);
-  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) return true;
+  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) {
+    if (StatusBuiltWithOtherModes(state)) RunBuild(state, hooks);
+    return true;
+  }
   std::string failed = CopySnapshot(state.app_dir, plan);
   if (!failed.empty()) {
     hooks.message_box(msg::kSnapshotCopyFailed + failed);
@@ -40,9 +62,7 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
   // The build reads the settings again and records this stamp only when it
   // succeeds; a failed build leaves the saved one, so the next start rebuilds.
   state.hdb_stamp = stamp;
-  hooks.open_progress();
-  hooks.build(state);
-  hooks.close_progress();
+  RunBuild(state, hooks);
   return true;
 }
 
@@ -70,6 +90,7 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
     hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
   }
+  UseOperatorModeGroups(state, hooks);
   if (hooks.tidy_folder) hooks.tidy_folder(state.app_dir);
   if (!RefreshSnapshot(state, hooks)) return StartupResult::kRefused;
   LoadPositionDocument(state);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/mode_groups.h"
 #include "text/sjis.h"
 
 namespace vocab {
@@ -136,11 +137,16 @@ const char* BandRowLabel(int band_index) {
   return band_index >= 1 && band_index <= kGridBandCount ? kBands[band_index - 1].label : "";
 }
 
-int ModeIndexOf(std::string_view mode_text) {
+int BuiltInModeIndexOf(std::string_view mode_text) {
   for (int i = 0; i < kModeCount; ++i)
     for (std::string_view text : kModes[i].texts)
       if (!text.empty() && mode_text == text) return i + 1;
   return kNone;
+}
+
+int ModeIndexOf(std::string_view mode_text) {
+  const int built_in = BuiltInModeIndexOf(mode_text);
+  return built_in != kNone ? built_in : AddedModeIndexOf(mode_text);
 }
 
 const char* ModeGroupName(int mode_index) {

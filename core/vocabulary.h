@@ -38,8 +38,10 @@ double IntegerPart(std::string_view frequency);  // the trimmed text up to its f
 std::string BandCode(int band_index);            // "01".."16", "99"
 const char* BandRowLabel(int band_index);        // grid row label, bands 1..15; "" otherwise
 
-// Mode group (1..6) of a trimmed mode text (exact, case-sensitive), or kNone.
+// Mode group (1..6) of a trimmed mode text (exact, case-sensitive), or kNone:
+// the built-in texts, then those the operator added (core/mode_groups.h).
 int ModeIndexOf(std::string_view mode_text);
+int BuiltInModeIndexOf(std::string_view mode_text);
 const char* ModeGroupName(int mode_index);  // "CW".."SSTV"; "" for kNone
 std::string ModeCode(int mode_index);       // "01".."06", "99"
 const char* ModeColumnLabel(int mode_index);

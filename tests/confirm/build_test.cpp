@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "confirm/file_system.h"
+#include "core/mode_groups.h"
 #include "tests/confirm/support.h"
 
 namespace confirm_test {
@@ -85,6 +86,25 @@ TEST_F(BuildTest, EmptyLogRunsNoSortAndLeavesEveryEntityBlank) {
     EXPECT_EQ(dx.substr(at + 43, 182), blank_cells);
   std::string ja = Out("JA_qsos.csv");
   EXPECT_EQ(std::count(ja.begin(), ja.end(), '\n'), 3);
+}
+
+// The operator's own mode texts count in their group, and the build records
+// which texts it counted with.
+TEST_F(BuildTest, OperatorModeTextsCountInTheirGroupAndTheBuildRecordsThem) {
+  SetLog({{"K1ABC", "14.074", "FT8", "601A  ", "J  "}, {"VK2ABC", "7.074", "FT4", "779A  ", "J *"}});
+  ASSERT_TRUE(BuildConfirmationLists(h.ctx));
+  EXPECT_EQ(confirm::DxStatusTable().rows[1].Cell(5, 5), ' ');
+  EXPECT_EQ(Out("Tovaro.ini"), "<missing>");  // a folder without groups gets no record
+
+  vocab::ModeGroups groups;
+  groups.added[4] = {"FT8", "FT4"};
+  vocab::UseModeGroups(groups);
+  const bool built = BuildConfirmationLists(h.ctx);
+  vocab::UseModeGroups({});
+  ASSERT_TRUE(built);
+  EXPECT_EQ(confirm::DxStatusTable().rows[1].Cell(5, 5), '0');  // K, 14 MHz, PSK
+  EXPECT_EQ(confirm::DxStatusTable().rows[2].Cell(3, 5), '1');  // VK, 7 MHz, PSK
+  EXPECT_NE(Out("Tovaro.ini").find("Mode_groups_built=PSK=FT4,FT8"), std::string::npos);
 }
 
 // Every failure leaves the previous status files and shared tables as they

@@ -5,6 +5,9 @@
 //   tovaro-cli convert-cty PROGRAM_FOLDER
 // converts the folder's country-file copies into exact-call lists, as the
 // DX editor's menu does.
+//   tovaro-cli summary PROGRAM_FOLDER [--csv] [--mode GROUP] [--html FILE]
+// counts the entities and areas worked and confirmed on each band from the
+// folder's status files (never the logbook); --html writes the page too.
 //
 // For the fault tests, TOVARO_CLI_STOP_AT=POINT[#N] kills the tool without
 // any clean-up at the N-th (default first) time the build passes the named
@@ -27,15 +30,21 @@
 #include "confirm/build.h"
 #include "confirm/file_system.h"
 #include "confirm/program_context.h"
+#include "confirm/summary.h"
+#include "confirm/summary_html.h"
 #include "core/instance_lock.h"
+#include "core/mode_groups.h"
+#include "core/names.h"
 #include "tables/cty_convert.h"
 #include "text/sjis.h"
+#include "tools/rankel/sjis_to_utf8.h"
 
 namespace {
 
 const char kUsage[] =
     "usage: tovaro-cli build PROGRAM_FOLDER\n"
-    "       tovaro-cli convert-cty PROGRAM_FOLDER\n";
+    "       tovaro-cli convert-cty PROGRAM_FOLDER\n"
+    "       tovaro-cli summary PROGRAM_FOLDER [--csv] [--mode CW|SSB|RTTY|FM|PSK|SSTV] [--html FILE]\n";
 
 #if defined(_WIN32)
 constexpr char kSeparator = '\\';
@@ -122,6 +131,8 @@ int Build(const std::string& folder) {
     failure += (failure.empty() ? "" : "\n") + text;
   };
   ctx.checkpoint = StopAtFromEnvironment();
+  const std::string refused = vocab::LoadModeGroups(state.app_dir + names::kSettingsFile);
+  if (!refused.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", sjis_to_utf8(refused).c_str());
   const bool ok = confirm::BuildConfirmationLists(ctx);
   std::printf("program folder: %s\nlogbook: %s\nrecords read: %ld\n", AsFolder(folder).c_str(),
               state.hdb_read_path.c_str(), ctx.stats.records);
@@ -159,12 +170,71 @@ int ConvertCty(const std::string& folder) {
   return failed == 0 ? 0 : 1;
 }
 
+struct SummaryOptions {
+  bool csv = false;
+  int mode = confirm::kAllModes;
+  std::string html;
+};
+
+// The options after the folder; false on anything else.
+bool ReadSummaryOptions(int argc, char** argv, SummaryOptions& options) {
+  for (int i = 3; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--csv") {
+      options.csv = true;
+    } else if ((option == "--mode" || option == "--html") && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (option == "--html") {
+        options.html = value;
+      } else if ((options.mode = confirm::SummaryModeOf(value)) <= 0) {
+        return false;
+      }
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written;
+}
+
+int Summary(const std::string& folder, const SummaryOptions& options) {
+  const std::string app_dir = AsFolder(folder);
+  confirm::StatusTable dx, ja;
+  std::string error;
+  if (!confirm::ReadStatusForSummary(app_dir, confirm::kDxList, dx, error) ||
+      !confirm::ReadStatusForSummary(app_dir, confirm::kJaList, ja, error)) {
+    std::fprintf(stderr, "tovaro-cli: %s\n", error.c_str());
+    return 1;
+  }
+  const confirm::Summary summary = confirm::Summarize(dx, ja, options.mode);
+  for (const std::string& line :
+       options.csv ? confirm::SummaryCsvLines(summary) : confirm::SummaryTableLines(summary))
+    std::printf("%s\n", line.c_str());
+  if (!options.html.empty()) {
+    const auto to_utf8 = [](std::string_view text) { return sjis_to_utf8(std::string(text)); };
+    if (!WriteFile(options.html, confirm::SummaryHtml(dx, ja, options.mode, to_utf8))) {
+      std::fprintf(stderr, "tovaro-cli: %s: cannot be written\n", options.html.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc == 3 ? argv[1] : "";
   if (command == "build") return Build(argv[2]);
   if (command == "convert-cty") return ConvertCty(argv[2]);
+  SummaryOptions options;
+  if (argc >= 3 && std::string(argv[1]) == "summary" && ReadSummaryOptions(argc, argv, options))
+    return Summary(argv[2], options);
   std::fputs(kUsage, stderr);
   return 2;
 }

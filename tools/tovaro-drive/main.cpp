@@ -6,7 +6,7 @@
 //   builder-start          "開始", then wait for " 処理終了"
 //   builder-back           "戻る"
 //   main-wait              wait until the main window is shown
-//   main-menu=ITEM         choose end | hamlog | dx_cfm | call_qsos on the main window
+//   main-menu=ITEM         choose end | hamlog | dx_cfm | call_qsos | summary on the main window
 //   calls-wait             wait until the call-sign window (Call_QSOs) is shown
 //   calls-menu=ITEM        choose set_dx | set_ja | search | cancel | end on it
 //   calls-choose=N         choose entry N (from 0) of its list of special calls
@@ -79,7 +79,8 @@ bool MainMenu(const std::string& item) {
               {{"end", tovaro_form::kMnuEnd},
                {"hamlog", tovaro_form::kMnuHamlog},
                {"dx_cfm", tovaro_form::kMnuDX_cfm},
-               {"call_qsos", tovaro_form::kMnuCall_QSOs}},
+               {"call_qsos", tovaro_form::kMnuCall_QSOs},
+               {"summary", tovaro_form::kMnuSummary}},
               item);
 }
 

@@ -1,0 +1,61 @@
+// Mode texts of the operator's own: Tovaro.ini's [Mode_groups] section adds
+// texts to the built-in mode groups (PSK=FT8,FT4), so contacts made in modes
+// newer than the built-in table are counted. The built-in table stays as it
+// is; the texts added here count wherever a built-in text counts.
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/profile.h"
+#include "core/vocabulary.h"
+
+namespace vocab {
+
+// The texts each group adds, by mode index - 1, trimmed, in file order.
+struct ModeGroups {
+  std::array<std::vector<std::string>, kModeCount> added;
+  bool Empty() const;
+};
+
+struct ModeGroupsReading {
+  ModeGroups groups;     // empty when the section is refused
+  std::string conflict;  // the text refused, empty when none
+  std::string message;   // what the operator is told about it
+};
+
+// Reads [Mode_groups] of the settings file `file`. A text listed in two
+// groups, or built in to another group, refuses the whole section: the
+// groups come back empty and `conflict` names the text.
+ModeGroupsReading ReadModeGroups(const std::string& file,
+                                 const core::ProfileApi& profile = core::SystemProfile());
+
+// Reads the groups and uses them; returns the message for a refused
+// section ("" when none).
+std::string LoadModeGroups(const std::string& file,
+                           const core::ProfileApi& profile = core::SystemProfile());
+
+// The groups ModeIndexOf uses from now on (process-wide, as the vocabulary is).
+void UseModeGroups(const ModeGroups& groups);
+const ModeGroups& ModeGroupsInUse();
+// The group of a text that the groups in use add, or kNone.
+int AddedModeIndexOf(std::string_view mode_text);
+
+// One text that names the groups: equal for groups that count the same
+// texts, empty for none.
+std::string ModeGroupsStamp(const ModeGroups& groups);
+
+// What the last successful build counted with, as recorded in the settings
+// file beside the database stamp; "" when never recorded.
+std::string BuiltModeGroupsStamp(const std::string& file,
+                                 const core::ProfileApi& profile = core::SystemProfile());
+// Records the groups in use as what the status was built with. A file that
+// never had groups is left untouched.
+void RecordBuiltModeGroups(const std::string& file,
+                           const core::ProfileApi& profile = core::SystemProfile());
+// The status files were built with other texts than those in use.
+bool ModeGroupsChanged(const std::string& file,
+                       const core::ProfileApi& profile = core::SystemProfile());
+
+}  // namespace vocab
