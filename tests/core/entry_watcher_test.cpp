@@ -591,10 +591,13 @@ TEST_F(StoredRecordsTest, TheLastEntrySeenStandsInOnlyWhenTheLogCannotBeRead) {
     SCOPED_TRACE(c.what);
     s.hdb_path = c.path;
     const int before = SnapshotCount();
-    s.record_count = std::to_string(before);
+    // A short log: its last record is one of the two the count says were
+    // stored, and is not read on its own either.
+    const int accounted = c.short_log ? hamlog::count_records(log) - 1 : before;
+    s.record_count = std::to_string(accounted);
     if (!c.short_log) Store("K1XYZ", "SSB");  // never read: the entry seen is what is appended
-    Poll(Entry{"W1AW", "14.025", "CW", "7A"}, before);
-    Poll(Entry{""}, c.short_log ? hamlog::count_records(log) + 1 : before + 1);
+    Poll(Entry{"W1AW", "14.025", "CW", "7A"}, accounted);
+    Poll(Entry{""}, accounted + (c.short_log ? 2 : 1));
     ASSERT_EQ(SnapshotCount(), before + 1);
     EXPECT_EQ(SnapshotRecord(before + 1)[1], "W1AW");
     EXPECT_EQ(SnapshotRecord(before + 1)[7], "CW");
