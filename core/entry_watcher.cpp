@@ -61,7 +61,8 @@ void StampLastEntry(SessionState& s) {
 }
 
 // The fields of one record as the library hands them out, indexed by field
-// number (1..16), each cut at its first NUL.
+// number (1..16), each cut at its first NUL and without the blanks the
+// library may pad it with (the QSL marks keep their positions).
 using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
 // The snapshot may be written: it exists as a path and is not the logbook's
@@ -146,7 +147,7 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field) {
       char text[host::kTextBufferSize] = {};
       api.ThwString(text, record, static_cast<std::int16_t>(field));
-      fields[field] = host::TextOf(text, false);
+      fields[field] = std::string(sjis::TrimTrailingBlanks(host::TextOf(text, false)));
     }
     if (sjis::IsBlank(fields[vocab::kCall])) break;
     records.push_back(std::move(fields));
