@@ -26,9 +26,10 @@ class NoScreen : public LinkScreen {
   void ResetGrids() override {}
   void ShowStatus(EntityKind) override {}
   void SpecialLookup(EntityKind) override {}
-  void MarkWorked(EntityKind) override {}
+  void MarkWorked(EntityKind, const StoredCell&) override {}
   void ShowRecordCount(std::string_view) override {}
   void Refresh() override {}
+  void PostCatchUp() override {}
 };
 
 // The requests go out as WM_COPYDATA with a time limit. SMTO_NORMAL lets the
@@ -61,17 +62,32 @@ std::optional<HostLink>& LinkSlot() {
 
 HostLink& Link() {
   std::optional<HostLink>& link = LinkSlot();
-  if (!link) link.emplace(HostLink{host::Library(), host::Work().record, *Screen()});
+  if (!link) link.emplace(HostLink{host::Library(), host::Work().record, host::Work().database, *Screen()});
   return *link;
+}
+
+// A reply's wParam that names a window of a process other than the
+// logbook's. The logbook may answer from any window of its own, or with 0;
+// a number that names no window says nothing either way.
+bool FromOtherProgram(WPARAM sender, std::uintptr_t logbook) {
+  DWORD sender_process = 0, logbook_process = 0;
+  if (!sender || !GetWindowThreadProcessId(reinterpret_cast<HWND>(sender), &sender_process)) return false;
+  GetWindowThreadProcessId(AsWindow(logbook), &logbook_process);
+  return sender_process != logbook_process;
 }
 
 // Every message of the attached main window passes here first.
 LRESULT CALLBACK ReceivingProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   SessionState& state = Session();
   auto saved = reinterpret_cast<WNDPROC>(state.saved_window_proc);
+  if (message == kCatchUpMessage) {
+    CatchUp(state, Link());
+    return 0;
+  }
   if (message == WM_COPYDATA) {
     const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
-    CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u, static_cast<std::uintptr_t>(wparam)};
+    CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u,
+                   FromOtherProgram(wparam, state.host_window)};
     ReceiveMessage(state, Link(), &reply);
   } else {
     ReceiveMessage(state, Link(), nullptr);
@@ -117,6 +133,8 @@ bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer) {
   }
   return false;
 }
+
+void PostCatchUp(HWND main) { PostMessageA(main, kCatchUpMessage, 0, 0); }
 
 void Detach(SessionState& state, HWND main) {
   KillTimer(main, kAttachTimer);

@@ -19,6 +19,10 @@ inline constexpr UINT kPollInterval = 500;
 // enough that a hung logbook does not freeze Tovaro.
 inline constexpr UINT kRequestTimeout = 1000;  // ms
 
+// The message the main window posts itself to run the catch-up once a reply
+// of the logbook has returned.
+inline constexpr UINT kCatchUpMessage = WM_APP + 1;
+
 // The screen the receiving procedure and the poll work on (not owned; it
 // outlives the link).
 void SetLinkScreen(LinkScreen& screen);
@@ -30,6 +34,8 @@ HWND FindHostWindow();
 void StartAttach(HWND main);
 // The main window's WM_TIMER: attach or poll. False for a timer not the link's.
 bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer);
+// Posts the catch-up message to the attached main window.
+void PostCatchUp(HWND main);
 // Puts the main window's procedure back and stops the poll.
 void Detach(SessionState& state, HWND main);
 

@@ -64,9 +64,10 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void ResetGrids() override;
   void ShowStatus(hostlink::EntityKind kind) override;
   void SpecialLookup(hostlink::EntityKind kind) override;
-  void MarkWorked(hostlink::EntityKind kind) override;
+  void MarkWorked(hostlink::EntityKind kind, const hostlink::StoredCell& cell) override;
   void ShowRecordCount(std::string_view count) override { Label2 = count; }
   void Refresh() override;
+  void PostCatchUp() override { hostlink::PostCatchUp(handle()); }
 
   status::MainView view;
   std::string lblMode, lblBand, Label2;
@@ -150,11 +151,9 @@ void TovaroForm::SpecialLookup(hostlink::EntityKind kind) {
   CallQsosSpecialLookup(table, Session(), view);
 }
 
-void TovaroForm::MarkWorked(hostlink::EntityKind kind) {
-  if (kind == hostlink::EntityKind::kDx)
-    confirm::MarkDxWorked(Session());
-  else
-    confirm::MarkJaWorked(Session());
+void TovaroForm::MarkWorked(hostlink::EntityKind kind, const hostlink::StoredCell& cell) {
+  const confirm::LookupKind& lookup = kind == hostlink::EntityKind::kDx ? confirm::kDxLookup : confirm::kJaLookup;
+  confirm::MarkWorked(lookup, Session(), cell.code, cell.band, cell.mode);
 }
 
 // ---- Menu

@@ -105,9 +105,6 @@ ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& ski
 
 namespace {
 
-// The library answers a negative number for a call it could not do.
-bool Failed(int32_t result) { return result < 0; }
-
 // Opens the database for the whole read and gives its record count, or
 // reports why it cannot be read: a file that is no log (empty, cut short, a
 // folder) must not read as an empty log, which would blank every status.
@@ -122,10 +119,10 @@ bool OpenDatabase(BuildContext& ctx, long& count) {
     ctx.Report(msg::Missing(st.hdb_read_path));
     return false;
   }
-  const bool opened = !Failed(api.dbf_open(st.hdb_read_path.c_str(), ctx.host.db_work));
+  const bool opened = !host::Failed(api.dbf_open(st.hdb_read_path.c_str(), ctx.host.db_work));
   count = opened ? api.dbf_rcount(ctx.host.db_work) : -1;
   api.dbf_close(ctx.host.db_work);
-  if (count < 0 || Failed(api.HamlogOpen(0, ctx.host.record_buffer, st.hdb_read_path.c_str(), 0))) {
+  if (count < 0 || host::Failed(api.HamlogOpen(0, ctx.host.record_buffer, st.hdb_read_path.c_str(), 0))) {
     ctx.Report(msg::DatabaseUnreadable(st.hdb_read_path));
     return false;
   }
@@ -154,7 +151,7 @@ bool ExportLog(BuildContext& ctx) {
   FieldTexts fields;
   long unreadable = 0;  // the first record the library could not read
   for (long r = 1; dx.is_open() && ja.is_open() && r <= count; ++r) {
-    if (Failed(api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2))) {
+    if (host::Failed(api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2))) {
       unreadable = r;
       break;
     }

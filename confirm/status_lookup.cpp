@@ -39,6 +39,23 @@ void RememberEntry(SessionState& state) {
   state.prev_band_index = state.cur_band_index;
 }
 
+// Marks the cell at row, band and mode worked when it was blank, while an
+// append is pending; the append is no longer pending afterwards.
+void MarkCell(const LookupKind& kind, SessionState& state, int row_number, int band, int mode) {
+  if (band == kNone || mode == kNone) return;
+  if (state.append_pending != "1" || row_number == 0) return;
+  StatusTable& table = kind.table();
+  // The table may have been rebuilt since the lookup, and the highlight may
+  // never have run; a position outside the table marks nothing.
+  bool inside = row_number >= 1 && static_cast<std::size_t>(row_number) <= table.rows.size() && band >= 1 &&
+                band <= kTableBands && mode >= 1 && mode <= kTableModes;
+  if (inside) {
+    char& cell = table.rows[row_number - 1].Cell(band, mode);
+    if (cell == kNotWorked) cell = kWorkedCell;
+  }
+  state.append_pending = "0";
+}
+
 }  // namespace
 
 const LookupKind kDxLookup{&DxStatusTable, true};
@@ -66,19 +83,11 @@ void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& v
 }
 
 void MarkWorked(const LookupKind& kind, SessionState& state) {
-  if (state.status_band == kNone || state.status_mode == kNone) return;
-  if (state.append_pending != "1" || state.status_row == 0) return;
-  StatusTable& table = kind.table();
-  // The table may have been rebuilt since the lookup, and the highlight may
-  // never have run; a position outside the table marks nothing.
-  bool inside = state.status_row >= 1 && static_cast<std::size_t>(state.status_row) <= table.rows.size() &&
-                state.status_band >= 1 && state.status_band <= kTableBands && state.status_mode >= 1 &&
-                state.status_mode <= kTableModes;
-  if (inside) {
-    char& cell = table.rows[state.status_row - 1].Cell(state.status_band, state.status_mode);
-    if (cell == kNotWorked) cell = kWorkedCell;
-  }
-  state.append_pending = "0";
+  MarkCell(kind, state, state.status_row, state.status_band, state.status_mode);
+}
+
+void MarkWorked(const LookupKind& kind, SessionState& state, std::string_view code, int band, int mode) {
+  MarkCell(kind, state, FindRow(kind.table(), code), band, mode);
 }
 
 }  // namespace confirm

@@ -4,6 +4,8 @@
 // DX entities and domestic areas differ only in their table and in which
 // labels the lookup writes.
 #pragma once
+#include <string_view>
+
 #include "core/session_state.h"
 #include "status/status_grid.h"
 #include "confirm/status_tables.h"
@@ -19,7 +21,12 @@ extern const LookupKind kDxLookup;
 extern const LookupKind kJaLookup;
 
 void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& view);
+// Marks the cell of the last lookup (status_row, status_band, status_mode)
+// worked when it was blank, while append_pending is "1"; then sets it "0".
 void MarkWorked(const LookupKind& kind, SessionState& state);
+// The same for the cell of a stored contact: the row of its entity code,
+// band index and mode index.
+void MarkWorked(const LookupKind& kind, SessionState& state, std::string_view code, int band, int mode);
 
 inline void ShowDxStatus(SessionState& state, status::MainView& view) { ShowStatus(kDxLookup, state, view); }
 inline void ShowJaStatus(SessionState& state, status::MainView& view) { ShowStatus(kJaLookup, state, view); }

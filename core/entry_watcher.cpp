@@ -1,8 +1,11 @@
 #include "core/entry_watcher.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <utility>
 
+#include "core/host_binding.h"
 #include "core/host_reply.h"
 #include "core/snapshot_guard.h"
 #include "core/vocabulary.h"
@@ -29,9 +32,13 @@ bool EntryChanged(const SessionState& s) {
 }
 
 // An entry with a call sign: keep it, show it, look it up when it changed.
+// A changed entry waits for the count reply that follows it to learn the
+// count it was seen under (see StampLastEntry).
 void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, LinkScreen& screen) {
-  s.last_entry = s.reply_all;
-  s.last_entry_count = RecordCountText(s);
+  if (s.last_entry != s.reply_all) {
+    s.last_entry = s.reply_all;
+    s.last_entry_count.clear();
+  }
   std::string mode_text;
   if (!TrimmedLine(lines, vocab::kFrequency, s.cur_freq)) return;
   if (!TrimmedLine(lines, vocab::kMode, mode_text)) return;
@@ -45,66 +52,140 @@ void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, Li
   screen.SpecialLookup(kind);
 }
 
-// Writes the last entry seen to the snapshot as a new record and marks its
-// status cell worked. Without a snapshot there is nowhere to write, and a
-// mark would record a contact the snapshot never got; a snapshot path that
-// names the logbook's own database is never written.
-void AppendLastEntry(SessionState& s, HostLink& link) {
-  const std::vector<std::string_view> lines = EntryLines(s.last_entry);
-  if (lines.size() < kEntryLineCount || !core::SnapshotWritable(s)) return;
+// The count a changed entry was first seen under is the count reply after
+// it, never the one before: a contact stored between the last poll and this
+// entry reply already shows in that count, so an entry typed after the store
+// is never taken for the stored one.
+void StampLastEntry(SessionState& s) {
+  if (!s.last_entry.empty() && s.last_entry_count.empty()) s.last_entry_count = RecordCountText(s);
+}
+
+// The fields of one record as the library hands them out, indexed by field
+// number (1..16), each cut at its first NUL and without the blanks the
+// library may pad it with (the QSL marks keep their positions).
+using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
+
+// Marks the status cell of a contact about to be appended, with
+// append_pending "1" for the time of the mark.
+void MarkStored(SessionState& s, LinkScreen& screen, std::string_view code, std::string_view frequency,
+                std::string_view mode) {
+  s.append_pending = "1";
+  const std::string_view trimmed_code = sjis::TrimBlanks(code);
+  const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
+                        vocab::ModeIndexOf(sjis::TrimBlanks(mode))};
+  screen.MarkWorked(KindOf(trimmed_code), cell);
+}
+
+// Appends records to the snapshot, marking each one's cell.
+void AppendToSnapshot(SessionState& s, HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = link.api;
   void* record = link.record_buffer;
-  s.append_pending = "1";
   api.HamlogOpen(0, record, s.snapshot_hdb.c_str(), 0);
-  for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field)
-    api.SetThBuffer(record, std::string(lines[field]).c_str(), static_cast<std::int16_t>(field));
-  const EntityKind kind = KindOf(s.prev_code);
-  link.screen.MarkWorked(kind);
-  api.SetThBuffer(record, kind == EntityKind::kDx ? "8" : "0", vocab::kDomesticFlag);
-  std::int32_t zero = 0;
-  api.THW_append(record, 16, &zero);
+  for (const RecordTexts& fields : records) {
+    for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
+      api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
+    MarkStored(s, link.screen, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
+    std::int32_t zero = 0;
+    api.THW_append(record, 16, &zero);
+  }
   api.HamlogClose(record, 0);
   s.append_pending = "0";
 }
 
-// The last entry seen is the contact the logbook stored only when the count
-// rose after Tovaro last saw it: an entry first seen once the count had
-// already risen (typed after a contact stored between two polls, and then
-// abandoned) is not in the log.
-bool LastEntryWasStored(const SessionState& s, std::string_view logbook_count) {
-  return !s.last_entry.empty() && vocab::NumericValue(s.last_entry_count) < vocab::NumericValue(logbook_count);
+// Writes the last entry seen to the snapshot as a new record and marks its
+// status cell worked: the guess at what the logbook stored, when its
+// database cannot be read.
+void AppendLastEntry(SessionState& s, HostLink& link) {
+  const std::vector<std::string_view> lines = EntryLines(s.last_entry);
+  if (lines.size() < kEntryLineCount) return;
+  RecordTexts fields;
+  for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) fields[field] = lines[field];
+  fields[vocab::kDomesticFlag] = KindOf(s.prev_code) == EntityKind::kDx ? "8" : "0";
+  AppendToSnapshot(s, link, {fields});
 }
 
-// The form is empty: clear the display and account for the records the
-// logbook stored since the last accounting. The last entry seen is appended
-// when it is one of them; a contact stored without ever being seen leaves
-// the snapshot as it is (the next start refreshes it from the changed
-// database). Either way the last entry is used up: it is never appended twice.
+// The last entry seen is the contact the logbook stored only when the count
+// rose after the count it was first seen under.
+bool LastEntryWasStored(const SessionState& s, std::string_view logbook_count) {
+  return !s.last_entry.empty() && !s.last_entry_count.empty() &&
+         vocab::NumericValue(s.last_entry_count) < vocab::NumericValue(logbook_count);
+}
+
+// The logbook's record count as its database reports it, read with the read
+// calls only; -1 when the database cannot be opened.
+std::int64_t DatabaseRecordCount(const HostLink& link, const std::string& path) {
+  const host::HostApi& api = link.api;
+  const bool opened = !host::Failed(api.dbf_open(path.c_str(), link.database_work));
+  const std::int64_t count = opened ? api.dbf_rcount(link.database_work) : -1;
+  api.dbf_close(link.database_work);
+  return count;
+}
+
+// Records first..last of the logbook's database, read in shared mode and
+// with read calls only. The read stops at the first record the library
+// cannot read, or reads back without a call sign (the logbook stores no
+// contact without one), so it may hold fewer; none when the database holds
+// fewer records than `last`.
+std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink& link, std::int64_t first,
+                                           std::int64_t last) {
+  std::vector<RecordTexts> records;
+  if (sjis::IsBlank(s.hdb_path)) return records;
+  const host::HostApi& api = link.api;
+  api.SetDbsShare(host::kShareMode);
+  if (DatabaseRecordCount(link, s.hdb_path) < last) return records;
+  void* record = link.record_buffer;
+  const bool opened = !host::Failed(api.HamlogOpen(0, record, s.hdb_path.c_str(), 0));
+  for (std::int64_t number = first; opened && number <= last; ++number) {
+    if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), 2))) break;
+    RecordTexts fields;
+    for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field) {
+      char text[host::kTextBufferSize] = {};
+      api.ThwString(text, record, static_cast<std::int16_t>(field));
+      fields[field] = std::string(sjis::TrimTrailingBlanks(host::TextOf(text, false)));
+    }
+    if (sjis::IsBlank(fields[vocab::kCall])) break;
+    records.push_back(std::move(fields));
+  }
+  api.HamlogClose(record, 0);
+  return records;
+}
+
+// The empty form (the logbook stored a contact and cleared it, or the entry
+// was abandoned): clear the display. The same call typed again is a new
+// entry and is looked up again. Accounting for stored records is the
+// catch-up's, whatever the form shows.
 void FollowEmptyForm(SessionState& s, HostLink& link) {
   link.screen.ClearEntry();
   link.screen.ResetGrids();
-  s.prev_call.clear();  // the same call typed again is a new entry and is looked up again
+  s.prev_call.clear();
   s.record_count = WithoutCountPrefix(s.record_count);
-  const std::string logbook_count = RecordCountText(s);
-  if (vocab::NumericValue(s.record_count) >= vocab::NumericValue(logbook_count)) return;
-  if (LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
-  s.last_entry.clear();
-  s.last_entry_count.clear();
-  s.record_count = logbook_count;
 }
 
-// A reply the link asked for: from the logbook window, while a request waits,
-// with bytes, and no larger than any reply of the logbook can be.
+// The logbook holds more records than accounted for.
+bool CountRose(const SessionState& s) {
+  const std::string logbook_count = RecordCountText(s);
+  return !logbook_count.empty() &&
+         vocab::NumericValue(WithoutCountPrefix(s.record_count)) < vocab::NumericValue(logbook_count);
+}
+
+void PostCatchUpOnce(HostLink& link) {
+  if (link.catch_up_posted) return;
+  link.catch_up_posted = true;
+  link.screen.PostCatchUp();
+}
+
+// A reply the link asked for: while a request waits, not from another
+// program's window, with bytes, and within the bound on any reply.
 bool ExpectedReply(const SessionState& s, const CopyData& reply) {
-  return reply.sender != 0 && reply.sender == s.host_window && !s.request_tag.empty() &&
-         reply.data != nullptr && reply.size != 0 && reply.size <= kMaxReplyBytes;
+  return !reply.from_other_program && !s.request_tag.empty() && reply.data != nullptr && reply.size != 0 &&
+         reply.size <= kMaxReplyBytes;
 }
 
 // The cleaned reply has the shape of its request: an entry with the lines the
-// watcher reads, a count of digits.
+// watcher reads, a count that starts with a number.
 bool WellFormed(const SessionState& s, const std::string& text) {
   if (s.request_tag == kEntryTag) return EntryLines(text).size() >= kWatchedLineCount;
-  if (s.request_tag == kCountTag) return IsRecordCount(WithoutCountPrefix(text));
+  if (s.request_tag == kCountTag) return !RecordCountOf(text).empty();
   return false;
 }
 
@@ -167,10 +248,41 @@ void ReceiveMessage(SessionState& s, HostLink& link, const CopyData* reply) {
     std::string text = CleanReply(reply->data, reply->size);
     if (!WellFormed(s, text)) return;
     StoreReply(s, std::move(text));
+    if (s.request_tag == kCountTag) StampLastEntry(s);
   }
   WatchGuard guard(link.watching);
   WatchEntry(s, link);
+  if (CountRose(s)) PostCatchUpOnce(link);
   link.screen.Refresh();
+}
+
+void CatchUp(SessionState& s, HostLink& link) {
+  link.catch_up_posted = false;
+  if (link.watching) return;  // inside a reply or another catch-up: the next message posts it again
+  WatchGuard guard(link.watching);
+  s.record_count = WithoutCountPrefix(s.record_count);
+  if (!CountRose(s)) return;
+  const std::string logbook_count = RecordCountText(s);
+  const auto last = static_cast<std::int64_t>(vocab::NumericValue(logbook_count));
+  const auto accounted = static_cast<std::int64_t>(vocab::NumericValue(s.record_count));
+  const std::int64_t first = accounted < 0 ? 1 : accounted + 1;
+  const std::int64_t batch_last = std::min(last, first + kCatchUpBatch - 1);
+  std::vector<RecordTexts> records;
+  if (core::SnapshotWritable(s)) records = ReadStoredRecords(s, link, first, batch_last);
+  if (!records.empty()) {
+    AppendToSnapshot(s, link, records);
+    s.record_count = std::to_string(first - 1 + static_cast<std::int64_t>(records.size()));
+  } else {
+    // Unreadable: the last entry seen stands for the whole rise.
+    if (core::SnapshotWritable(s) && LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
+    s.record_count = logbook_count;
+  }
+  // Whatever was appended accounts for the last entry seen: it is never
+  // appended on top of it.
+  s.last_entry.clear();
+  s.last_entry_count.clear();
+  link.screen.Refresh();
+  if (CountRose(s)) PostCatchUpOnce(link);
 }
 
 }  // namespace hostlink

@@ -1,7 +1,8 @@
 // The entry watcher: what Tovaro does with the logbook's replies. It keeps the
-// entry being typed in SessionState, starts the status lookups when the entry
-// changes and, once the logbook has stored that entry, appends it to the
-// snapshot, exactly once.
+// entry being typed in SessionState and starts the status lookups when the
+// entry changes. When the logbook's record count rises, the catch-up, run
+// from a message of its own once the reply has returned, appends to the
+// snapshot exactly the records the logbook stored, read from its database.
 //
 // Everything it does to windows and status tables goes out through the
 // LinkScreen seam (core/link_seams.h), so the window layer only implements it
@@ -19,15 +20,23 @@
 
 namespace hostlink {
 
-// The logbook library and record buffer the append step uses, the screen, and
-// the guard that keeps a message arriving inside a watcher run (a repaint, a
-// nested send) from running the watcher, and so an append, a second time.
+// The logbook library and the work areas the catch-up uses, the screen, the
+// guard that keeps a message arriving inside a watcher or catch-up run (a
+// repaint, a nested send, a message box's loop) from running either a second
+// time, and whether a catch-up waits in the message queue.
 struct HostLink {
   const host::HostApi& api;
   void* record_buffer;
+  void* database_work;
   LinkScreen& screen;
   bool watching = false;
+  bool catch_up_posted = false;
 };
+
+// Records the catch-up reads and appends in one go at most: a logbook that
+// stored thousands at once (an import) is followed a batch per message, and
+// the windows stay responsive in between.
+inline constexpr int kCatchUpBatch = 64;
 
 // Entry reply lines 1..14 are record fields 1..14; line 16 carries the
 // domestic/DX flag on append, so a complete entry has 17 lines.
@@ -50,20 +59,31 @@ std::string IntegerMhzText(std::string_view frequency);
 // One run of the watcher over reply_all and reply_rec.
 void WatchEntry(SessionState& session, HostLink& link);
 
-// The bytes of a WM_COPYDATA message and the window that sent it (wParam).
+// The bytes of a WM_COPYDATA message, and whether its wParam names a window
+// of a program other than the logbook. The logbook may reply from its main
+// window, from another window of its own, or with wParam 0.
 struct CopyData {
   const void* data;
   std::size_t size;
-  std::uintptr_t sender;
+  bool from_other_program;
 };
 
 // The receiving procedure's own work for one message of the main window:
-// store the reply when the message carries one, then run the watcher and let
-// the screen catch up. A reply is taken only from the logbook window
-// (host_window) while one of the link's requests waits for it, and only when
+// store the reply when the message carries one, run the watcher, post the
+// catch-up when the logbook's record count has risen past record_count, and
+// let the screen catch up. A reply is taken only while one of the link's
+// requests waits for it, not from another program's window, and only when
 // it is a reply of the kind asked for; anything else changes nothing and runs
 // no watcher. Forwarding the message to the replaced window procedure is the
 // caller's.
 void ReceiveMessage(SessionState& session, HostLink& link, const CopyData* reply);
+
+// The posted catch-up: accounts for the records the logbook stored since
+// record_count. It reads them from the logbook's database (shared, read calls
+// only), appends each to the snapshot and marks its cell; only when the
+// database cannot be read, or holds fewer records than the count says, does
+// it append the last entry seen instead, and that only when the entry was
+// seen before the count rose past it. Then record_count follows the count.
+void CatchUp(SessionState& session, HostLink& link);
 
 }  // namespace hostlink

@@ -23,6 +23,8 @@ inline constexpr int kDbWorkSize = 288;
 inline constexpr int kRecordBufferSize = 3928;
 inline constexpr int kIndexWorkSize = 272;
 inline constexpr int kTextBufferSize = 256;  // ThwString and GetDxEntity destinations
+// SetDbsShare's mode for opens that share the files with the running logbook.
+inline constexpr int32_t kShareMode = 4;
 
 // The fifteen calls, each written once: X(library, name, parameters). Every
 // call returns a 32-bit integer. The call table, the binding by name, the
@@ -51,5 +53,9 @@ struct HostApi {
   HOST_CALLS(HOST_API_MEMBER)
 #undef HOST_API_MEMBER
 };
+
+// The libraries answer a call they could not do with a negative result; a
+// count or a record number is never negative.
+inline bool Failed(int32_t result) { return result < 0; }
 
 }  // namespace host

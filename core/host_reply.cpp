@@ -3,6 +3,15 @@
 #include "text/sjis.h"
 
 namespace hostlink {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The largest record number of the library, a 32-bit signed integer.
+constexpr std::size_t kMaxCountDigits = 10;
+constexpr const char* kMaxCount = "2147483647";
+
+}  // namespace
 
 std::string CleanReply(const void* bytes, std::size_t size) {
   std::string text;
@@ -28,14 +37,22 @@ bool StoreReply(SessionState& session, std::string text) {
 
 std::string WithoutCountPrefix(std::string_view text) { return sjis::ReplaceAll(text, "Count=", ""); }
 
-bool IsRecordCount(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+std::string RecordCountOf(std::string_view reply) {
+  // Digits, blanks and line ends lie below 0x40, so none of them is the
+  // second byte of a double-byte character.
+  const std::string text = WithoutCountPrefix(reply);
+  std::size_t at = text.find_first_not_of(" \t\r\n");
+  if (at == std::string::npos) return {};
+  while (at + 1 < text.size() && text[at] == '0' && IsDigit(text[at + 1])) ++at;
+  std::size_t end = at;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  const std::string digits = text.substr(at, end - at);
+  if (digits.empty() || digits.size() > kMaxCountDigits) return {};
+  if (digits.size() == kMaxCountDigits && digits > kMaxCount) return {};
+  return digits;
 }
 
-std::string RecordCountText(const SessionState& session) { return WithoutCountPrefix(session.reply_rec); }
+std::string RecordCountText(const SessionState& session) { return RecordCountOf(session.reply_rec); }
 
 std::string HostProgramPath(std::string_view hdb_path) { return sjis::ReplaceAll(hdb_path, ".hdb", "w.exe"); }
 

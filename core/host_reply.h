@@ -20,9 +20,10 @@ inline constexpr std::uint32_t kCountRequest = 0x00130000u | 116u;  // 0x0013007
 inline constexpr const char* kEntryTag = "ALL";
 inline constexpr const char* kCountTag = "REC";
 
-// No reply of the logbook is longer: 17 lines of at most one library text
-// (256 bytes) each, with their line ends.
-inline constexpr std::size_t kMaxReplyBytes = 17 * (256 + 2);
+// A bound against a hostile size only: the logbook's entry reply may carry
+// long lines besides the fields (lines 0, 15 and 16 are the logbook's own),
+// and any reply up to this size is read.
+inline constexpr std::size_t kMaxReplyBytes = std::size_t{1} << 20;  // 1 MiB
 
 // Reply bytes as text: every NUL removed, blanks trimmed at both ends.
 std::string CleanReply(const void* bytes, std::size_t size);
@@ -31,13 +32,17 @@ std::string CleanReply(const void* bytes, std::size_t size);
 // reply_rec; any other tag stores nothing. Says whether it stored.
 bool StoreReply(SessionState& session, std::string text);
 
-// A count text with every "Count=" removed: the record count in digits.
+// A count text with every "Count=" removed.
 std::string WithoutCountPrefix(std::string_view text);
 
-// A record count as a count reply carries it: decimal digits only.
-bool IsRecordCount(std::string_view text);
+// The record count a count reply carries, as decimal digits without leading
+// zeros: every "Count=" removed, then the number it starts with (blanks and
+// line ends before it and anything after it do not count). Empty when the
+// text does not start with a digit or the number is beyond any record
+// number of the library (32-bit).
+std::string RecordCountOf(std::string_view reply);
 
-// What the poll shows as the logbook's record count.
+// What the poll shows as the logbook's record count: that of reply_rec.
 std::string RecordCountText(const SessionState& session);
 
 // The logbook program beside its database: every ".hdb" (case-sensitive) of

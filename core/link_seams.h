@@ -11,6 +11,16 @@ namespace hostlink {
 // DX entity or domestic area: which status table, lookup and mark apply.
 enum class EntityKind { kDx, kJa };
 
+// The status cell of a contact the logbook stored: its entity code as
+// stored, the band index of its frequency's integer-MHz part and the mode
+// group of its mode (vocab::kNone when outside), as the lookup and the
+// highlight find them for an entry.
+struct StoredCell {
+  std::string_view code;
+  int band;
+  int mode;
+};
+
 // What the link does to the main window, the call-sign window and the status
 // tables.
 class LinkScreen {
@@ -24,11 +34,16 @@ class LinkScreen {
   virtual void ResetGrids() = 0;
   virtual void ShowStatus(EntityKind kind) = 0;     // ShowDxStatus, ShowJaStatus
   virtual void SpecialLookup(EntityKind kind) = 0;  // SpecialLookup on the DX or domestic table
-  virtual void MarkWorked(EntityKind kind) = 0;     // MarkDxWorked, MarkJaWorked
+  // MarkDxWorked, MarkJaWorked on the cell of one stored contact.
+  virtual void MarkWorked(EntityKind kind, const StoredCell& cell) = 0;
   // Label2: the record count of the log.
   virtual void ShowRecordCount(std::string_view count) = 0;
   // After each message the link handled: the windows catch up with the model.
   virtual void Refresh() = 0;
+  // Posts the main window a message of its own that runs CatchUp
+  // (core/entry_watcher.h) once the message in hand, a reply of the logbook
+  // among them, has returned.
+  virtual void PostCatchUp() = 0;
 };
 
 // Talking to the logbook window.

@@ -18,7 +18,7 @@ using vocab::kNone;
 class OpenSnapshot {
  public:
   OpenSnapshot(const ScanLink& link, const SessionState& state) : link_(link) {
-    link_.api->SetDbsShare(4);
+    link_.api->SetDbsShare(host::kShareMode);
     link_.api->idx_open(state.snapshot_dx0.c_str(), link_.index_work);
     link_.api->HamlogOpen(0, link_.record_buffer, state.snapshot_hdb.c_str(), 0);
   }

@@ -50,8 +50,8 @@ void clear_entry(HWND parent) {
   for (int f = 1; f <= kFormFields; ++f) SetDlgItemTextA(parent, kFieldEditBase + f, "");
 }
 
-std::string entry_reply(const hamlog::Record& entry) {
-  std::string reply;  // line 0 empty
+std::string entry_reply(const hamlog::Record& entry, const std::string& line0) {
+  std::string reply = line0;
   for (int line = 1; line <= 16; ++line) reply += "\r\n" + (line <= kFormFields ? entry.field[line] : std::string());
   return reply;
 }

@@ -15,7 +15,8 @@ int create_entry_form(HWND parent, HFONT font);
 hamlog::Record read_entry(HWND parent);
 void clear_entry(HWND parent);
 
-// Lines 0 to 16, CR LF separated: 1 to 14 are the fields, the others empty.
-std::string entry_reply(const hamlog::Record& entry);
+// Lines 0 to 16, CR LF separated: 1 to 14 are the fields, 0 is `line0`, the
+// others empty.
+std::string entry_reply(const hamlog::Record& entry, const std::string& line0);
 
 }  // namespace hamlogw

@@ -9,12 +9,18 @@
 
 #include "substitute/database.h"
 #include "substitute/hamlogw/entry_form.h"
+#include "substitute/hamlogw/options.h"
 #include "substitute/hamlogw_ids.h"
 #include "text/path.h"
 
 namespace {
 
 std::string g_log_path;
+hamlogw::Options g_options;
+HWND g_reply_window = nullptr;  // --reply-from=other: the window the replies name
+
+constexpr UINT_PTR kClearTimer = 1;
+constexpr const char* kReplyWindowClass = "HamlogwReply";
 
 std::string default_log_path() {
   char name[MAX_PATH] = {};
@@ -44,9 +50,23 @@ void store_entry(HWND window) {
     MessageBoxA(window, error.c_str(), "Hamlogw", MB_OK | MB_ICONERROR);
     return;
   }
-  hamlogw::clear_entry(window);
   show_count(window);
+  if (g_options.box_before_clear) MessageBoxA(window, "登録しました", "Hamlogw", MB_OK | MB_ICONINFORMATION);
+  if (g_options.clear_late) {
+    SetTimer(window, kClearTimer, hamlogw::kClearLateMs, nullptr);
+    return;
+  }
+  hamlogw::clear_entry(window);
   SetFocus(GetDlgItem(window, hamlogw::kFieldEditBase + 1));
+}
+
+WPARAM reply_sender(HWND window) {
+  switch (g_options.reply_from) {
+    case hamlogw::ReplyFrom::kZero: return 0;
+    case hamlogw::ReplyFrom::kOther: return reinterpret_cast<WPARAM>(g_reply_window);
+    case hamlogw::ReplyFrom::kWindow: break;
+  }
+  return reinterpret_cast<WPARAM>(window);
 }
 
 // Answers a request with a WM_COPYDATA to the requesting window, sent while
@@ -54,13 +74,14 @@ void store_entry(HWND window) {
 LRESULT answer(HWND window, HWND requester, const COPYDATASTRUCT* request) {
   std::string text;
   if (request->dwData == hamlogw::kEntryRequest)
-    text = hamlogw::entry_reply(hamlogw::read_entry(window));
+    text = hamlogw::entry_reply(hamlogw::read_entry(window),
+                                g_options.long_line0 ? std::string(hamlogw::kLongLine0Bytes, 'L') : "");
   else if (request->dwData == hamlogw::kCountRequest)
-    text = "Count=" + std::to_string(hamlog::count_records(g_log_path));
+    text = "Count=" + std::to_string(hamlog::count_records(g_log_path)) + (g_options.count_crlf ? "\r\n" : "");
   else
     return FALSE;
   COPYDATASTRUCT reply{request->dwData, static_cast<DWORD>(text.size()), text.data()};
-  SendMessageA(requester, WM_COPYDATA, reinterpret_cast<WPARAM>(window), reinterpret_cast<LPARAM>(&reply));
+  SendMessageA(requester, WM_COPYDATA, reply_sender(window), reinterpret_cast<LPARAM>(&reply));
   return TRUE;
 }
 
@@ -68,6 +89,12 @@ LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lp
   switch (message) {
     case WM_COMMAND:
       if (LOWORD(wparam) == hamlogw::kStoreButton && HIWORD(wparam) == BN_CLICKED) store_entry(window);
+      return 0;
+    case WM_TIMER:
+      if (wparam == kClearTimer) {
+        KillTimer(window, kClearTimer);
+        hamlogw::clear_entry(window);
+      }
       return 0;
     case WM_COPYDATA:
       return answer(window, reinterpret_cast<HWND>(wparam), reinterpret_cast<const COPYDATASTRUCT*>(lparam));
@@ -104,8 +131,20 @@ HWND create_main_window(HINSTANCE instance, int show) {
 
 }  // namespace
 
+// A hidden window of a class of its own, in this process.
+HWND create_reply_window(HINSTANCE instance) {
+  WNDCLASSA cls{};
+  cls.lpfnWndProc = DefWindowProcA;
+  cls.hInstance = instance;
+  cls.lpszClassName = kReplyWindowClass;
+  RegisterClassA(&cls);
+  return CreateWindowExA(0, kReplyWindowClass, "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, instance, nullptr);
+}
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
-  g_log_path = __argc > 1 ? __argv[1] : default_log_path();
+  g_options = hamlogw::parse_options(__argc, __argv);
+  g_log_path = g_options.log_path.empty() ? default_log_path() : g_options.log_path;
+  if (g_options.reply_from == hamlogw::ReplyFrom::kOther) g_reply_window = create_reply_window(instance);
   std::string error;
   if (!hamlog::file_exists(g_log_path) && !hamlog::create_database(g_log_path, &error)) {
     MessageBoxA(nullptr, error.c_str(), "Hamlogw", MB_OK | MB_ICONERROR);

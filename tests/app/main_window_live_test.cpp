@@ -179,11 +179,13 @@ TEST_F(LiveLink, LogbookClosedAndStartedAgainIsFollowedAndItsContactAppendedOnce
   ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
   Store();
   ASSERT_NO_FATAL_FAILURE(WaitForCount("4"));
-  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 4; }));
   Sleep(1200);
-  // The record stored while no logbook was followed is not guessed at.
-  EXPECT_EQ(hamlog::count_records(Snapshot()), 3);
-  EXPECT_EQ(SnapshotRecord(3).field[1], "VK5DDD");
+  // The record stored while no logbook was followed is read from the log,
+  // not guessed at, and comes first; each is appended once.
+  EXPECT_EQ(hamlog::count_records(Snapshot()), 4);
+  EXPECT_EQ(SnapshotRecord(3).field[1], "VK4CCC");
+  EXPECT_EQ(SnapshotRecord(4).field[1], "VK5DDD");
   EndWithTheEndCommand();
 }
 

@@ -73,8 +73,10 @@ class MainWindowLink : public testing::Test {
     ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(main_) != FALSE; }));
   }
 
-  void StartLogbook() {
-    ASSERT_TRUE(hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log_ + "\""));
+  // `switches`: the substitute logbook's test-only ways of answering.
+  void StartLogbook(const std::string& switches = "") {
+    ASSERT_TRUE(
+        hamlogw_.Start("\"" + drive::ProgramFolder() + "Hamlogw.exe\" \"" + log_ + "\" " + switches));
     ASSERT_TRUE(WaitFor([&] { return (logbook_ = FindWindowA(hamlogw::kWindowClass, nullptr)) != nullptr; }));
     // Its form is ready once the window is shown with its store button.
     ASSERT_TRUE(WaitFor([&] {
@@ -90,10 +92,10 @@ class MainWindowLink : public testing::Test {
 
   // Tovaro first (it refuses to start beside a logbook window), then the
   // logbook; the first poll shows the log's record count.
-  void StartBothAndAttach() {
+  void StartBothAndAttach(const std::string& logbook_switches = "") {
     WriteLog();
     ASSERT_NO_FATAL_FAILURE(StartTovaro());
-    ASSERT_NO_FATAL_FAILURE(StartLogbook());
+    ASSERT_NO_FATAL_FAILURE(StartLogbook(logbook_switches));
     ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
   }
 

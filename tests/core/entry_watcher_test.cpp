@@ -62,17 +62,26 @@ class EntryWatcherTest : public ::testing::Test {
     s.host_window = kLogbook;
   }
 
-  // A reply of the logbook window to a waiting request under `tag`.
-  void Receive(const char* tag, const std::string& bytes, std::uintptr_t sender = kLogbook) {
+  // A reply to a waiting request under `tag`, from the logbook or, when
+  // `other_program`, from a window of another program.
+  void Receive(const char* tag, const std::string& bytes, bool other_program = false) {
     s.request_tag = tag;
-    hostlink::CopyData reply{bytes.data(), bytes.size(), sender};
+    hostlink::CopyData reply{bytes.data(), bytes.size(), other_program};
     hostlink::ReceiveMessage(s, link, &reply);
     s.request_tag.clear();
   }
-  // One poll: the entry reply, then the count reply.
+  // The main window's message loop after a poll: the posted catch-ups run.
+  void RunPosted() {
+    while (screen.posted > 0) {
+      --screen.posted;
+      hostlink::CatchUp(s, link);
+    }
+  }
+  // One poll: the entry reply, then the count reply, then what they posted.
   void Poll(const std::string& entry, int count) {
     Receive(hostlink::kEntryTag, entry);
     Receive(hostlink::kCountTag, "Count=" + std::to_string(count));
+    RunPosted();
   }
   void Poll(const Entry& e, int count) { Poll(ReplyOf(e), count); }
 
@@ -107,7 +116,7 @@ class EntryWatcherTest : public ::testing::Test {
   SessionState s;
   test::ScreenStub screen{s};
   std::vector<std::string>& shown = screen.shown;
-  hostlink::HostLink link{host::Library(), host::Work().record, screen};
+  hostlink::HostLink link{host::Library(), host::Work().record, host::Work().database, screen};
 };
 
 using Events = std::vector<std::string>;
@@ -240,7 +249,7 @@ TEST_F(EntryWatcherTest, ReplyTooShortForTheWatcherChangesNothing) {
     EXPECT_EQ(s.last_entry, before.last_entry);
     EXPECT_EQ(s.cur_code, "7A");
   }
-  for (const char* count : {"Count=", "Count=12a", "Count=-1", "lots"}) {
+  for (const char* count : {"Count=", "Count=-1", "Count=\r\n", "lots"}) {
     Receive(hostlink::kCountTag, count);
     EXPECT_EQ(s.reply_rec, "Count=3") << count;
   }
@@ -282,22 +291,21 @@ TEST_F(EntryWatcherTest, EmptyOrOversizedReplyStoresNothingAndWatchesNothing) {
   huge.resize(hostlink::kMaxReplyBytes + 1, ' ');
   Receive(hostlink::kEntryTag, huge);
   s.request_tag = hostlink::kEntryTag;
-  hostlink::CopyData no_data{nullptr, 40, kLogbook};
+  hostlink::CopyData no_data{nullptr, 40, false};
   hostlink::ReceiveMessage(s, link, &no_data);
   EXPECT_TRUE(TakeEvents().empty());
   EXPECT_EQ(s.reply_rec, "Count=3");
   EXPECT_EQ(s.reply_all, held);
 }
 
-TEST_F(EntryWatcherTest, ReplyOutsideARequestOrFromAnotherWindowIsIgnored) {
+TEST_F(EntryWatcherTest, ReplyOutsideARequestOrFromAnotherProgramIsIgnored) {
   Poll(Entry{"W1AW"}, 3);
   TakeEvents();
   Receive("", ReplyOf(Entry{"K1ABC"}));              // between polls
   Receive("", "Count=9999");
   Receive("XYZ", "Count=9999");
-  Receive(hostlink::kEntryTag, ReplyOf(Entry{"K1ABC"}), 0x777);  // another program, during a poll
-  Receive(hostlink::kCountTag, "Count=9999", 0x777);
-  Receive(hostlink::kCountTag, "Count=9999", 0);
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{"K1ABC"}), true);  // another program, during a poll
+  Receive(hostlink::kCountTag, "Count=9999", true);
   EXPECT_EQ(s.cur_call, "W1AW");
   EXPECT_EQ(s.reply_rec, "Count=3");
   EXPECT_TRUE(TakeEvents().empty());
@@ -452,6 +460,184 @@ TEST_F(EntryWatcherTest, ARequestNotTakenInTimeEndsThePollAndChangesNothing) {
   Receive("", "Count=4");
   EXPECT_EQ(s.reply_rec, before.reply_rec);
   EXPECT_EQ(SnapshotCount(), 3);
+}
+
+// A count of any number of digits is compared as a number: 9 to 19 is a
+// rise of ten, 19 to 1999 one of 1980.
+TEST_F(EntryWatcherTest, CountsOfAnyDigitsAreComparedAsNumbers) {
+  s.record_count = "9";
+  Poll(Entry{"W1AW"}, 9);
+  Poll(Entry{""}, 19);
+  EXPECT_EQ(s.record_count, "19");
+  Poll(Entry{"K1ABC"}, 19);
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+  Receive(hostlink::kCountTag, "Count=1999\r\n");
+  RunPosted();
+  EXPECT_EQ(s.record_count, "1999");
+  ASSERT_EQ(SnapshotCount(), 5);
+  EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
+  EXPECT_EQ(SnapshotRecord(5)[1], "K1ABC");
+  Poll(Entry{""}, 1999);
+  EXPECT_EQ(SnapshotCount(), 5);
+}
+
+// The logbook's own database beside the snapshot: what the logbook stored is
+// read from it.
+class StoredRecordsTest : public EntryWatcherTest {
+ protected:
+  StoredRecordsTest() {
+    std::string error;
+    hamlog::LogWriter writer;
+    EXPECT_TRUE(writer.open(log, &error)) << error;
+    for (const char* call : {"JA1AAA", "JA2BBB", "W1AW"}) {
+      hamlog::Record r;
+      r.field[1] = call;
+      EXPECT_TRUE(writer.add(r, &error)) << error;
+    }
+    EXPECT_TRUE(writer.finish(&error)) << error;
+    s.hdb_path = log;
+  }
+  // The logbook stores a contact.
+  void Store(const char* call, const char* mode, const char* code = "7A", const char* flag = "8") {
+    hamlog::Record r;
+    r.field[1] = call;
+    r.field[2] = "2024/05/01";
+    r.field[6] = "14.025";
+    r.field[7] = mode;
+    r.field[8] = code;
+    r.field[10] = "  *";
+    r.field[15] = "x";
+    r.field[16] = flag;
+    std::string error;
+    ASSERT_TRUE(hamlog::append_record(log, r, &error)) << error;
+  }
+
+  std::string log = dir.path + "Log.hdb";
+  const std::string b14 = std::to_string(vocab::BandIndexOf(14));
+};
+
+// The mode changed and stored within one poll: the snapshot holds what the
+// log holds, not the entry last seen, and the stored cell is the one marked.
+TEST_F(StoredRecordsTest, TheStoredRecordIsAppendedNotTheEntryLastSeen) {
+  Poll(Entry{"W1AW", "14.025", "CW", "7A"}, 3);
+  Store("W1AW", "SSB");
+  Poll(Entry{""}, 4);
+  ASSERT_EQ(SnapshotCount(), 4);
+  const std::vector<std::string> record = SnapshotRecord(4);
+  EXPECT_EQ(record[1], "W1AW");
+  EXPECT_EQ(record[7], "SSB");
+  EXPECT_EQ(record[2], "2024/05/01");
+  EXPECT_EQ(record[15], "x");
+  EXPECT_EQ(record[16], "8");
+  EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 2"});
+  EXPECT_EQ(s.append_pending, "0");
+  EXPECT_EQ(s.record_count, "4");
+}
+
+// Two contacts stored back to back, the next call typed at once: the form is
+// never seen empty, and both reach the snapshot in order, each marked. The
+// read runs from the posted message, once the count reply has returned.
+TEST_F(StoredRecordsTest, ContactsStoredBackToBackAreAllAppendedInOrderAfterTheReply) {
+  Poll(Entry{"W1AW"}, 3);
+  Store("W1AW", "CW");
+  Store("K1ABC", "RTTY", "100110", "0");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{"JA1ZZZ"}));
+  Receive(hostlink::kCountTag, "Count=5");
+  EXPECT_EQ(SnapshotCount(), 3) << "read inside the reply";
+  EXPECT_EQ(screen.posted, 1);
+  RunPosted();
+  ASSERT_EQ(SnapshotCount(), 5);
+  EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
+  EXPECT_EQ(SnapshotRecord(5)[1], "K1ABC");
+  EXPECT_EQ(SnapshotRecord(5)[16], "0");
+  EXPECT_EQ(screen.marks, (Events{"7A " + b14 + " 1", "100110 " + b14 + " 3"}));
+  Poll(Entry{"JA1ZZZ"}, 5);
+  Poll(Entry{""}, 5);  // JA1ZZZ abandoned
+  EXPECT_EQ(SnapshotCount(), 5);
+}
+
+// The count raised while the stored entry is still shown (the form clears
+// polls later): the contact is appended once, at the rise.
+TEST_F(StoredRecordsTest, CountRaisedBeforeTheFormClearsAppendsOnce) {
+  for (bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "read from the log" : "the last entry seen");
+    if (!readable) s.hdb_path = dir.path + "Missing.hdb";
+    const int before = SnapshotCount();
+    s.record_count = std::to_string(hamlog::count_records(log));
+    Poll(Entry{"K1ABC", "14.025", "CW", "7A"}, before);
+    Store("K1ABC", "CW");
+    for (int poll = 0; poll < 3; ++poll) Poll(Entry{"K1ABC", "14.025", "CW", "7A"}, before + 1);
+    Poll(Entry{""}, before + 1);
+    ASSERT_EQ(SnapshotCount(), before + 1);
+    EXPECT_EQ(SnapshotRecord(before + 1)[1], "K1ABC");
+    EXPECT_EQ(SnapshotRecord(before + 1)[16], "8");
+    s.hdb_path = log;
+  }
+}
+
+// The last entry seen stands in only when the log cannot be read: missing,
+// holding fewer records than the count, or reading back without a call.
+TEST_F(StoredRecordsTest, TheLastEntrySeenStandsInOnlyWhenTheLogCannotBeRead) {
+  struct Case {
+    const char* what;
+    std::string path;
+    bool short_log;
+  } cases[] = {
+      {"no database there", dir.path + "Missing.hdb", false},
+      {"fewer records than the count", log, true},
+      {"a folder", dir.path, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    s.hdb_path = c.path;
+    const int before = SnapshotCount();
+    // A short log: its last record is one of the two the count says were
+    // stored, and is not read on its own either.
+    const int accounted = c.short_log ? hamlog::count_records(log) - 1 : before;
+    s.record_count = std::to_string(accounted);
+    if (!c.short_log) Store("K1XYZ", "SSB");  // never read: the entry seen is what is appended
+    Poll(Entry{"W1AW", "14.025", "CW", "7A"}, accounted);
+    Poll(Entry{""}, accounted + (c.short_log ? 2 : 1));
+    ASSERT_EQ(SnapshotCount(), before + 1);
+    EXPECT_EQ(SnapshotRecord(before + 1)[1], "W1AW");
+    EXPECT_EQ(SnapshotRecord(before + 1)[7], "CW");
+  }
+}
+
+// An import of many records is followed a batch per posted message, all of
+// them in order.
+TEST_F(StoredRecordsTest, AJumpOfManyRecordsIsReadInBatches) {
+  const int stored = 2 * hostlink::kCatchUpBatch + 5;
+  for (int i = 0; i < stored; ++i) Store(("K" + std::to_string(i)).c_str(), "CW");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+  Receive(hostlink::kCountTag, "Count=" + std::to_string(3 + stored));
+  int messages = 0;
+  while (screen.posted > 0) {
+    --screen.posted;
+    ++messages;
+    hostlink::CatchUp(s, link);
+  }
+  EXPECT_EQ(messages, 3);
+  ASSERT_EQ(SnapshotCount(), 3 + stored);
+  for (int i = 0; i < stored; i += 37) EXPECT_EQ(SnapshotRecord(4 + i)[1], "K" + std::to_string(i));
+  EXPECT_EQ(SnapshotRecord(3 + stored)[1], "K" + std::to_string(stored - 1));
+  EXPECT_EQ(s.record_count, std::to_string(3 + stored));
+}
+
+// A catch-up message delivered inside a watcher run (a message box's loop
+// there) appends nothing then; the next message posts it again.
+TEST_F(StoredRecordsTest, ACatchUpInsideAWatcherRunWaitsForTheNextMessage) {
+  Poll(Entry{"W1AW"}, 3);
+  Store("W1AW", "CW");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+  screen.during_event = [&] {
+    screen.during_event = nullptr;
+    hostlink::CatchUp(s, link);
+  };
+  Receive(hostlink::kCountTag, "Count=4");  // clear, reset: the catch-up runs inside
+  EXPECT_EQ(SnapshotCount(), 3);
+  RunPosted();
+  EXPECT_EQ(SnapshotCount(), 4);
 }
 
 }  // namespace

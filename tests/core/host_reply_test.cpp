@@ -56,6 +56,25 @@ TEST(HostReply, RecordCountIsTheReplyWithoutItsPrefix) {
   EXPECT_EQ(hostlink::WithoutCountPrefix("count=7"), "count=7");
 }
 
+// The count a reply carries: its number, whatever the number of digits and
+// whatever line end or padding follows; nothing without a leading digit or
+// beyond a 32-bit record number.
+TEST(HostReply, CountReplyIsItsLeadingNumber) {
+  struct Case {
+    std::string reply;
+    std::string count;
+  } cases[] = {
+      {"Count=9", "9"},          {"Count=19", "19"},        {"Count=1999", "1999"},
+      {"Count=0", "0"},          {"Count=007", "7"},        {"Count=12\r\n", "12"},
+      {"Count=12\r\n\r\n", "12"}, {"Count= 12", "12"},     {"Count=12a", "12"},
+      {"Count=12 34", "12"},     {"12", "12"},              {"Count=2147483647", "2147483647"},
+      {"Count=", ""},            {"Count=\r\n", ""},        {"Count=-1", ""},
+      {"Count=a12", ""},         {"lots", ""},              {"Count=2147483648", ""},
+      {"Count=99999999999", ""}, {"Count=\x82\x50", ""},  // a full-width digit is no digit
+  };
+  for (const Case& c : cases) EXPECT_EQ(hostlink::RecordCountOf(c.reply), c.count) << c.reply;
+}
+
 TEST(HostReply, ProgramPathBesideTheDatabase) {
   struct Case {
     std::string hdb;

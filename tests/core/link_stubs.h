@@ -37,19 +37,24 @@ class ScreenStub : public hostlink::LinkScreen {
     s_.prev_band_index = s_.cur_band_index;
   }
   void SpecialLookup(hostlink::EntityKind kind) override { Note(Kind(kind) + " special"); }
-  void MarkWorked(hostlink::EntityKind kind) override {
+  void MarkWorked(hostlink::EntityKind kind, const hostlink::StoredCell& cell) override {
+    marks.push_back(std::string(cell.code) + " " + std::to_string(cell.band) + " " + std::to_string(cell.mode));
     Note(Kind(kind) + " mark" + (s_.append_pending == "1" ? " pending" : " idle"));
     s_.append_pending = "0";
   }
   void ShowRecordCount(std::string_view count) override { counts.emplace_back(count); }
   void Refresh() override { ++refreshes; }
+  // The message queue of the main window: the posted catch-ups not yet run.
+  void PostCatchUp() override { ++posted; }
 
   std::vector<std::string> TakeEvents() { return std::exchange(events, {}); }
 
   std::vector<std::string> events;
   std::vector<std::string> shown;
   std::vector<std::string> counts;
+  std::vector<std::string> marks;  // "code band mode" of each marked cell
   int refreshes = 0;
+  int posted = 0;
   // Runs inside every event, as a message arriving meanwhile would.
   std::function<void()> during_event;
 
@@ -71,7 +76,7 @@ class LogbookStub : public hostlink::LogbookWindow {
     sends.push_back(s_.request_tag + " " + std::to_string(request) + " to " + std::to_string(own));
     if (host == 0 || hung) return false;
     std::string reply = request == hostlink::kEntryRequest ? entry : "Count=" + std::to_string(count);
-    hostlink::CopyData data{reply.data(), reply.size(), host};
+    hostlink::CopyData data{reply.data(), reply.size(), false};
     hostlink::ReceiveMessage(s_, link_, &data);
     return true;
   }

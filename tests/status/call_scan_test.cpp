@@ -144,6 +144,14 @@ TEST_F(RealLog, ListsEveryQsoOfTheCallThatPassesTheFilters) {
                                                     "16020"}));
 }
 
+// A contact appended from a logbook reply that pads its fields keeps the
+// blanks after its call: it is still that call's.
+TEST_F(RealLog, FindsRecordsWhoseStoredCallCarriesTrailingBlanks) {
+  Write({{"W1AW   ", "14.025", "CW", ""}, {"W1AW", "7.0", "CW", ""}, {"JA1AB  ", "21", "SSB", "  Y"}});
+  EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"03010", "05010"}));
+  EXPECT_EQ(Scan("JA1AB"), (std::vector<std::string>{"07021"}));
+}
+
 TEST_F(RealLog, CallKeyIsPaddedToSixAndLongerCallsStayAsTheyAre) {
   struct Case {
     const char* call;

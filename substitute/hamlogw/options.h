@@ -1,0 +1,36 @@
+// The substitute logbook's test-only switches: ways a logbook may answer and
+// store that stay within the window protocol, so the programs that follow it
+// can be tried against each. None is on by default.
+//
+//   --reply-from=window|zero|other  the reply's wParam: the logbook window
+//                                   (default), 0, or another window of this
+//                                   process
+//   --clear-late                    the form clears about three polls after
+//                                   the store (the count rises first)
+//   --box-before-clear              a message box between the store and the
+//                                   form's clearing
+//   --long-line0                    line 0 of the entry reply is 70,000 bytes
+//   --count-crlf                    the count reply ends in CR LF
+#pragma once
+#include <string>
+
+namespace hamlogw {
+
+enum class ReplyFrom { kWindow, kZero, kOther };
+
+struct Options {
+  std::string log_path;  // the first argument that is no switch; empty for the default
+  ReplyFrom reply_from = ReplyFrom::kWindow;
+  bool clear_late = false;
+  bool box_before_clear = false;
+  bool long_line0 = false;
+  bool count_crlf = false;
+};
+
+// Reads the arguments after the program name; an unknown switch is ignored.
+Options parse_options(int argc, char** argv);
+
+inline constexpr unsigned kClearLateMs = 1500;
+inline constexpr std::size_t kLongLine0Bytes = 70000;
+
+}  // namespace hamlogw
