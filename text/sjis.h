@@ -162,6 +162,7 @@ constexpr std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
 }
+// Blanks at the end only: what a field's characters mean by position stays.
 constexpr std::string_view TrimTrailingBlanks(std::string_view text) {
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   return text;
@@ -172,10 +173,5 @@ constexpr std::string_view TrimBlanksAndTabs(std::string_view text) {
   return text;
 }
 constexpr bool IsBlank(std::string_view text) { return TrimBlanks(text).empty(); }
-// Blanks at the end only: what a field's characters mean by position stays.
-constexpr std::string_view TrimTrailingBlanks(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace sjis
