@@ -82,11 +82,11 @@ TEST_F(CtyMenu, ConversionReportsOnTheStatusLine) {
   EXPECT_EQ(test::ReadFile(state_.app_dir + "cty_dat\\csv\\cty2024.csv"), "Fiji,  3D2,=3D2AG/P\r\n");
   EXPECT_FALSE(test::Exists(state_.app_dir + "cty_01.dat"));
 
-  // No copy at all still completes.
+  // No copy at all is said as such, not as a completed conversion.
   DeleteFileA((state_.app_dir + "cty_dat\\dat\\cty2024.dat").c_str());
   RunCtyConversion(state_, [&shown](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown.back(), msg::kConversionDone);
+  EXPECT_EQ(shown.back(), msg::kNoCtyCopy);
 }
 
 TEST_F(CtyMenu, TheShippedHelpTextShowsLineByLine) {
