@@ -1,6 +1,6 @@
 #include "app/builder_icons.h"
 
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 
 namespace {
 

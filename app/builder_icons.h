@@ -1,7 +1,7 @@
 // The builder toolbar's images, drawn by the program itself: an open folder,
 // a start arrow and a back arrow.
 #pragma once
-#include "app/toolbar.h"
+#include "app/wingui/toolbar.h"
 
 enum BuilderImage : int { kOpenImage, kStartImage, kBackImage, kBuilderImageCount };
 

@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/controls.h"
+#include "app/wingui/controls.h"
 #include "app/disp_form_ids.h"
-#include "app/gdi.h"
-#include "app/layout.h"
-#include "app/list_box_hs_win.h"
-#include "app/window.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/layout.h"
+#include "app/wingui/list_box_hs_win.h"
+#include "app/wingui/window.h"
 #include "tables/disp_view.h"
 #include "tables/list_box_hs.h"
 

@@ -5,8 +5,8 @@
 
 #include "app/app_windows.h"
 #include "app/dx_cfm_form_ids.h"
-#include "app/layout.h"
-#include "app/window.h"
+#include "app/wingui/layout.h"
+#include "app/wingui/window.h"
 #include "confirm/program_context.h"
 
 namespace {

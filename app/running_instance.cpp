@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 #include "core/instance_lock.h"
 #include "core/message_box.h"
 #include "core/messages.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 
 bool AnotherInstanceRunning(const std::string& app_dir) {
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a of the folder's bytes

@@ -7,10 +7,10 @@
 
 #include <span>
 
-#include "app/controls.h"
-#include "app/gdi.h"
-#include "app/layout.h"
-#include "app/status_grid_control.h"
+#include "app/wingui/controls.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/layout.h"
+#include "app/wingui/status_grid_control.h"
 
 enum class LabelFont { kGothic, kPGothic };
 

@@ -2,7 +2,7 @@
 // control and menu IDs, and the queries its status grid answers.
 // Tests and the demo drive and inspect the window through these.
 #pragma once
-#include "app/status_grid_ids.h"
+#include "app/wingui/status_grid_ids.h"
 
 namespace tovaro_form {
 
@@ -30,7 +30,7 @@ enum MenuId : int {
   kMnuSummary,    // "集計": the summary in the list display window
 };
 
-// The status grid control's queries (app/status_grid_ids.h), by their names here too.
+// The status grid control's queries (app/wingui/status_grid_ids.h), by their names here too.
 using status_grid::kGridCellFore;
 using status_grid::kGridCellBack;
 using status_grid::kGridCellTextLength;

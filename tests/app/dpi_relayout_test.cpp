@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/controls.h"
-#include "app/dpi.h"
-#include "app/gdi.h"
-#include "app/layout.h"
-#include "app/status_grid_control.h"
-#include "app/status_grid_ids.h"
-#include "app/window.h"
+#include "app/wingui/controls.h"
+#include "app/wingui/dpi.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/layout.h"
+#include "app/wingui/status_grid_control.h"
+#include "app/wingui/status_grid_ids.h"
+#include "app/wingui/window.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/status_grid_ids.h"
+#include "app/wingui/status_grid_ids.h"
 #include "app/tovaro_form_ids.h"
 #include "status/status_grid.h"
 #include "tests/app/program_folder.h"

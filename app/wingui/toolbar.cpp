@@ -1,4 +1,4 @@
-#include "app/toolbar.h"
+#include "app/wingui/toolbar.h"
 
 namespace {
 

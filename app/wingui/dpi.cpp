@@ -1,4 +1,4 @@
-#include "app/dpi.h"
+#include "app/wingui/dpi.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "app/window.h"
+#include "app/wingui/window.h"
 
 #include <set>
 #include <string>

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 
 // The screen's DPI, which the forms' layouts are taken from.
 int ScreenDpi();

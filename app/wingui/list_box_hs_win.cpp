@@ -1,4 +1,4 @@
-#include "app/list_box_hs_win.h"
+#include "app/wingui/list_box_hs_win.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "app/controls.h"
+#include "app/wingui/controls.h"
 
 #include <string_view>
 #include <vector>
 
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 #include "text/sjis.h"
 
 bool Control::CreateControl(const char* class_name, HWND parent, int id, const RECT& bounds, DWORD style,

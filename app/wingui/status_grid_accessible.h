@@ -9,14 +9,14 @@
 
 #include <string>
 
-class StatusGridControl;
+#include "app/wingui/accessible_grid.h"
 
 // Lives as long as anyone holds a reference. The control holds one while its
 // window exists and cuts the object loose when the window goes; from then on
 // every call answers that the object is gone.
 class StatusGridAccessible final : public IAccessible {
  public:
-  explicit StatusGridAccessible(StatusGridControl* control) : control_(control) {}
+  explicit StatusGridAccessible(AccessibleGrid* control) : control_(control) {}
   void Detach() { control_ = nullptr; }
 
   // IUnknown
@@ -57,9 +57,9 @@ class StatusGridAccessible final : public IAccessible {
   // The cell a child VARIANT names: true with row and column for a cell,
   // true with `self` for the grid itself, false for anything else.
   bool Resolve(const VARIANT& child, bool& self, int& row, int& col) const;
-  using CellText = std::string (*)(const StatusGridControl&, int row, int col);
+  using CellText = std::string (*)(const AccessibleGrid&, int row, int col);
   HRESULT TextOf(const VARIANT& child, BSTR* out, CellText cell_text, bool self_too) const;
 
   LONG references_ = 1;
-  StatusGridControl* control_;
+  AccessibleGrid* control_;
 };

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/controls.h"
+#include "app/wingui/controls.h"
 
 struct ImageListDeleter {
   void operator()(HIMAGELIST images) const { ImageList_Destroy(images); }

@@ -21,7 +21,7 @@
 
 #include <string>
 
-#include "app/dpi.h"
+#include "app/wingui/dpi.h"
 #include "core/session_state.h"
 
 // A registered window class: its name and the brush it erases with

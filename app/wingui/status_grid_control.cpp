@@ -1,10 +1,10 @@
-#include "app/status_grid_control.h"
+#include "app/wingui/status_grid_control.h"
 
 #include <string>
 
-#include "app/gdi.h"
-#include "app/status_grid_accessible.h"
-#include "app/status_grid_ids.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/status_grid_accessible.h"
+#include "app/wingui/status_grid_ids.h"
 #include "core/names.h"
 #include "status/grid_cell_access.h"
 

@@ -2,12 +2,13 @@
 // column 0 are fixed (header colour); every cell has its text, text colour and
 // background, or the control's own colours where the model gives none. It has
 // a current cell (keys and clicks move it) whose text is its window text,
-// answers the queries of app/status_grid_ids.h, and shows screen readers
-// every cell (app/status_grid_accessible.h).
+// answers the queries of app/wingui/status_grid_ids.h, and shows screen readers
+// every cell (app/wingui/status_grid_accessible.h).
 #pragma once
 #include <windows.h>
 
-#include "app/window.h"
+#include "app/wingui/accessible_grid.h"
+#include "app/wingui/window.h"
 #include "status/status_grid.h"
 
 struct GridGeometry {
@@ -17,7 +18,7 @@ struct GridGeometry {
 
 class StatusGridAccessible;
 
-class StatusGridControl : public Window {
+class StatusGridControl : public Window, public AccessibleGrid {
  public:
   StatusGridControl() = default;
   ~StatusGridControl() override;
@@ -27,13 +28,14 @@ class StatusGridControl : public Window {
   // Takes the grid to draw; repaints only when it differs from what is shown.
   void Show(const status::StatusGrid& grid);
 
-  const status::StatusGrid& Model() const { return grid_; }
-  bool HasFocus() const { return has_focus_; }
+  HWND GridWindow() const override { return handle(); }
+  const status::StatusGrid& Model() const override { return grid_; }
+  bool HasFocus() const override { return has_focus_; }
   // Moves the current cell; false off the grid.
-  bool Select(int row, int col);
+  bool Select(int row, int col) override;
   // A cell's rectangle and the cell under a point, in client pixels.
-  RECT CellRect(int row, int col) const;
-  bool CellAt(POINT point, int& row, int& col) const;
+  RECT CellRect(int row, int col) const override;
+  bool CellAt(POINT point, int& row, int& col) const override;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

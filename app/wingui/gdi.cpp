@@ -1,6 +1,6 @@
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 
-#include "app/layout.h"
+#include "app/wingui/layout.h"
 
 Font MakeFormFont(const char* face, int points, const Layout& layout, bool bold) {
   return Font(CreateFontA(layout.FontHeight(points), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,

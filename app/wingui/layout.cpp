@@ -1,6 +1,6 @@
-#include "app/layout.h"
+#include "app/wingui/layout.h"
 
-#include "app/gdi.h"
+#include "app/wingui/gdi.h"
 
 Layout Layout::FromScreen() {
   ScreenDc screen;

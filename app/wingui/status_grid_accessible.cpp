@@ -1,8 +1,7 @@
-#include "app/status_grid_accessible.h"
+#include "app/wingui/status_grid_accessible.h"
 
 #include <string>
 
-#include "app/status_grid_control.h"
 #include "status/grid_cell_access.h"
 
 namespace {
@@ -25,13 +24,13 @@ void SetLong(VARIANT* out, long value) {
   out->lVal = value;
 }
 
-std::string NameOf(const StatusGridControl& grid, int row, int col) {
+std::string NameOf(const AccessibleGrid& grid, int row, int col) {
   return status::CellName(grid.Model(), row, col);
 }
-std::string ValueOf(const StatusGridControl& grid, int row, int col) {
+std::string ValueOf(const AccessibleGrid& grid, int row, int col) {
   return status::CellValue(grid.Model(), row, col);
 }
-std::string DescriptionOf(const StatusGridControl&, int row, int col) { return status::CellDescription(row, col); }
+std::string DescriptionOf(const AccessibleGrid&, int row, int col) { return status::CellDescription(row, col); }
 
 }  // namespace
 
@@ -95,7 +94,7 @@ HRESULT StatusGridAccessible::get_accParent(IDispatch** parent) {
   if (!parent) return E_POINTER;
   *parent = nullptr;
   if (!control_) return RPC_E_DISCONNECTED;
-  return AccessibleObjectFromWindow(control_->handle(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+  return AccessibleObjectFromWindow(control_->GridWindow(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                     reinterpret_cast<void**>(parent));
 }
 
@@ -200,7 +199,7 @@ HRESULT StatusGridAccessible::accSelect(long flags, VARIANT child) {
   bool self = false;
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
-  if (flags & SELFLAG_TAKEFOCUS) SetFocus(control_->handle());
+  if (flags & SELFLAG_TAKEFOCUS) SetFocus(control_->GridWindow());
   if (!self && (flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS))) control_->Select(row, col);
   return S_OK;
 }
@@ -213,10 +212,10 @@ HRESULT StatusGridAccessible::accLocation(long* left, long* top, long* width, lo
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
   RECT rect{};
   if (self)
-    GetClientRect(control_->handle(), &rect);
+    GetClientRect(control_->GridWindow(), &rect);
   else
     rect = control_->CellRect(row, col);
-  MapWindowPoints(control_->handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  MapWindowPoints(control_->GridWindow(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
   *left = rect.left;
   *top = rect.top;
   *width = rect.right - rect.left;
@@ -257,9 +256,9 @@ HRESULT StatusGridAccessible::accHitTest(long x, long y, VARIANT* child) {
   VariantInit(child);
   if (!control_) return RPC_E_DISCONNECTED;
   POINT point{x, y};
-  ScreenToClient(control_->handle(), &point);
+  ScreenToClient(control_->GridWindow(), &point);
   RECT client;
-  GetClientRect(control_->handle(), &client);
+  GetClientRect(control_->GridWindow(), &client);
   if (!PtInRect(&client, point)) return S_FALSE;
   int row = 0, col = 0;
   SetLong(child, control_->CellAt(point, row, col) ? status::CellChildId(row, col) : CHILDID_SELF);
