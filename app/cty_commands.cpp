@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/disp_form.h"
+#include "app/app_windows.h"
 #include "confirm/file_system.h"
 #include "core/message_box.h"
 #include "core/messages.h"

@@ -10,8 +10,9 @@
 
 #include <string>
 
-#include "app/dx_cfm_form_ids.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/dx_cfm_form_ids.h"
+#include "app/forms/read_master_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "confirm/shorten_path.h"
 #include "core/names.h"
 #include "core/vocabulary.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using namespace dx_cfm_form;
+using read_master_form::kProgressCaption;
 
 constexpr const char* kOpenTitle = "Hamlog用 *.hdbを開く";
 constexpr const char* kAustralia = "776A";

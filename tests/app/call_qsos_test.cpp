@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/call_qsos_form_ids.h"
-#include "app/dx_cfm_form_ids.h"
-#include "app/frm_set_form_ids.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/call_qsos_form_ids.h"
+#include "app/forms/dx_cfm_form_ids.h"
+#include "app/forms/frm_set_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "core/names.h"
 #include "core/vocabulary.h"
 #include "substitute/database.h"

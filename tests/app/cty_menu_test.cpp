@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "app/call_qsos_form_ids.h"
-#include "app/disp_form_ids.h"
-#include "app/frm_set_form_ids.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/call_qsos_form_ids.h"
+#include "app/forms/disp_form_ids.h"
+#include "app/forms/frm_set_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "core/names.h"
 #include "substitute/database.h"
 #include "tests/app/program_folder.h"

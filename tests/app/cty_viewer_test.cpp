@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/cty_commands.h"
-#include "app/disp_form_ids.h"
+#include "app/forms/disp_form_ids.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/session_state.h"

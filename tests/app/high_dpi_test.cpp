@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/wingui/status_grid_ids.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "status/status_grid.h"
 #include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "app/call_qsos_form_ids.h"
-#include "app/dx_cfm_form_ids.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/call_qsos_form_ids.h"
+#include "app/forms/dx_cfm_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "confirm/list_kind.h"
 #include "confirm/status_files.h"
 #include "core/names.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/disp_form_ids.h"
+#include "app/forms/disp_form_ids.h"
 #include "core/file_stamp.h"
 #include "tables/disp_view.h"
 #include "tests/app/tovaro_link_fixture.h"

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "app/tovaro_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "core/names.h"
 #include "core/vocabulary.h"
 #include "substitute/database.h"

@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/tovaro_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "substitute/hamlogw_ids.h"
 #include "core/names.h"
 #include "tools/drive/window_drive.h"

@@ -26,10 +26,10 @@
 #include <map>
 #include <string>
 
-#include "app/call_qsos_form_ids.h"
-#include "app/dx_cfm_form_ids.h"
-#include "app/frm_set_form_ids.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/call_qsos_form_ids.h"
+#include "app/forms/dx_cfm_form_ids.h"
+#include "app/forms/frm_set_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "core/names.h"
 #include "tools/drive/window_drive.h"
 

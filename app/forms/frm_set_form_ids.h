@@ -1,3 +1,5 @@
+// frmSet_DX and frmSet_JA: the table editor.
+//
 // The special call-sign table editors frmSet_DX and frmSet_JA as other
 // programs see them: captions, control and menu IDs. Buttons are pressed with
 // BM_CLICK; List1 is chosen with LB_SETCURSEL followed by WM_COMMAND

@@ -1,3 +1,5 @@
+// Tovaro: the main window.
+//
 // The main window as other programs see it: its class and caption, the
 // control and menu IDs, and the queries its status grid answers.
 // Tests and the demo drive and inspect the window through these.

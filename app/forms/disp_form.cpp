@@ -1,15 +1,16 @@
+// frmDisp: the list display.
+//
 // frmDisp: List1 fills the window at its top left corner, white text on
 // teal in a fixed-pitch font, and scrolls sideways as far as its widest line
 // (ListBoxHS). The window may shrink but grows no larger than its design.
-#include "app/disp_form.h"
-
 #include <windows.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "app/app_windows.h"
 #include "app/wingui/controls.h"
-#include "app/disp_form_ids.h"
+#include "app/forms/disp_form_ids.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
 #include "app/wingui/list_box_hs_win.h"

@@ -1,3 +1,5 @@
+// Call_QSOs: the call-sign window.
+//
 // The call-sign window (Call_QSOs) as other programs see it: its caption and
 // the control and menu IDs. Its status grid answers the queries of
 // app/tovaro_form_ids.h (kGridCellFore and the others).

@@ -1,3 +1,5 @@
+// Tovaro: the main window.
+//
 // The main window (the Tovaro form): the entry's entity code, mode, band and
 // record count, the entity's name and the status grid, kept up to date by the
 // link to the logbook window; its menu ends Tovaro, starts the logbook
@@ -9,16 +11,14 @@
 #include <utility>
 
 #include "app/app_windows.h"
-#include "app/call_qsos_form.h"
 #include "app/wingui/controls.h"
-#include "app/disp_form.h"
 #include "app/wingui/gdi.h"
 #include "app/host_link_win.h"
 #include "app/wingui/layout.h"
 #include "app/single_instance.h"
 #include "app/status_form_layout.h"
 #include "app/wingui/status_grid_control.h"
-#include "app/tovaro_form_ids.h"
+#include "app/forms/tovaro_form_ids.h"
 #include "app/wingui/window.h"
 #include "confirm/build.h"
 #include "confirm/program_context.h"

@@ -1,9 +1,9 @@
+// frmSet_DX and frmSet_JA: the table editor.
+//
 // frmSet_DX and frmSet_JA: the call-sign input, the sorted list of the table,
 // register, delete and clear; the DX editor also fetches the entity of the
 // call sign and carries the cty.dat menu. The table file is read at opening
 // and written at closing.
-#include "app/frm_set_form.h"
-
 #include <windows.h>
 #include <commctrl.h>
 
@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "app/app_windows.h"
-#include "app/call_qsos_form.h"
 #include "app/wingui/controls.h"
 #include "app/cty_commands.h"
 #include "app/first_place.h"
-#include "app/frm_set_form_ids.h"
+#include "app/forms/frm_set_form_ids.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
 #include "app/wingui/window.h"

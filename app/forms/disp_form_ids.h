@@ -1,3 +1,5 @@
+// frmDisp: the list display.
+//
 // The list display window (the frmDisp form) as other programs see it: its
 // design caption, its list box and its menu command. Tests find the window
 // by the caption its opener gives it and read the list through these.

@@ -1,13 +1,13 @@
-// The builder window (the DX_cfm form) and the progress window (read_master)
-// as other programs see them: captions, control IDs, the toolbar's command
-// IDs and the read-only query of a text's colour. Tests drive and inspect the
-// windows through these.
+// DX_cfm: the builder.
+//
+// The builder window as other programs see it: its caption, control IDs, the
+// toolbar's command IDs and the read-only query of a text's colour. Tests
+// drive and inspect the window through these.
 #pragma once
 
 namespace dx_cfm_form {
 
 inline constexpr const char* kCaption = "DX_cfm";
-inline constexpr const char* kProgressCaption = " DX_qsos.csv 作成中　． ． ．";  // read_master
 
 // Controls of the builder window. Toolbar1's buttons are reached by their
 // command IDs below; the others by GetDlgItem on the window.

@@ -1,23 +1,23 @@
+// Call_QSOs: the call-sign window.
+//
 // The call-sign window (Call_QSOs): labels for the call sign and its entity,
 // its own status grid, and the list of the special call signs to choose from.
-#include "app/call_qsos_form.h"
-
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "app/app_windows.h"
-#include "app/call_qsos_form_ids.h"
+#include "app/forms/call_qsos_form_ids.h"
 #include "app/wingui/controls.h"
 #include "app/first_place.h"
-#include "app/frm_set_form.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
 #include "app/status_form_layout.h"
 #include "app/wingui/status_grid_control.h"
 #include "app/wingui/window.h"
 #include "core/host_binding.h"
+#include "status/call_scan.h"
 #include "tables/special_table.h"
 
 namespace {

@@ -1,10 +1,12 @@
+// read_master: the progress window.
+//
 // The progress window (the read_master form): an empty window whose title
 // says that the status files are being made, shown by the start-up sequence
 // while it runs an automatic build.
 #include <windows.h>
 
 #include "app/app_windows.h"
-#include "app/dx_cfm_form_ids.h"
+#include "app/forms/read_master_form_ids.h"
 #include "app/wingui/layout.h"
 #include "app/wingui/window.h"
 #include "confirm/program_context.h"
@@ -19,7 +21,7 @@ class ReadMasterForm : public Window {
     if (handle()) return;
     const Layout layout = Layout::FromScreen();
     const SIZE outer = layout.OuterSize(kClientBox, WS_OVERLAPPEDWINDOW, false);
-    if (!CreateForm(dx_cfm_form::kProgressCaption, outer)) return;
+    if (!CreateForm(read_master_form::kProgressCaption, outer)) return;
     // In the middle of the screen, where the user looks while waiting.
     SetWindowPos(handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - outer.cx) / 2,
                  (GetSystemMetrics(SM_CYSCREEN) - outer.cy) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);

@@ -1,3 +1,5 @@
+// DX_cfm: the builder.
+//
 // The builder window (the DX_cfm form): the logbook database to read, the QSL
 // skip marks, the automatic start of the logbook, and the build of the status
 // files by hand. Its decisions are confirm/builder.h's; this module lays out
@@ -10,7 +12,7 @@
 #include "app/app_windows.h"
 #include "app/builder_icons.h"
 #include "app/wingui/controls.h"
-#include "app/dx_cfm_form_ids.h"
+#include "app/forms/dx_cfm_form_ids.h"
 #include "app/first_place.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
