@@ -207,10 +207,11 @@ void DxCfmForm::ReadMarkBoxes() {
 // ---- Events
 
 void DxCfmForm::Toolbar1_ButtonClick(int command) {
-  const std::string key = Toolbar1_.KeyOf(command);
-  if (key == "開く") Open_Click();
-  else if (key == "開始") Start_Click();
-  else if (key == "戻る") END_2();
+  switch (command) {
+    case kOpen: Open_Click(); break;
+    case kStart: Start_Click(); break;
+    case kBack: END_2(); break;
+  }
 }
 
 void DxCfmForm::Open_Click() {
@@ -312,7 +313,7 @@ LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
-      if (Toolbar1_.KeyOf(id)) {
+      if (Toolbar1_.Has(id)) {
         Toolbar1_ButtonClick(id);
         return 0;
       }

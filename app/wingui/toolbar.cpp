@@ -47,10 +47,10 @@ void Toolbar::EnableButton(int command, bool enabled) {
   SendMessageA(handle_, TB_ENABLEBUTTON, static_cast<WPARAM>(command), MAKELPARAM(enabled ? TRUE : FALSE, 0));
 }
 
-const char* Toolbar::KeyOf(int command) const {
+bool Toolbar::Has(int command) const {
   for (const ToolbarButton& b : buttons_)
-    if (b.command == command) return b.key;
-  return nullptr;
+    if (b.command == command) return true;
+  return false;
 }
 
 int Toolbar::Height() const {

@@ -30,8 +30,8 @@ class Toolbar : public Control {
   // Across the top of `parent`. The toolbar uses `images` but does not own them.
   bool Create(HWND parent, int id, HIMAGELIST images, std::vector<ToolbarButton> buttons, HFONT font);
   void EnableButton(int command, bool enabled);
-  // The key of the button with this command, or null.
-  const char* KeyOf(int command) const;
+  // Whether one of its buttons has this command ID.
+  bool Has(int command) const;
   int Height() const;
   // Answers the tooltip's request for a button's text (the parent's
   // WM_NOTIFY); false for any other notification.
