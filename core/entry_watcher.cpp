@@ -212,16 +212,16 @@ std::vector<std::string_view> EntryLines(std::string_view reply) {
 }
 
 std::string IntegerMhzText(std::string_view frequency) {
+  // Only the text before the first "." counts; what follows it (a sign, a
+  // second point) never hides the band the digits before it name.
   const std::string_view text = sjis::TrimBlanks(frequency);
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
-  const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  const std::string_view whole = text.substr(0, text.find('.'));
   auto digits = [](std::string_view part) {
     for (char c : part)
       if (c < '0' || c > '9') return false;
     return true;
   };
-  if (whole.empty() || whole.size() > kMaxIntegerMhzDigits || !digits(whole) || !digits(fraction)) return "0";
+  if (whole.empty() || whole.size() > kMaxIntegerMhzDigits || !digits(whole)) return "0";
   const std::size_t first = whole.find_first_not_of('0');
   return first == std::string_view::npos ? "0" : std::string(whole.substr(first));
 }

@@ -51,9 +51,9 @@ inline constexpr int kEntryLabelBandWidth = 7;  // lblBand shows this many chara
 // not swallow the line end.
 std::vector<std::string_view> EntryLines(std::string_view reply);
 
-// The integer-MHz part of a frequency as a number text ("14" for "14.025").
-// A frequency that is not a plain number with at most 6 integer digits gives
-// "0", which lies in no band.
+// The integer-MHz part of a frequency as a number text ("14" for "14.025",
+// and for "14.025-"): the text before its first point. When that is not a
+// plain number of at most 6 digits the result is "0", which lies in no band.
 std::string IntegerMhzText(std::string_view frequency);
 
 // One run of the watcher over reply_all and reply_rec.

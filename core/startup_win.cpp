@@ -98,12 +98,8 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
     hooks.open_builder(state);
     return StartupResult::kBuilderOpened;
   }
-  if (!state.hdb_path.empty()) {
-    state.hdb_read_path = state.hdb_path;
-    hooks.open_main(state);
-  } else {
-    hooks.open_main(state);
-  }
+  if (!state.hdb_path.empty()) state.hdb_read_path = state.hdb_path;
+  hooks.open_main(state);
   return StartupResult::kMainOpened;
 }
 

@@ -139,6 +139,22 @@ class Faults : public testing::Test {
     confirm::TidyProgramFolder(folder_->path);
     return ReadPair(folder_->path);
   }
+  // Builds `log` in the small disk's folder `d` (the mount point `d` less its
+  // separator), which holds `before` and has `left` bytes free; the message
+  // boxes shown land in `boxes`.
+  static bool BuildOnFullDisk(const std::string& d, const std::string& log, const Pair& before, long left,
+                              std::vector<std::string>& boxes) {
+    for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"})
+      WriteFile(d + master, ReadFile(folder_->path + master));
+    WritePair(d, before);
+    test::FillDisk(d.substr(0, d.size() - 1), left);
+    SessionState state;
+    state.app_dir = d;
+    state.hdb_read_path = folder_->path + log;
+    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
+    return confirm::RunBuildSteps(ctx);
+  }
 
   static ScratchFolder* folder_;
   static Pair* old_;
@@ -218,17 +234,8 @@ TEST_F(Faults, FullDiskFailsWithAMessageAndKeepsThePairItFound) {
   for (long left : {0L, 8192L, 65536L, 200000L, 500000L, 900000L, 1400000L, 3000000L}) {
     SCOPED_TRACE(left);
     const int result = test::OnSmallDisk(folder, 4 << 20, [&] {
-      for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"})
-        WriteFile(d + master, ReadFile(folder_->path + master));
-      WritePair(d, before);
-      test::FillDisk(folder, left);
-      SessionState state;
-      state.app_dir = d;
-      state.hdb_read_path = folder_->path + "old.hdb";
-      confirm::BuildContext ctx = confirm::ProgramContext(state);
       std::vector<std::string> boxes;
-      ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
-      const bool ok = confirm::RunBuildSteps(ctx);
+      const bool ok = BuildOnFullDisk(d, "old.hdb", before, left, boxes);
       if (!Leftovers(d).empty()) return 10;
       if (ok) return boxes.empty() && ReadPair(d) == after ? 0 : 11;
       return boxes.size() == 1 && ReadPair(d) == before ? 1 : 12;
@@ -257,17 +264,8 @@ TEST_F(Faults, FullDiskAtTheJaStatusFileLeavesNoNewFile) {
   for (long left = dx_size; left < dx_size + ja_size + 8192; left += 2048) {
     SCOPED_TRACE(left);
     const int result = test::OnSmallDisk(folder, 1 << 20, [&] {
-      for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"})
-        WriteFile(d + master, ReadFile(folder_->path + master));
-      WritePair(d, before);
-      test::FillDisk(folder, left);
-      SessionState state;
-      state.app_dir = d;
-      state.hdb_read_path = folder_->path + "small.hdb";
-      confirm::BuildContext ctx = confirm::ProgramContext(state);
       std::vector<std::string> boxes;
-      ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
-      const bool ok = confirm::RunBuildSteps(ctx);
+      const bool ok = BuildOnFullDisk(d, "small.hdb", before, left, boxes);
       if (!Leftovers(d).empty()) return 10;
       if (ok) return boxes.empty() ? 0 : 11;
       if (boxes.size() != 1 || !(ReadPair(d) == before)) return 12;
