@@ -16,7 +16,6 @@
 #include "app/first_place.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
-#include "app/single_instance.h"
 #include "app/wingui/toolbar.h"
 #include "app/wingui/window.h"
 #include "confirm/builder.h"
@@ -368,6 +367,5 @@ void DxCfmForm::Open(SessionState& state) {
 }  // namespace
 
 void OpenBuilderWindow(SessionState& state) {
-  if (AnotherInstanceRunning(state.app_dir)) return;  // no window: this instance ends
   TheForm().Open(state);
 }

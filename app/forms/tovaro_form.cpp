@@ -15,7 +15,6 @@
 #include "app/wingui/gdi.h"
 #include "app/host_link_win.h"
 #include "app/wingui/layout.h"
-#include "app/single_instance.h"
 #include "app/status_form_layout.h"
 #include "app/wingui/status_grid_control.h"
 #include "app/forms/tovaro_form_ids.h"
