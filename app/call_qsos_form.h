@@ -16,4 +16,4 @@ void CloseCallQsosWindow(SessionState& state);
 // loaded yet, so a special call typed before the window was ever shown still
 // finds its table.
 void ResetCallQsosWindow(SessionState& state);
-void CallQsosSpecialLookup(status::SpecialKind kind, SessionState& state, status::MainView& main);
+void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main);

@@ -6,4 +6,4 @@
 #include "status/special_lookup.h"
 
 // Opens the editor of `kind` non-modal, or brings it forward when it is open.
-void OpenSetTableEditor(SessionState& state, status::SpecialKind kind);
+void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind);

@@ -141,8 +141,8 @@ bool ExportLog(BuildContext& ctx) {
   const std::string ja_path = st.app_dir + WorkFileName(kJaList, 1);
   TextWriter dx(dx_path), ja(ja_path);
   const vocab::SkipMarks skip{st.qsl_q_moji, st.qsl_s_moji, st.qsl_l_moji};
-  ListStats& dx_stats = ctx.stats.lists[kDxList.index];
-  ListStats& ja_stats = ctx.stats.lists[kJaList.index];
+  ListStats& dx_stats = ctx.stats.For(kDxList.entity);
+  ListStats& ja_stats = ctx.stats.For(kJaList.entity);
   ExportScratch scratch;
   const ExportLines& lines = scratch.lines;
   // Every field keeps its own room, so the record is looked at where the

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t kMaxIntegerMhzDigits = 6;
 
-EntityKind KindOf(std::string_view code) { return vocab::IsDxCode(code) ? EntityKind::kDx : EntityKind::kJa; }
 
 // Line n trimmed, or nothing when the reply is too short.
 bool TrimmedLine(const std::vector<std::string_view>& lines, std::size_t n, std::string& out) {
@@ -47,7 +46,7 @@ void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, Li
   screen.ShowEntry(s.cur_code, mode_text, sjis::CutBytes(s.cur_freq, kEntryLabelBandWidth));
   s.cur_mode = vocab::ModeGroupOrText(mode_text);
   if (!EntryChanged(s)) return;
-  const EntityKind kind = KindOf(s.cur_code);
+  const vocab::EntityKind kind = vocab::EntityKindOf(s.cur_code);
   screen.ShowStatus(kind);
   screen.SpecialLookup(kind);
 }
@@ -73,7 +72,7 @@ void MarkStored(SessionState& s, LinkScreen& screen, std::string_view code, std:
   const std::string_view trimmed_code = sjis::TrimBlanks(code);
   const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
                         vocab::ModeIndexOf(sjis::TrimBlanks(mode))};
-  screen.MarkWorked(KindOf(trimmed_code), cell);
+  screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
 }
 
 // Appends records to the snapshot, marking each one's cell.
@@ -100,7 +99,7 @@ void AppendLastEntry(SessionState& s, HostLink& link) {
   if (lines.size() < kEntryLineCount) return;
   RecordTexts fields;
   for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) fields[field] = lines[field];
-  fields[vocab::kDomesticFlag] = KindOf(s.prev_code) == EntityKind::kDx ? "8" : "0";
+  fields[vocab::kDomesticFlag] = vocab::EntityKindOf(s.prev_code) == vocab::EntityKind::kDx ? "8" : "0";
   AppendToSnapshot(s, link, {fields});
 }
 

@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
       confirm::ShowDxStatus(s, view);
     else
       confirm::ShowJaStatus(s, view);
-    status::SpecialLookup(dx ? status::SpecialKind::kDx : status::SpecialKind::kJa, link, s, no_special_calls,
+    status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, link, s, no_special_calls,
                           view, call_view);
     return Now() - start;
   };
