@@ -22,8 +22,12 @@ void MarkWorked(vocab::EntityKind kind, SessionState& state);
 // band index and mode index.
 void MarkWorked(vocab::EntityKind kind, SessionState& state, std::string_view code, int band, int mode);
 
-inline void ShowDxStatus(SessionState& state, status::MainView& view) { ShowStatus(vocab::EntityKind::kDx, state, view); }
-inline void ShowJaStatus(SessionState& state, status::MainView& view) { ShowStatus(vocab::EntityKind::kJa, state, view); }
+inline void ShowDxStatus(SessionState& state, status::MainView& view) {
+  ShowStatus(vocab::EntityKind::kDx, state, view);
+}
+inline void ShowJaStatus(SessionState& state, status::MainView& view) {
+  ShowStatus(vocab::EntityKind::kJa, state, view);
+}
 inline void MarkDxWorked(SessionState& state) { MarkWorked(vocab::EntityKind::kDx, state); }
 inline void MarkJaWorked(SessionState& state) { MarkWorked(vocab::EntityKind::kJa, state); }
 

@@ -79,15 +79,15 @@ void MarkStored(SessionState& s, LinkScreen& screen, std::string_view code, std:
 void AppendToSnapshot(SessionState& s, HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = link.api;
   void* record = link.record_buffer;
-  api.HamlogOpen(0, record, s.snapshot_hdb.c_str(), 0);
+  api.HamlogOpen(host::kOpenDefault, record, s.snapshot_hdb.c_str(), host::kNoOptions);
   for (const RecordTexts& fields : records) {
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
       api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
     MarkStored(s, link.screen, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
-    std::int32_t zero = 0;
-    api.THW_append(record, 16, &zero);
+    std::int32_t append_status = host::kAppendStatusIn;
+    api.THW_append(record, host::kAppendLastField, &append_status);
   }
-  api.HamlogClose(record, 0);
+  api.HamlogClose(record, host::kNoOptions);
   s.append_pending = "0";
 }
 
@@ -133,9 +133,9 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
   api.SetDbsShare(host::kShareMode);
   if (DatabaseRecordCount(link, s.hdb_path) < last) return records;
   void* record = link.record_buffer;
-  const bool opened = !host::Failed(api.HamlogOpen(0, record, s.hdb_path.c_str(), 0));
+  const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, s.hdb_path.c_str(), host::kNoOptions));
   for (std::int64_t number = first; opened && number <= last; ++number) {
-    if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), 2))) break;
+    if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), host::kReadByNumber))) break;
     RecordTexts fields;
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field) {
       char text[host::kTextBufferSize] = {};
@@ -145,7 +145,7 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
     if (sjis::IsBlank(fields[vocab::kCall])) break;
     records.push_back(std::move(fields));
   }
-  api.HamlogClose(record, 0);
+  api.HamlogClose(record, host::kNoOptions);
   return records;
 }
 
