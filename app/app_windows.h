@@ -35,14 +35,14 @@ void CloseCallQsosWindow(SessionState& state);
 // loaded yet, so a special call typed before the window was ever shown still
 // finds its table.
 void ResetCallQsosWindow(SessionState& state);
-void CallQsosSpecialLookup(status::SpecialKind kind, SessionState& state, status::MainView& main);
+void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main);
 
 // The special call-sign table editors: frmSet_DX for Call_set_DX.txt and
 // frmSet_JA for Call_set_JA.txt. One form serves both; the DX editor adds the
 // entity fields, the fetch and the cty.dat menu.
 //
 // Opens the editor of `kind` non-modal, or brings it forward when it is open.
-void OpenSetTableEditor(SessionState& state, status::SpecialKind kind);
+void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind);
 
 // The list display window (the frmDisp form): a read-only viewer that shows
 // a text file line by line, modeless.

@@ -24,9 +24,9 @@ class NoScreen : public LinkScreen {
   void ShowEntry(std::string_view, std::string_view, std::string_view) override {}
   void ClearEntry() override {}
   void ResetGrids() override {}
-  void ShowStatus(EntityKind) override {}
-  void SpecialLookup(EntityKind) override {}
-  void MarkWorked(EntityKind, const StoredCell&) override {}
+  void ShowStatus(vocab::EntityKind) override {}
+  void SpecialLookup(vocab::EntityKind) override {}
+  void MarkWorked(vocab::EntityKind, const StoredCell&) override {}
   void ShowRecordCount(std::string_view) override {}
   void Refresh() override {}
   void PostCatchUp() override {}

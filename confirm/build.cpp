@@ -29,7 +29,7 @@ bool BuildConfirmationLists(BuildContext& ctx) {
 }
 
 bool BuildList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
-  if (ctx.stats.lists[kind.index].qso_lines == 0) return true;
+  if (ctx.stats.For(kind.entity).qso_lines == 0) return true;
   if (!SortList(ctx, kind)) return false;
   ctx.Checkpoint("sorted");
   if (!ReduceList(ctx, kind)) return false;
@@ -71,7 +71,7 @@ bool RunBuildSteps(BuildContext& ctx) {
   // The shared tables take the new status only once it is on the disk, so
   // what the windows show and the files always agree.
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
-  for (const ListKind* kind : {&kDxList, &kJaList}) kind->table() = std::move(built.For(*kind));
+  for (const ListKind* kind : {&kDxList, &kJaList}) StatusTableOf(kind->entity) = std::move(built.For(*kind));
   RecordBuild(ctx, stamp);
   vocab::RecordBuiltModeGroups(ctx.state.app_dir + names::kSettingsFile);
   return true;
@@ -79,7 +79,7 @@ bool RunBuildSteps(BuildContext& ctx) {
 
 bool FinishBuild(BuildContext& ctx) {
   DeleteWorkFiles(ctx.state.app_dir);
-  return SaveStatusFiles(ctx, kDxList.table(), kJaList.table());
+  return SaveStatusFiles(ctx, DxStatusTable(), JaStatusTable());
 }
 
 }  // namespace confirm

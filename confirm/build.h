@@ -12,6 +12,7 @@
 #include "confirm/build_context.h"
 #include "confirm/export_log.h"
 #include "confirm/list_kind.h"
+#include "confirm/status_tables.h"
 #include "confirm/masters.h"
 #include "confirm/sort_reduce.h"
 #include "confirm/status_files.h"
@@ -21,8 +22,8 @@ namespace confirm {
 
 // The tables a build fills before they replace the shared ones.
 struct BuildTables {
-  std::array<StatusTable, 2> tables;  // by ListKind::index
-  StatusTable& For(const ListKind& kind) { return tables[kind.index]; }
+  std::array<StatusTable, vocab::kEntityKindCount> tables;
+  StatusTable& For(const ListKind& kind) { return tables[vocab::IndexOf(kind.entity)]; }
 };
 
 // The settings, then RunBuildSteps.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/host_api.h"
+#include "core/vocabulary.h"
 #include "sortlib/rankel.h"
 #include "core/session_state.h"
 
@@ -29,7 +30,9 @@ struct ListStats {
 
 struct BuildStats {
   long records = 0;                // records of the logbook read by the export
-  std::array<ListStats, 2> lists;  // by ListKind::index
+  std::array<ListStats, vocab::kEntityKindCount> lists;
+  ListStats& For(vocab::EntityKind kind) { return lists[vocab::IndexOf(kind)]; }
+  const ListStats& For(vocab::EntityKind kind) const { return lists[vocab::IndexOf(kind)]; }
 };
 
 struct BuildContext {

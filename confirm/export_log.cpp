@@ -122,7 +122,8 @@ bool OpenDatabase(BuildContext& ctx, long& count) {
   const bool opened = !host::Failed(api.dbf_open(st.hdb_read_path.c_str(), ctx.host.db_work));
   count = opened ? api.dbf_rcount(ctx.host.db_work) : -1;
   api.dbf_close(ctx.host.db_work);
-  if (count < 0 || host::Failed(api.HamlogOpen(0, ctx.host.record_buffer, st.hdb_read_path.c_str(), 0))) {
+  if (count < 0 || host::Failed(api.HamlogOpen(host::kOpenDefault, ctx.host.record_buffer,
+                                                st.hdb_read_path.c_str(), host::kNoOptions))) {
     ctx.Report(msg::DatabaseUnreadable(st.hdb_read_path));
     return false;
   }
@@ -141,8 +142,8 @@ bool ExportLog(BuildContext& ctx) {
   const std::string ja_path = st.app_dir + WorkFileName(kJaList, 1);
   TextWriter dx(dx_path), ja(ja_path);
   const vocab::SkipMarks skip{st.qsl_q_moji, st.qsl_s_moji, st.qsl_l_moji};
-  ListStats& dx_stats = ctx.stats.lists[kDxList.index];
-  ListStats& ja_stats = ctx.stats.lists[kJaList.index];
+  ListStats& dx_stats = ctx.stats.For(kDxList.entity);
+  ListStats& ja_stats = ctx.stats.For(kJaList.entity);
   ExportScratch scratch;
   const ExportLines& lines = scratch.lines;
   // Every field keeps its own room, so the record is looked at where the
@@ -151,7 +152,7 @@ bool ExportLog(BuildContext& ctx) {
   FieldTexts fields;
   long unreadable = 0;  // the first record the library could not read
   for (long r = 1; dx.is_open() && ja.is_open() && r <= count; ++r) {
-    if (host::Failed(api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), 2))) {
+    if (host::Failed(api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), host::kReadByNumber))) {
       unreadable = r;
       break;
     }
@@ -167,7 +168,7 @@ bool ExportLog(BuildContext& ctx) {
     ++ctx.stats.records;
   }
   const bool dx_ok = dx.Close(), ja_ok = ja.Close();
-  api.HamlogClose(ctx.host.record_buffer, 0);
+  api.HamlogClose(ctx.host.record_buffer, host::kNoOptions);
   if (unreadable != 0) {
     ctx.Report(msg::RecordUnreadable(st.hdb_read_path, unreadable));
     return false;

@@ -5,7 +5,7 @@
 namespace confirm {
 
 const ListKind kDxList = {
-    .index = 0,
+    .entity = vocab::EntityKind::kDx,
     .master_file = names::kDxMasterFile,
     .status_file = names::kDxStatusFile,
     .status_new_file = names::kDxStatusNewFile,
@@ -15,11 +15,10 @@ const ListKind kDxList = {
     .header_lines = 2,
     .capacity = 400,
     .has_prefix = true,
-    .table = &DxStatusTable,
 };
 
 const ListKind kJaList = {
-    .index = 1,
+    .entity = vocab::EntityKind::kJa,
     .master_file = names::kJaMasterFile,
     .status_file = names::kJaStatusFile,
     .status_new_file = names::kJaStatusNewFile,
@@ -29,7 +28,6 @@ const ListKind kJaList = {
     .header_lines = 0,
     .capacity = 2500,
     .has_prefix = false,
-    .table = &JaStatusTable,
 };
 
 std::string WorkFileName(const ListKind& kind, int step) {

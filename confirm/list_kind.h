@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "confirm/status_tables.h"
+#include "core/vocabulary.h"
 
 namespace confirm {
 
@@ -14,7 +14,7 @@ enum class MasterFormat {
 };
 
 struct ListKind {
-  int index;                // 0 DX, 1 JA
+  vocab::EntityKind entity;
   const char* master_file;  // entity master beside the program
   const char* status_file;
   const char* status_new_file;  // the new status file before it replaces the old
@@ -24,7 +24,6 @@ struct ListKind {
   int header_lines;
   std::size_t capacity;  // rows the table holds
   bool has_prefix;       // the status file carries an entity prefix field
-  StatusTable& (*table)();
 };
 
 extern const ListKind kDxList;

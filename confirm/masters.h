@@ -5,6 +5,7 @@
 
 #include "confirm/build_context.h"
 #include "confirm/list_kind.h"
+#include "confirm/status_tables.h"
 
 namespace confirm {
 

@@ -77,7 +77,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
     return false;
   }
   TextWriter out(out_path);
-  long& written = ctx.stats.lists[kind.index].confirmation_lines;
+  long& written = ctx.stats.For(kind.entity).confirmation_lines;
   std::string held;
   bool holding = false;
   std::string_view line;
@@ -112,7 +112,7 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   std::unordered_map<std::string, EntityRow*> rows;
   for (EntityRow& row : table.rows) rows.emplace(Trimmed(row.code), &row);
 
-  long& applied = ctx.stats.lists[kind.index].applied;
+  long& applied = ctx.stats.For(kind.entity).applied;
   std::string_view line;
   while (in.Next(line)) {
     std::vector<std::string> f = SplitFields(line);

@@ -188,20 +188,20 @@ bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& 
 }
 
 bool SaveDxStatusFile(const BuildContext& ctx) {
-  return SaveStatusFile(ctx, kDxList, kDxList.table());
+  return SaveStatusFile(ctx, kDxList, DxStatusTable());
 }
 
 bool SaveJaStatusFile(const BuildContext& ctx) {
-  return SaveStatusFile(ctx, kJaList, kJaList.table());
+  return SaveStatusFile(ctx, kJaList, JaStatusTable());
 }
 
 bool LoadStatusFiles(const BuildContext& ctx) {
   CompleteStatusFiles(ctx.state.app_dir);
   StatusTable dx, ja;
   if (!LoadStatusFile(ctx, kDxList, dx) || !LoadStatusFile(ctx, kJaList, ja)) return false;
-  kDxList.table() = std::move(dx);
-  kJaList.table() = std::move(ja);
-  return SaveStatusFiles(ctx, kDxList.table(), kJaList.table());
+  DxStatusTable() = std::move(dx);
+  JaStatusTable() = std::move(ja);
+  return SaveStatusFiles(ctx, DxStatusTable(), JaStatusTable());
 }
 
 }  // namespace confirm

@@ -41,10 +41,10 @@ void RememberEntry(SessionState& state) {
 
 // Marks the cell at row, band and mode worked when it was blank, while an
 // append is pending; the append is no longer pending afterwards.
-void MarkCell(const LookupKind& kind, SessionState& state, int row_number, int band, int mode) {
+void MarkCell(vocab::EntityKind kind, SessionState& state, int row_number, int band, int mode) {
   if (band == kNone || mode == kNone) return;
   if (state.append_pending != "1" || row_number == 0) return;
-  StatusTable& table = kind.table();
+  StatusTable& table = StatusTableOf(kind);
   // The table may have been rebuilt since the lookup, and the highlight may
   // never have run; a position outside the table marks nothing.
   bool inside = row_number >= 1 && static_cast<std::size_t>(row_number) <= table.rows.size() && band >= 1 &&
@@ -58,18 +58,15 @@ void MarkCell(const LookupKind& kind, SessionState& state, int row_number, int b
 
 }  // namespace
 
-const LookupKind kDxLookup{&DxStatusTable, true};
-const LookupKind kJaLookup{&JaStatusTable, false};
-
-void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& view) {
+void ShowStatus(vocab::EntityKind kind, SessionState& state, status::MainView& view) {
   status::ResetStatusGrid(view.grid);
   view.lblEntity.clear();
   view.lblEntityname.clear();
-  const StatusTable& table = kind.table();
+  const StatusTable& table = StatusTableOf(kind);
   state.status_row = FindRow(table, state.cur_code);
   if (state.status_row != 0) {
     const EntityRow& row = table.rows[state.status_row - 1];
-    if (kind.shows_code_and_prefix) {
+    if (kind == vocab::EntityKind::kDx) {  // domestic areas show their name only
       view.lblCode = row.code;
       view.lblEntity = row.prefix;
     }
@@ -82,12 +79,12 @@ void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& v
   RememberEntry(state);
 }
 
-void MarkWorked(const LookupKind& kind, SessionState& state) {
+void MarkWorked(vocab::EntityKind kind, SessionState& state) {
   MarkCell(kind, state, state.status_row, state.status_band, state.status_mode);
 }
 
-void MarkWorked(const LookupKind& kind, SessionState& state, std::string_view code, int band, int mode) {
-  MarkCell(kind, state, FindRow(kind.table(), code), band, mode);
+void MarkWorked(vocab::EntityKind kind, SessionState& state, std::string_view code, int band, int mode) {
+  MarkCell(kind, state, FindRow(StatusTableOf(kind), code), band, mode);
 }
 
 }  // namespace confirm

@@ -7,30 +7,28 @@
 #include <string_view>
 
 #include "core/session_state.h"
+#include "core/vocabulary.h"
 #include "status/status_grid.h"
 #include "confirm/status_tables.h"
 
 namespace confirm {
 
-struct LookupKind {
-  StatusTable& (*table)();
-  bool shows_code_and_prefix;  // DX: lblCode and lblEntity too; domestic: the name only
-};
-
-extern const LookupKind kDxLookup;
-extern const LookupKind kJaLookup;
-
-void ShowStatus(const LookupKind& kind, SessionState& state, status::MainView& view);
+// DX: lblCode and lblEntity too; domestic: the name only.
+void ShowStatus(vocab::EntityKind kind, SessionState& state, status::MainView& view);
 // Marks the cell of the last lookup (status_row, status_band, status_mode)
 // worked when it was blank, while append_pending is "1"; then sets it "0".
-void MarkWorked(const LookupKind& kind, SessionState& state);
+void MarkWorked(vocab::EntityKind kind, SessionState& state);
 // The same for the cell of a stored contact: the row of its entity code,
 // band index and mode index.
-void MarkWorked(const LookupKind& kind, SessionState& state, std::string_view code, int band, int mode);
+void MarkWorked(vocab::EntityKind kind, SessionState& state, std::string_view code, int band, int mode);
 
-inline void ShowDxStatus(SessionState& state, status::MainView& view) { ShowStatus(kDxLookup, state, view); }
-inline void ShowJaStatus(SessionState& state, status::MainView& view) { ShowStatus(kJaLookup, state, view); }
-inline void MarkDxWorked(SessionState& state) { MarkWorked(kDxLookup, state); }
-inline void MarkJaWorked(SessionState& state) { MarkWorked(kJaLookup, state); }
+inline void ShowDxStatus(SessionState& state, status::MainView& view) {
+  ShowStatus(vocab::EntityKind::kDx, state, view);
+}
+inline void ShowJaStatus(SessionState& state, status::MainView& view) {
+  ShowStatus(vocab::EntityKind::kJa, state, view);
+}
+inline void MarkDxWorked(SessionState& state) { MarkWorked(vocab::EntityKind::kDx, state); }
+inline void MarkJaWorked(SessionState& state) { MarkWorked(vocab::EntityKind::kJa, state); }
 
 }  // namespace confirm

@@ -12,4 +12,8 @@ StatusTable& JaStatusTable() {
   return table;
 }
 
+StatusTable& StatusTableOf(vocab::EntityKind kind) {
+  return kind == vocab::EntityKind::kDx ? DxStatusTable() : JaStatusTable();
+}
+
 }  // namespace confirm

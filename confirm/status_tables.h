@@ -39,5 +39,6 @@ struct StatusTable {
 
 StatusTable& DxStatusTable();
 StatusTable& JaStatusTable();
+StatusTable& StatusTableOf(vocab::EntityKind kind);
 
 }  // namespace confirm

@@ -135,8 +135,8 @@ int CurrentGridBand(const SessionState& state) {
 }
 
 bool WriteSummaryReport(const SessionState& state) {
-  const StatusTable& dx = kDxList.table();
-  const StatusTable& ja = kJaList.table();
+  const StatusTable& dx = DxStatusTable();
+  const StatusTable& ja = JaStatusTable();
   TextWriter out(state.app_dir + names::kSummaryFile);
   for (const std::string& line : SummaryReport(Summarize(dx, ja, kAllModes), CurrentGridBand(state), dx, ja))
     out.WriteLine(line);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::size_t kMaxIntegerMhzDigits = 6;
 
-EntityKind KindOf(std::string_view code) { return vocab::IsDxCode(code) ? EntityKind::kDx : EntityKind::kJa; }
 
 // Line n trimmed, or nothing when the reply is too short.
 bool TrimmedLine(const std::vector<std::string_view>& lines, std::size_t n, std::string& out) {
@@ -47,7 +46,7 @@ void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, Li
   screen.ShowEntry(s.cur_code, mode_text, sjis::CutBytes(s.cur_freq, kEntryLabelBandWidth));
   s.cur_mode = vocab::ModeGroupOrText(mode_text);
   if (!EntryChanged(s)) return;
-  const EntityKind kind = KindOf(s.cur_code);
+  const vocab::EntityKind kind = vocab::EntityKindOf(s.cur_code);
   screen.ShowStatus(kind);
   screen.SpecialLookup(kind);
 }
@@ -73,22 +72,22 @@ void MarkStored(SessionState& s, LinkScreen& screen, std::string_view code, std:
   const std::string_view trimmed_code = sjis::TrimBlanks(code);
   const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
                         vocab::ModeIndexOf(sjis::TrimBlanks(mode))};
-  screen.MarkWorked(KindOf(trimmed_code), cell);
+  screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
 }
 
 // Appends records to the snapshot, marking each one's cell.
 void AppendToSnapshot(SessionState& s, HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = link.api;
   void* record = link.record_buffer;
-  api.HamlogOpen(0, record, s.snapshot_hdb.c_str(), 0);
+  api.HamlogOpen(host::kOpenDefault, record, s.snapshot_hdb.c_str(), host::kNoOptions);
   for (const RecordTexts& fields : records) {
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
       api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
     MarkStored(s, link.screen, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
-    std::int32_t zero = 0;
-    api.THW_append(record, 16, &zero);
+    std::int32_t append_status = host::kAppendStatusIn;
+    api.THW_append(record, host::kAppendLastField, &append_status);
   }
-  api.HamlogClose(record, 0);
+  api.HamlogClose(record, host::kNoOptions);
   s.append_pending = "0";
 }
 
@@ -100,7 +99,7 @@ void AppendLastEntry(SessionState& s, HostLink& link) {
   if (lines.size() < kEntryLineCount) return;
   RecordTexts fields;
   for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) fields[field] = lines[field];
-  fields[vocab::kDomesticFlag] = KindOf(s.prev_code) == EntityKind::kDx ? "8" : "0";
+  fields[vocab::kDomesticFlag] = vocab::EntityKindOf(s.prev_code) == vocab::EntityKind::kDx ? "8" : "0";
   AppendToSnapshot(s, link, {fields});
 }
 
@@ -134,9 +133,9 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
   api.SetDbsShare(host::kShareMode);
   if (DatabaseRecordCount(link, s.hdb_path) < last) return records;
   void* record = link.record_buffer;
-  const bool opened = !host::Failed(api.HamlogOpen(0, record, s.hdb_path.c_str(), 0));
+  const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, s.hdb_path.c_str(), host::kNoOptions));
   for (std::int64_t number = first; opened && number <= last; ++number) {
-    if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), 2))) break;
+    if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), host::kReadByNumber))) break;
     RecordTexts fields;
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field) {
       char text[host::kTextBufferSize] = {};
@@ -146,7 +145,7 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
     if (sjis::IsBlank(fields[vocab::kCall])) break;
     records.push_back(std::move(fields));
   }
-  api.HamlogClose(record, 0);
+  api.HamlogClose(record, host::kNoOptions);
   return records;
 }
 

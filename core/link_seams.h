@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/vocabulary.h"
+
 namespace hostlink {
 
-// DX entity or domestic area: which status table, lookup and mark apply.
-enum class EntityKind { kDx, kJa };
 
 // The status cell of a contact the logbook stored: its entity code as
 // stored, the band index of its frequency's integer-MHz part and the mode
@@ -32,10 +32,10 @@ class LinkScreen {
   virtual void ClearEntry() = 0;
   // The main window's status grid and the call-sign window's grid and labels.
   virtual void ResetGrids() = 0;
-  virtual void ShowStatus(EntityKind kind) = 0;     // ShowDxStatus, ShowJaStatus
-  virtual void SpecialLookup(EntityKind kind) = 0;  // SpecialLookup on the DX or domestic table
+  virtual void ShowStatus(vocab::EntityKind kind) = 0;     // ShowDxStatus, ShowJaStatus
+  virtual void SpecialLookup(vocab::EntityKind kind) = 0;  // SpecialLookup on the DX or domestic table
   // MarkDxWorked, MarkJaWorked on the cell of one stored contact.
-  virtual void MarkWorked(EntityKind kind, const StoredCell& cell) = 0;
+  virtual void MarkWorked(vocab::EntityKind kind, const StoredCell& cell) = 0;
   // Label2: the record count of the log.
   virtual void ShowRecordCount(std::string_view count) = 0;
   // After each message the link handled: the windows catch up with the model.

@@ -50,6 +50,15 @@ std::string ModeGroupOrText(std::string_view mode_text);
 
 // A code is a DX entity code when its first character's value is above 4.
 bool IsDxCode(std::string_view entity_code);
+
+// DX entity or domestic area: which list, status table, special table,
+// lookup and mark apply. The values index what is kept once per kind.
+enum class EntityKind { kDx = 0, kJa = 1 };
+inline constexpr std::size_t kEntityKindCount = 2;
+inline constexpr std::size_t IndexOf(EntityKind kind) { return static_cast<std::size_t>(kind); }
+inline EntityKind EntityKindOf(std::string_view entity_code) {
+  return IsDxCode(entity_code) ? EntityKind::kDx : EntityKind::kJa;
+}
 // The width of the library's entity code field: codes in the QSO lists and
 // the status files are blank-padded to it.
 inline constexpr std::size_t kCodeWidth = 6;

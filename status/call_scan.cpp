@@ -20,10 +20,10 @@ class OpenSnapshot {
   OpenSnapshot(const ScanLink& link, const SessionState& state) : link_(link) {
     link_.api->SetDbsShare(host::kShareMode);
     link_.api->idx_open(state.snapshot_dx0.c_str(), link_.index_work);
-    link_.api->HamlogOpen(0, link_.record_buffer, state.snapshot_hdb.c_str(), 0);
+    link_.api->HamlogOpen(host::kOpenDefault, link_.record_buffer, state.snapshot_hdb.c_str(), host::kNoOptions);
   }
   ~OpenSnapshot() {
-    link_.api->HamlogClose(link_.record_buffer, 0);
+    link_.api->HamlogClose(link_.record_buffer, host::kNoOptions);
     link_.api->idx_close(link_.index_work);
   }
   OpenSnapshot(const OpenSnapshot&) = delete;
@@ -39,7 +39,7 @@ class OpenSnapshot {
 // keys' entries the run picks up are dropped by the call comparison later).
 std::vector<int32_t> CollectRecordNumbers(const ScanLink& link, const std::string& key) {
   std::vector<int32_t> numbers;
-  if (int32_t first = link.api->idx_search(link.index_work, key.c_str(), 6); first != 0)
+  if (int32_t first = link.api->idx_search(link.index_work, key.c_str(), host::kIndexKeyWidth); first != 0)
     numbers.push_back(first);
   int32_t last = 0;
   for (int step = 0; step < kRecordListSize && numbers.size() < kRecordListSize; ++step) {
@@ -128,7 +128,7 @@ ScanResult ScanCall(const ScanLink& link, const SessionState& state, std::string
     OpenSnapshot open(link, state);
     FieldReader fields(link);
     for (int32_t number : CollectRecordNumbers(link, result.call_key)) {
-      link.api->THW_read(link.record_buffer, number, 2);
+      link.api->THW_read(link.record_buffer, number, host::kReadByNumber);
       if (sjis::TrimBlanks(fields.Read(vocab::kCall)) != wanted) continue;
       ClassifyRecord(fields, skip, tally);
     }

@@ -21,7 +21,7 @@ struct ScanLink {
 // Record numbers collected from the index walk at most.
 inline constexpr int kRecordListSize = 10001;
 // The index looks call signs up by keys of at least this width.
-inline constexpr std::size_t kCallKeyWidth = 6;
+inline constexpr std::size_t kCallKeyWidth = host::kIndexKeyWidth;
 
 struct ScanResult {
   std::string call_key;                  // as searched

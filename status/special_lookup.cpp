@@ -38,10 +38,10 @@ namespace {
 
 // Shows cur_call's entry of the special table of `kind` on the call-sign
 // window with the scanned QSOs; false when the call is not in that table.
-bool ShowSpecialEntry(SpecialKind kind, const ScanResult& scan, SessionState& state, const SpecialTables& tables,
+bool ShowSpecialEntry(vocab::EntityKind kind, const ScanResult& scan, SessionState& state, const SpecialTables& tables,
                       MainView& main, CallView& call) {
   const std::string_view wanted = sjis::TrimBlanks(state.cur_call);
-  if (kind == SpecialKind::kDx) {
+  if (kind == vocab::EntityKind::kDx) {
     auto entry = std::find_if(tables.dx.begin(), tables.dx.end(),
                               [&](const DxSpecial& e) { return sjis::TrimBlanks(e.call) == wanted; });
     if (entry == tables.dx.end()) return false;
@@ -63,7 +63,7 @@ bool ShowSpecialEntry(SpecialKind kind, const ScanResult& scan, SessionState& st
 
 }  // namespace
 
-void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+void SpecialLookup(vocab::EntityKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
                    MainView& main, CallView& call) {
   const ScanResult scan = ScanCall(link, state, state.cur_call);
   PaintMainGrid(scan.worked_keys, state, main);
@@ -73,7 +73,7 @@ void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, 
 void ShowCurrentSpecialCall(const ScanLink& link, SessionState& state, const SpecialTables& tables, MainView& main,
                             CallView& call) {
   if (sjis::IsBlank(state.cur_call)) return;
-  const SpecialKind kind = vocab::IsDxCode(state.cur_code) ? SpecialKind::kDx : SpecialKind::kJa;
+  const vocab::EntityKind kind = vocab::EntityKindOf(state.cur_code);
   const ScanResult scan = ScanCall(link, state, state.cur_call);
   ShowSpecialEntry(kind, scan, state, tables, main, call);
 }

@@ -8,6 +8,7 @@
 
 #include "status/call_scan.h"
 #include "core/session_state.h"
+#include "core/vocabulary.h"
 #include "status/status_grid.h"
 
 namespace status {
@@ -36,12 +37,10 @@ bool AddDxSpecial(SpecialTables& tables, std::string_view call, std::string_view
                   std::string_view name);
 bool AddJaSpecial(SpecialTables& tables, std::string_view call);
 
-enum class SpecialKind { kDx, kJa };
-
 // Scans cur_call and paints the main grid; when cur_call is in the special
 // table of `kind`, shows that entry on the call-sign window and paints its grid
 // afresh: a special call typed over another must not show the other's QSOs.
-void SpecialLookup(SpecialKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+void SpecialLookup(vocab::EntityKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
                    MainView& main, CallView& call);
 
 // The call-sign window loaded afresh while an entry is typed: when cur_call

@@ -33,22 +33,22 @@ bool CallOrder(const DxSpecial& a, const DxSpecial& b) { return sjis::LessNoCase
 
 }  // namespace
 
-std::string TableFilePath(SpecialKind kind, const std::string& app_dir) {
-  return app_dir + (kind == SpecialKind::kDx ? names::kDxSpecialFile : names::kJaSpecialFile);
+std::string TableFilePath(vocab::EntityKind kind, const std::string& app_dir) {
+  return app_dir + (kind == vocab::EntityKind::kDx ? names::kDxSpecialFile : names::kJaSpecialFile);
 }
 
-DxSpecial ParseEntryLine(SpecialKind kind, std::string_view line) {
-  if (kind == SpecialKind::kJa) return DxSpecial{std::string(sjis::TrimBlanks(line)), {}, {}, {}};
+DxSpecial ParseEntryLine(vocab::EntityKind kind, std::string_view line) {
+  if (kind == vocab::EntityKind::kJa) return DxSpecial{std::string(sjis::TrimBlanks(line)), {}, {}, {}};
   const std::vector<std::string_view> fields = SplitCommas(line);
   return DxSpecial{Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)};
 }
 
-std::string EntryLine(SpecialKind kind, const DxSpecial& entry) {
-  if (kind == SpecialKind::kJa) return entry.call;
+std::string EntryLine(vocab::EntityKind kind, const DxSpecial& entry) {
+  if (kind == vocab::EntityKind::kJa) return entry.call;
   return entry.call + ',' + entry.code + ',' + entry.prefix + ',' + entry.name;
 }
 
-std::vector<DxSpecial> ReadTableFile(SpecialKind kind, const std::string& path) {
+std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& path) {
   std::vector<DxSpecial> entries;
   confirm::LineReader reader(path);
   std::string_view line;
@@ -59,7 +59,7 @@ std::vector<DxSpecial> ReadTableFile(SpecialKind kind, const std::string& path) 
   return entries;
 }
 
-bool WriteTableFile(SpecialKind kind, const std::string& path, const std::vector<DxSpecial>& entries) {
+bool WriteTableFile(vocab::EntityKind kind, const std::string& path, const std::vector<DxSpecial>& entries) {
   const std::string temporary = path + ".new";
   confirm::TextWriter writer(temporary);
   if (!writer.is_open()) return false;
@@ -73,10 +73,10 @@ bool WriteTableFile(SpecialKind kind, const std::string& path, const std::vector
 
 status::SpecialTables LoadSpecialTables(const std::string& app_dir) {
   status::SpecialTables tables;
-  for (const DxSpecial& e : ReadTableFile(SpecialKind::kDx, TableFilePath(SpecialKind::kDx, app_dir))) {
+  for (const DxSpecial& e : ReadTableFile(vocab::EntityKind::kDx, TableFilePath(vocab::EntityKind::kDx, app_dir))) {
     if (!status::AddDxSpecial(tables, e.call, e.code, e.prefix, e.name)) break;
   }
-  for (const DxSpecial& e : ReadTableFile(SpecialKind::kJa, TableFilePath(SpecialKind::kJa, app_dir))) {
+  for (const DxSpecial& e : ReadTableFile(vocab::EntityKind::kJa, TableFilePath(vocab::EntityKind::kJa, app_dir))) {
     if (!status::AddJaSpecial(tables, e.call)) break;
   }
   return tables;

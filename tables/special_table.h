@@ -16,25 +16,24 @@
 namespace tables {
 
 using status::DxSpecial;
-using status::SpecialKind;
 
 // The file of a table, in the program folder `app_dir`.
-std::string TableFilePath(SpecialKind kind, const std::string& app_dir);
+std::string TableFilePath(vocab::EntityKind kind, const std::string& app_dir);
 
 // One entry from one line: the fields split at commas, blanks around each
 // dropped; missing fields stay empty.
-DxSpecial ParseEntryLine(SpecialKind kind, std::string_view line);
+DxSpecial ParseEntryLine(vocab::EntityKind kind, std::string_view line);
 // The line written for an entry: the code as the fetch found it, trailing
 // blanks included.
-std::string EntryLine(SpecialKind kind, const DxSpecial& entry);
+std::string EntryLine(vocab::EntityKind kind, const DxSpecial& entry);
 
 // Every entry of a table file in file order. A missing file gives none;
 // blank lines are skipped, and a last line without its line end still counts.
-std::vector<DxSpecial> ReadTableFile(SpecialKind kind, const std::string& path);
+std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& path);
 
 // Writes the entries in their order through a temporary file that then
 // replaces the table: a write that fails leaves the old file as it was.
-bool WriteTableFile(SpecialKind kind, const std::string& path, const std::vector<DxSpecial>& entries);
+bool WriteTableFile(vocab::EntityKind kind, const std::string& path, const std::vector<DxSpecial>& entries);
 
 // The tables the call-sign window and the entry watcher look calls up in:
 // the first status::kSpecialCapacity entries of each file.

@@ -65,7 +65,7 @@ class CallQsosForm : public Window {
   bool MenuEnabled(int id) const;
   void ShowList(bool show);
   void List1_Click();
-  void mnuSet_Click(status::SpecialKind kind);
+  void mnuSet_Click(vocab::EntityKind kind);
   bool OnMenu(int id);
   Label& label(ControlId id) { return labels_[id - kLabel1]; }
 
@@ -197,7 +197,7 @@ void CallQsosForm::List1_Click() {
   ShowList(false);
 }
 
-void CallQsosForm::mnuSet_Click(status::SpecialKind kind) {
+void CallQsosForm::mnuSet_Click(vocab::EntityKind kind) {
   SessionState& state = Session();
   Close(state);
   OpenSetTableEditor(state, kind);
@@ -206,8 +206,8 @@ void CallQsosForm::mnuSet_Click(status::SpecialKind kind) {
 bool CallQsosForm::OnMenu(int id) {
   switch (id) {
     case kMnuEnd: Close(Session()); return true;
-    case kMnuSet_DX: mnuSet_Click(status::SpecialKind::kDx); return true;
-    case kMnuSet_JA: mnuSet_Click(status::SpecialKind::kJa); return true;
+    case kMnuSet_DX: mnuSet_Click(vocab::EntityKind::kDx); return true;
+    case kMnuSet_JA: mnuSet_Click(vocab::EntityKind::kJa); return true;
     case kMnuSearch:
       if (MenuEnabled(id)) ShowList(true);
       return true;
@@ -254,7 +254,7 @@ void ResetCallQsosWindow(SessionState& state) {
   form.Refresh();
 }
 
-void CallQsosSpecialLookup(status::SpecialKind kind, SessionState& state, status::MainView& main) {
+void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main) {
   CallQsosForm& form = TheForm();
   form.Load(state);  // without a window the tables are empty and only the main grid is painted
   status::SpecialLookup(kind, IndexLink(), state, form.tables, main, form.view);

@@ -30,7 +30,6 @@
 namespace {
 
 using namespace frm_set_form;
-using status::SpecialKind;
 
 constexpr int kFontPoints = 9;
 constexpr UINT_PTR kTxtCallSubclass = 1;
@@ -65,12 +64,12 @@ struct EditorLayout {
   TwipsBox client;
 };
 
-EditorLayout LayoutOf(SpecialKind kind) {
+EditorLayout LayoutOf(vocab::EntityKind kind) {
   EditorLayout l{};
-  l.field_rows = kind == SpecialKind::kDx ? 4 : 1;
+  l.field_rows = kind == vocab::EntityKind::kDx ? 4 : 1;
   int y = 120 + l.field_rows * kRowStep + 60;
   l.fetch_top = y;
-  if (kind == SpecialKind::kDx) y += kButtonHeight + 120;
+  if (kind == vocab::EntityKind::kDx) y += kButtonHeight + 120;
   l.buttons_top = y;
   l.status_top = y + kButtonHeight + 120;
   l.list_top = l.status_top + 360;
@@ -78,20 +77,20 @@ EditorLayout LayoutOf(SpecialKind kind) {
   return l;
 }
 
-const char* PositionSection(SpecialKind kind) {
-  return kind == SpecialKind::kDx ? "Position_frmSet_DX" : "Position_frmSet_JA";
+const char* PositionSection(vocab::EntityKind kind) {
+  return kind == vocab::EntityKind::kDx ? "Position_frmSet_DX" : "Position_frmSet_JA";
 }
 
 class SetTableForm : public Window {
  public:
-  explicit SetTableForm(SpecialKind kind) : kind_(kind) {}
+  explicit SetTableForm(vocab::EntityKind kind) : kind_(kind) {}
   void Open(SessionState& state);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  bool dx() const { return kind_ == SpecialKind::kDx; }
+  bool dx() const { return kind_ == vocab::EntityKind::kDx; }
   std::string TablePath() const { return tables::TableFilePath(kind_, Session().app_dir); }
   void CreateControls(const Layout& layout);
   HMENU CreateEditorMenu() const;
@@ -112,7 +111,7 @@ class SetTableForm : public Window {
   static LRESULT CALLBACK TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                       DWORD_PTR form);
 
-  SpecialKind kind_;
+  vocab::EntityKind kind_;
   std::vector<tables::DxSpecial> entries_;     // List1, and List2's whole lines, in list order
   std::vector<tables::MasterRow> master_;      // Master_DX.csv
   tables::FetchedEntity fetched_;              // what Command1 registers with, not the display fields
@@ -127,9 +126,9 @@ class SetTableForm : public Window {
 
 TextBox& txtCall(TextBox* fields) { return fields[0]; }
 
-SetTableForm& EditorOf(SpecialKind kind) {
-  static SetTableForm dx_form(SpecialKind::kDx), ja_form(SpecialKind::kJa);
-  return kind == SpecialKind::kDx ? dx_form : ja_form;
+SetTableForm& EditorOf(vocab::EntityKind kind) {
+  static SetTableForm dx_form(vocab::EntityKind::kDx), ja_form(vocab::EntityKind::kJa);
+  return kind == vocab::EntityKind::kDx ? dx_form : ja_form;
 }
 
 // ---- Layout
@@ -362,4 +361,4 @@ LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-void OpenSetTableEditor(SessionState& state, SpecialKind kind) { EditorOf(kind).Open(state); }
+void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind) { EditorOf(kind).Open(state); }

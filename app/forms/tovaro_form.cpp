@@ -61,9 +61,9 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) override;
   void ClearEntry() override;
   void ResetGrids() override;
-  void ShowStatus(hostlink::EntityKind kind) override;
-  void SpecialLookup(hostlink::EntityKind kind) override;
-  void MarkWorked(hostlink::EntityKind kind, const hostlink::StoredCell& cell) override;
+  void ShowStatus(vocab::EntityKind kind) override;
+  void SpecialLookup(vocab::EntityKind kind) override;
+  void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override;
   void ShowRecordCount(std::string_view count) override { Label2 = count; }
   void Refresh() override;
   void PostCatchUp() override { hostlink::PostCatchUp(handle()); }
@@ -138,21 +138,12 @@ void TovaroForm::ResetGrids() {
   ResetCallQsosWindow(Session());
 }
 
-void TovaroForm::ShowStatus(hostlink::EntityKind kind) {
-  if (kind == hostlink::EntityKind::kDx)
-    confirm::ShowDxStatus(Session(), view);
-  else
-    confirm::ShowJaStatus(Session(), view);
-}
+void TovaroForm::ShowStatus(vocab::EntityKind kind) { confirm::ShowStatus(kind, Session(), view); }
 
-void TovaroForm::SpecialLookup(hostlink::EntityKind kind) {
-  const auto table = kind == hostlink::EntityKind::kDx ? status::SpecialKind::kDx : status::SpecialKind::kJa;
-  CallQsosSpecialLookup(table, Session(), view);
-}
+void TovaroForm::SpecialLookup(vocab::EntityKind kind) { CallQsosSpecialLookup(kind, Session(), view); }
 
-void TovaroForm::MarkWorked(hostlink::EntityKind kind, const hostlink::StoredCell& cell) {
-  const confirm::LookupKind& lookup = kind == hostlink::EntityKind::kDx ? confirm::kDxLookup : confirm::kJaLookup;
-  confirm::MarkWorked(lookup, Session(), cell.code, cell.band, cell.mode);
+void TovaroForm::MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) {
+  confirm::MarkWorked(kind, Session(), cell.code, cell.band, cell.mode);
 }
 
 // ---- Menu

@@ -17,18 +17,18 @@ int main(int argc, char** argv) {
   api.dbf_open(argv[1], work.database);
   const int32_t count = api.dbf_rcount(work.database);
   api.dbf_close(work.database);
-  api.HamlogOpen(0, work.record, argv[1], 0);
+  api.HamlogOpen(host::kOpenDefault, work.record, argv[1], host::kNoOptions);
   char text[host::kTextBufferSize + 1];
   unsigned long bytes = 0;
   for (int32_t r = 1; r <= count; ++r) {
-    api.THW_read(work.record, r, 2);
+    api.THW_read(work.record, r, host::kReadByNumber);
     for (int f = vocab::kFirstField; f <= vocab::kLastReadField; ++f) {
       text[0] = '\0';
       api.ThwString(text, work.record, static_cast<int16_t>(f));
       bytes += strnlen(text, host::kTextBufferSize);
     }
   }
-  api.HamlogClose(work.record, 0);
+  api.HamlogClose(work.record, host::kNoOptions);
   std::printf("%d records, %lu bytes of fields\n", count, bytes);
   return 0;
 }

@@ -106,22 +106,22 @@ double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
 // The first QSO of the call, as the entry the operator would type.
 bool TypeEntryOf(const std::string& call, const status::ScanLink& link, SessionState& s) {
   const host::HostApi& api = *real;
-  api.SetDbsShare(4);
+  api.SetDbsShare(host::kShareMode);
   api.idx_open(s.snapshot_dx0.c_str(), link.index_work);
-  api.HamlogOpen(0, link.record_buffer, s.snapshot_hdb.c_str(), 0);
-  const int32_t number = api.idx_search(link.index_work, status::CallKey(call).c_str(), 6);
+  api.HamlogOpen(host::kOpenDefault, link.record_buffer, s.snapshot_hdb.c_str(), host::kNoOptions);
+  const int32_t number = api.idx_search(link.index_work, status::CallKey(call).c_str(), host::kIndexKeyWidth);
   auto field = [&](int f) {
     char text[host::kTextBufferSize + 1] = "";
     api.ThwString(text, link.record_buffer, static_cast<int16_t>(f));
     return host::TextOf(text, true);
   };
-  if (number > 0) api.THW_read(link.record_buffer, number, 2);
+  if (number > 0) api.THW_read(link.record_buffer, number, host::kReadByNumber);
   s.cur_call = call;
   s.cur_freq = field(vocab::kFrequency);
   s.cur_code = field(vocab::kEntityCode);
   s.cur_band_mhz = hostlink::IntegerMhzText(s.cur_freq);
   s.cur_mode = vocab::ModeGroupOrText(field(vocab::kMode));
-  api.HamlogClose(link.record_buffer, 0);
+  api.HamlogClose(link.record_buffer, host::kNoOptions);
   api.idx_close(link.index_work);
   return number > 0;
 }
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
       confirm::ShowDxStatus(s, view);
     else
       confirm::ShowJaStatus(s, view);
-    status::SpecialLookup(dx ? status::SpecialKind::kDx : status::SpecialKind::kJa, link, s, no_special_calls,
+    status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, link, s, no_special_calls,
                           view, call_view);
     return Now() - start;
   };

@@ -99,15 +99,15 @@ class EntryWatcherTest : public ::testing::Test {
   std::vector<std::string> SnapshotRecord(int number) {
     const host::HostApi& api = host::Library();
     void* record = host::Work().record;
-    api.HamlogOpen(0, record, snapshot.c_str(), 0);
-    api.THW_read(record, number, 2);
+    api.HamlogOpen(host::kOpenDefault, record, snapshot.c_str(), host::kNoOptions);
+    api.THW_read(record, number, host::kReadByNumber);
     std::vector<std::string> fields(17);
     for (int f = 1; f <= 16; ++f) {
       char text[host::kTextBufferSize] = {};
       api.ThwString(text, record, static_cast<int16_t>(f));
       fields[f] = host::TextOf(text, true);
     }
-    api.HamlogClose(record, 0);
+    api.HamlogClose(record, host::kNoOptions);
     return fields;
   }
 

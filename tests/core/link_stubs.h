@@ -27,7 +27,7 @@ class ScreenStub : public hostlink::LinkScreen {
   void ClearEntry() override { Note("clear"); }
   void ResetGrids() override { Note("reset"); }
   // What a status lookup leaves behind for the next comparison.
-  void ShowStatus(hostlink::EntityKind kind) override {
+  void ShowStatus(vocab::EntityKind kind) override {
     Note(Kind(kind) + " status");
     s_.cur_band_index = std::to_string(vocab::BandIndexOf(vocab::NumericValue(s_.cur_band_mhz)));
     s_.prev_call = s_.cur_call;
@@ -36,8 +36,8 @@ class ScreenStub : public hostlink::LinkScreen {
     s_.prev_mode = s_.cur_mode;
     s_.prev_band_index = s_.cur_band_index;
   }
-  void SpecialLookup(hostlink::EntityKind kind) override { Note(Kind(kind) + " special"); }
-  void MarkWorked(hostlink::EntityKind kind, const hostlink::StoredCell& cell) override {
+  void SpecialLookup(vocab::EntityKind kind) override { Note(Kind(kind) + " special"); }
+  void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override {
     marks.push_back(std::string(cell.code) + " " + std::to_string(cell.band) + " " + std::to_string(cell.mode));
     Note(Kind(kind) + " mark" + (s_.append_pending == "1" ? " pending" : " idle"));
     s_.append_pending = "0";
@@ -59,7 +59,7 @@ class ScreenStub : public hostlink::LinkScreen {
   std::function<void()> during_event;
 
  private:
-  static std::string Kind(hostlink::EntityKind kind) { return kind == hostlink::EntityKind::kDx ? "dx" : "ja"; }
+  static std::string Kind(vocab::EntityKind kind) { return kind == vocab::EntityKind::kDx ? "dx" : "ja"; }
   void Note(std::string event) {
     events.push_back(std::move(event));
     if (during_event) during_event();

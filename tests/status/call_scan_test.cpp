@@ -28,37 +28,37 @@ std::vector<std::string>& Calls() {
   return calls;
 }
 
-int32_t HOST_CALL LoggedSetDbsShare(int32_t four) {
-  Calls().push_back("SetDbsShare " + std::to_string(four));
-  return SetDbsShare(four);
+int32_t HOST_CALL LoggedSetDbsShare(int32_t share_mode) {
+  Calls().push_back("SetDbsShare " + std::to_string(share_mode));
+  return SetDbsShare(share_mode);
 }
 int32_t HOST_CALL LoggedIdxOpen(const char* path, void* work) {
   Calls().push_back("idx_open");
   return idx_open(path, work);
 }
-int32_t HOST_CALL LoggedHamlogOpen(int32_t zero, void* buffer, const char* path, int32_t zero2) {
+int32_t HOST_CALL LoggedHamlogOpen(int32_t open_mode, void* buffer, const char* path, int32_t options) {
   Calls().push_back("HamlogOpen");
-  return HamlogOpen(zero, buffer, path, zero2);
+  return HamlogOpen(open_mode, buffer, path, options);
 }
-int32_t HOST_CALL LoggedIdxSearch(void* work, const char* key, int32_t six) {
-  Calls().push_back("idx_search [" + std::string(key) + "] " + std::to_string(six));
-  return idx_search(work, key, six);
+int32_t HOST_CALL LoggedIdxSearch(void* work, const char* key, int32_t key_width) {
+  Calls().push_back("idx_search [" + std::string(key) + "] " + std::to_string(key_width));
+  return idx_search(work, key, key_width);
 }
 int32_t HOST_CALL LoggedIdxNext(void* work) {
   Calls().push_back("idx_next");
   return idx_next(work);
 }
-int32_t HOST_CALL LoggedThwRead(void* buffer, int32_t number, int32_t two) {
-  Calls().push_back("THW_read " + std::to_string(number) + " " + std::to_string(two));
-  return THW_read(buffer, number, two);
+int32_t HOST_CALL LoggedThwRead(void* buffer, int32_t number, int32_t read_mode) {
+  Calls().push_back("THW_read " + std::to_string(number) + " " + std::to_string(read_mode));
+  return THW_read(buffer, number, read_mode);
 }
 int32_t HOST_CALL LoggedThwString(char* destination, void* buffer, int16_t field) {
   Calls().push_back("ThwString " + std::to_string(field));
   return ThwString(destination, buffer, field);
 }
-int32_t HOST_CALL LoggedHamlogClose(void* buffer, int32_t zero) {
+int32_t HOST_CALL LoggedHamlogClose(void* buffer, int32_t options) {
   Calls().push_back("HamlogClose");
-  return HamlogClose(buffer, zero);
+  return HamlogClose(buffer, options);
 }
 int32_t HOST_CALL LoggedIdxClose(void* work) {
   Calls().push_back("idx_close");

@@ -59,7 +59,7 @@ class Special : public ::testing::Test {
 
 TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
   state.cur_call = "3D2AG";
-  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
   for (const StatusGrid* grid : {&main.grid, &call.grid}) {
     EXPECT_EQ(grid->At(5, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
     EXPECT_EQ(grid->At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
@@ -78,13 +78,13 @@ TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
 TEST_F(Special, CallOutsideItsKindsTableLeavesTheCallWindowAlone) {
   const CallView untouched = call;
   state.cur_call = "8J1RL";
-  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);  // a domestic call in the DX table
+  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);  // a domestic call in the DX table
   EXPECT_EQ(main.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
   EXPECT_EQ(call.grid.cells, untouched.grid.cells);
   EXPECT_EQ(call.lblCall, "");
 
   state.cur_call = "8J1RL";
-  SpecialLookup(SpecialKind::kJa, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kJa, link, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.lblEntityname, "");
@@ -99,7 +99,7 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
   confirm::DxStatusTable().rows[0].Cell(5, 1) = confirm::kConfirmedCell;
   confirm::DxStatusTable().rows[0].Cell(1, 6) = confirm::kWorkedCell;
   confirm::ShowDxStatus(state, main);
-  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
   confirm::DxStatusTable().rows.clear();
 
   EXPECT_EQ(main.grid.At(1, 6), (GridCell{"  SSTV", kWorkedText, std::nullopt}));
@@ -109,9 +109,9 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
 
 TEST_F(Special, ASpecialCallTypedOverAnotherShowsOnlyItsOwnQsos) {
   state.cur_call = "3D2AG";
-  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
   state.cur_call = "8J1RL";
-  SpecialLookup(SpecialKind::kJa, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kJa, link, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});
@@ -153,10 +153,10 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
 TEST_F(Special, ADxSpecialCallTypedOverAnotherDxSpecialCallShowsOnlyItsOwn) {
   ASSERT_TRUE(AddDxSpecial(tables, "VK9XX", "111A", "VK9X", "Christmas Island"));
   state.cur_call = "3D2AG";
-  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
   ASSERT_EQ(call.grid.At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
   state.cur_call = "VK9XX";  // no QSO in the log
-  SpecialLookup(SpecialKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "VK9XX");
   EXPECT_EQ(call.lblEntityname, "Christmas Island");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});

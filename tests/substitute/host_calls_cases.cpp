@@ -59,9 +59,9 @@ class HostCalls : public ::testing::Test {
   // The search result, then idx_next until it gives 0.
   std::vector<int32_t> walk(const char* key, std::size_t limit = 100) {
     Area index(host::kIndexWorkSize);
-    api.SetDbsShare(4);
+    api.SetDbsShare(host::kShareMode);
     api.idx_open(hamlog::index_path(log_).c_str(), index.data());
-    std::vector<int32_t> numbers{api.idx_search(index.data(), key, 6)};
+    std::vector<int32_t> numbers{api.idx_search(index.data(), key, host::kIndexKeyWidth)};
     for (int32_t n; (n = api.idx_next(index.data())) != 0 && numbers.size() < limit;) numbers.push_back(n);
     api.idx_close(index.data());
     return numbers;
@@ -69,12 +69,12 @@ class HostCalls : public ::testing::Test {
 
   void append(const hamlog::Record& r) {
     Area buffer(host::kRecordBufferSize);
-    api.HamlogOpen(0, buffer.data(), log_.c_str(), 0);
+    api.HamlogOpen(host::kOpenDefault, buffer.data(), log_.c_str(), host::kNoOptions);
     for (int16_t f = 1; f <= 16; ++f)
       if (f != 15) api.SetThBuffer(buffer.data(), r.field[f].c_str(), f);
-    int32_t zero = 0;
-    EXPECT_EQ(api.THW_append(buffer.data(), 16, &zero), 0);
-    api.HamlogClose(buffer.data(), 0);
+    int32_t append_status = host::kAppendStatusIn;
+    EXPECT_EQ(api.THW_append(buffer.data(), host::kAppendLastField, &append_status), 0);
+    api.HamlogClose(buffer.data(), host::kNoOptions);
   }
 
   const host::HostApi& api = host_api();
@@ -90,20 +90,20 @@ TEST_F(HostCalls, CountsRecordsAndNothingForAMissingOrForeignFile) {
 
 TEST_F(HostCalls, ReadsEveryFieldOfEveryRecordWithTheCodePaddedToSix) {
   Area buffer(host::kRecordBufferSize);
-  api.HamlogOpen(0, buffer.data(), log_.c_str(), 0);
+  api.HamlogOpen(host::kOpenDefault, buffer.data(), log_.c_str(), host::kNoOptions);
   for (int32_t n = 1; n <= 8; ++n) {
-    api.THW_read(buffer.data(), n, 2);
+    api.THW_read(buffer.data(), n, host::kReadByNumber);
     hamlog::Record expected = make_record(kCalls[n - 1], n);
     expected.field[8].resize(6, ' ');
     for (int16_t f = 1; f <= 16; ++f) EXPECT_EQ(field(buffer, f), expected.field[f]) << "record " << n << " field " << f;
   }
   // Outside the log: no record, empty fields.
   for (int32_t n : {0, 9, -1}) {
-    EXPECT_NE(api.THW_read(buffer.data(), n, 2), 0);
+    EXPECT_NE(api.THW_read(buffer.data(), n, host::kReadByNumber), 0);
     EXPECT_EQ(field(buffer, 1), "");
   }
   EXPECT_EQ(field(buffer, 17), "");
-  api.HamlogClose(buffer.data(), 0);
+  api.HamlogClose(buffer.data(), host::kNoOptions);
   EXPECT_EQ(field(buffer, 1), "") << "a closed buffer reads nothing";
 }
 
@@ -128,14 +128,14 @@ TEST_F(HostCalls, AppendedRecordReadsBackAndJoinsItsKeyInTheIndex) {
   EXPECT_EQ(count(log_), 10);
 
   Area buffer(host::kRecordBufferSize);
-  api.HamlogOpen(0, buffer.data(), log_.c_str(), 0);
-  api.THW_read(buffer.data(), 9, 2);
+  api.HamlogOpen(host::kOpenDefault, buffer.data(), log_.c_str(), host::kNoOptions);
+  api.THW_read(buffer.data(), 9, host::kReadByNumber);
   EXPECT_EQ(field(buffer, 1), "W1AW");
   EXPECT_EQ(field(buffer, 8), "501A  ");
   EXPECT_EQ(field(buffer, 11), std::string(24, 'N'));
   EXPECT_EQ(field(buffer, 12), std::string(47, 'Q'));
   EXPECT_EQ(field(buffer, 15), "");
-  api.HamlogClose(buffer.data(), 0);
+  api.HamlogClose(buffer.data(), host::kNoOptions);
 
   EXPECT_EQ(walk("W1AW"), (std::vector<int32_t>{2, 5, 9}));
   EXPECT_EQ(walk("AA1A"), (std::vector<int32_t>{10, 4, 1, 3, 6, 7, 8, 2, 5, 9}));
@@ -153,24 +153,24 @@ TEST_F(HostCalls, SeveralOpensAtOnceStayApart) {
   ASSERT_TRUE(hamlog::create_database(other, &error)) << error;
 
   Area a(host::kRecordBufferSize), b(host::kRecordBufferSize);
-  api.HamlogOpen(0, a.data(), log_.c_str(), 0);
-  api.HamlogOpen(0, b.data(), other.c_str(), 0);
-  api.THW_read(a.data(), 2, 2);
+  api.HamlogOpen(host::kOpenDefault, a.data(), log_.c_str(), host::kNoOptions);
+  api.HamlogOpen(host::kOpenDefault, b.data(), other.c_str(), host::kNoOptions);
+  api.THW_read(a.data(), 2, host::kReadByNumber);
   api.SetThBuffer(b.data(), "JA9XYZ", 1);
-  int32_t zero = 0;
-  api.THW_append(b.data(), 16, &zero);
+  int32_t append_status = host::kAppendStatusIn;
+  api.THW_append(b.data(), host::kAppendLastField, &append_status);
   EXPECT_EQ(field(a, 1), "W1AW");
   EXPECT_EQ(field(b, 1), "JA9XYZ");
-  api.HamlogClose(a.data(), 0);
-  api.HamlogClose(b.data(), 0);
+  api.HamlogClose(a.data(), host::kNoOptions);
+  api.HamlogClose(b.data(), host::kNoOptions);
   EXPECT_EQ(count(log_), 8);
   EXPECT_EQ(count(other), 1);
 
   Area i1(host::kIndexWorkSize), i2(host::kIndexWorkSize);
   api.idx_open(hamlog::index_path(log_).c_str(), i1.data());
   api.idx_open(hamlog::index_path(log_).c_str(), i2.data());
-  EXPECT_EQ(api.idx_search(i1.data(), "JA1ABC", 6), 1);
-  EXPECT_EQ(api.idx_search(i2.data(), "W1AW  ", 6), 2);
+  EXPECT_EQ(api.idx_search(i1.data(), "JA1ABC", host::kIndexKeyWidth), 1);
+  EXPECT_EQ(api.idx_search(i2.data(), "W1AW  ", host::kIndexKeyWidth), 2);
   EXPECT_EQ(api.idx_next(i1.data()), 3);
   EXPECT_EQ(api.idx_next(i2.data()), 5);
   api.idx_close(i1.data());
@@ -194,9 +194,9 @@ TEST_F(HostCalls, ReadingAheadNeverGivesAnotherRecord) {
   ASSERT_TRUE(writer.finish(&error)) << error;
 
   Area buffer(host::kRecordBufferSize);
-  api.HamlogOpen(0, buffer.data(), log_.c_str(), 0);
+  api.HamlogOpen(host::kOpenDefault, buffer.data(), log_.c_str(), host::kNoOptions);
   auto read = [&](int32_t n) {
-    return api.THW_read(buffer.data(), n, 2) == 0 ? field(buffer, 2) : "(none)";
+    return api.THW_read(buffer.data(), n, host::kReadByNumber) == 0 ? field(buffer, 2) : "(none)";
   };
   for (int32_t n = 1; n <= kRecords; ++n) ASSERT_EQ(read(n), std::to_string(n));
   for (int32_t n : {3, 2, 10, 9, 11, 12, 13, 199, 200, 1, 150, 151})
@@ -208,7 +208,7 @@ TEST_F(HostCalls, ReadingAheadNeverGivesAnotherRecord) {
   append(added);
   EXPECT_EQ(read(kRecords + 1), "added") << "a record appended after reading to the end";
   EXPECT_EQ(read(kRecords), std::to_string(kRecords));
-  api.HamlogClose(buffer.data(), 0);
+  api.HamlogClose(buffer.data(), host::kNoOptions);
 
   std::vector<int32_t> expected;
   for (int32_t n = 1; n <= kRecords + 1; n += 2) expected.push_back(n);

@@ -25,14 +25,14 @@ bool Same(const DxSpecial& a, const DxSpecial& b) {
 class SpecialTableFile : public ::testing::Test {
  protected:
   test::ScratchFolder dir{"special_table"};
-  std::string dx = TableFilePath(SpecialKind::kDx, dir.path);
-  std::string ja = TableFilePath(SpecialKind::kJa, dir.path);
+  std::string dx = TableFilePath(vocab::EntityKind::kDx, dir.path);
+  std::string ja = TableFilePath(vocab::EntityKind::kJa, dir.path);
 };
 
 TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
   EXPECT_EQ(dx, dir.path + "Call_set_DX.txt");
   test::WriteFile(dx, " 3D2AG , 510A  , 3D2 , Fiji \r\n\r\nK1ABC,521A\n   \r\nVP8XYZ,523A  ,VP8,Falkland Islands");
-  const std::vector<DxSpecial> entries = ReadTableFile(SpecialKind::kDx, dx);
+  const std::vector<DxSpecial> entries = ReadTableFile(vocab::EntityKind::kDx, dx);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_TRUE(Same(entries[0], {"3D2AG", "510A", "3D2", "Fiji"}));
   EXPECT_TRUE(Same(entries[1], {"K1ABC", "521A", "", ""}));  // missing fields stay empty
@@ -41,22 +41,22 @@ TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
   EXPECT_TRUE(Same(entries[2], {"VP8XYZ", "523A", "VP8", "Falkland Islands"}));
 
   test::WriteFile(ja, "8J1RL \r\n 8N1AAA\r\n");
-  EXPECT_EQ(Calls(ReadTableFile(SpecialKind::kJa, ja)), (std::vector<std::string>{"8J1RL", "8N1AAA"}));
-  EXPECT_TRUE(ReadTableFile(SpecialKind::kJa, dir.path + "missing.txt").empty());
+  EXPECT_EQ(Calls(ReadTableFile(vocab::EntityKind::kJa, ja)), (std::vector<std::string>{"8J1RL", "8N1AAA"}));
+  EXPECT_TRUE(ReadTableFile(vocab::EntityKind::kJa, dir.path + "missing.txt").empty());
 }
 
 TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAgain) {
   std::vector<DxSpecial> entries{{"3D2AG", "510A  ", "3D2", "Fiji"}, {"8J1RL", "", "", ""}};
-  ASSERT_TRUE(WriteTableFile(SpecialKind::kDx, dx, entries));
+  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kDx, dx, entries));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A  ,3D2,Fiji\r\n8J1RL,,,\r\n");
 
-  entries = ReadTableFile(SpecialKind::kDx, dx);
-  ASSERT_TRUE(WriteTableFile(SpecialKind::kDx, dx, entries));
+  entries = ReadTableFile(vocab::EntityKind::kDx, dx);
+  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kDx, dx, entries));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n8J1RL,,,\r\n");
 
-  ASSERT_TRUE(WriteTableFile(SpecialKind::kJa, ja, {{"8J1RL", "x", "y", "z"}}));
+  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kJa, ja, {{"8J1RL", "x", "y", "z"}}));
   EXPECT_EQ(test::ReadFile(ja), "8J1RL\r\n");
-  ASSERT_TRUE(WriteTableFile(SpecialKind::kJa, ja, {}));
+  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kJa, ja, {}));
   EXPECT_EQ(test::ReadFile(ja), "");
   EXPECT_FALSE(test::Exists(ja + ".new"));
 }
@@ -64,7 +64,7 @@ TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAg
 TEST_F(SpecialTableFile, AWriteThatFailsLeavesTheOldFile) {
   test::WriteFile(dx, "3D2AG,510A,3D2,Fiji\r\n");
   ASSERT_TRUE(test::MakeDir(dx + ".new"));  // the temporary file cannot be created
-  EXPECT_FALSE(WriteTableFile(SpecialKind::kDx, dx, {}));
+  EXPECT_FALSE(WriteTableFile(vocab::EntityKind::kDx, dx, {}));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n");
 }
 

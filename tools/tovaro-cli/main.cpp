@@ -65,7 +65,7 @@ std::string AsFolder(std::string folder) {
 
 void PrintList(const char* what, const confirm::ListKind& kind, const confirm::ListStats& stats) {
   std::printf("%s: %ld QSO lines, %ld confirmation lines (%ld applied), %zu entities -> %s\n", what,
-              stats.qso_lines, stats.confirmation_lines, stats.applied, kind.table().rows.size(),
+              stats.qso_lines, stats.confirmation_lines, stats.applied, confirm::StatusTableOf(kind.entity).rows.size(),
               kind.status_file);
 }
 
@@ -141,8 +141,8 @@ int Build(const std::string& folder) {
                  failure.empty() ? "(no message)" : failure.c_str());
     return 1;
   }
-  PrintList("DX", confirm::kDxList, ctx.stats.lists[confirm::kDxList.index]);
-  PrintList("JA", confirm::kJaList, ctx.stats.lists[confirm::kJaList.index]);
+  PrintList("DX", confirm::kDxList, ctx.stats.For(confirm::kDxList.entity));
+  PrintList("JA", confirm::kJaList, ctx.stats.For(confirm::kJaList.entity));
   return 0;
 }
 
