@@ -74,6 +74,17 @@ class BuilderWindow : public testing::Test {
         << Ini();
   }
 
+  // Starts Tovaro, opens a log of one QSO and builds it with Start; `status`
+  // is the DX status file that build wrote.
+  void BuildOneQso(std::string& status) {
+    const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
+    ASSERT_NO_FATAL_FAILURE(StartTovaro());
+    ASSERT_NO_FATAL_FAILURE(Open(log));
+    ASSERT_TRUE(drive::Command(builder_, kStart));
+    ASSERT_TRUE(drive::WaitFor([&] { return Text(kLblMsg) == " 処理終了"; }));
+    status = test::ReadFile(app_ + "DX_qsos.csv");
+  }
+
   test::ScratchFolder root_;
   std::string app_;
   drive::Process tovaro_, hamlogw_;
@@ -282,12 +293,8 @@ TEST_F(BuilderWindow, BackAfterChoosingADatabaseWithoutStartBuildsItsStatus) {
 // missing master waits) is taken once the build has ended: the status files
 // stay whole and the main window follows.
 TEST_F(BuilderWindow, BackDuringABuildIsTakenWhenTheBuildEnds) {
-  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
-  ASSERT_NO_FATAL_FAILURE(StartTovaro());
-  ASSERT_NO_FATAL_FAILURE(Open(log));
-  ASSERT_TRUE(drive::Command(builder_, kStart));
-  ASSERT_TRUE(drive::WaitFor([&] { return Text(kLblMsg) == " 処理終了"; }));
-  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  std::string status;
+  ASSERT_NO_FATAL_FAILURE(BuildOneQso(status));
 
   DeleteFileA((app_ + "JA_cfm.mas").c_str());
   ASSERT_TRUE(drive::SetChildText(builder_, kTxtQSL_Q, "Q"));
@@ -313,12 +320,8 @@ TEST_F(BuilderWindow, BackDuringABuildIsTakenWhenTheBuildEnds) {
 // Back after a Start that succeeded hands over without a second build: a
 // build now would stop at the master removed after Start and say so.
 TEST_F(BuilderWindow, BackAfterASuccessfulStartDoesNotBuildAgain) {
-  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
-  ASSERT_NO_FATAL_FAILURE(StartTovaro());
-  ASSERT_NO_FATAL_FAILURE(Open(log));
-  ASSERT_TRUE(drive::Command(builder_, kStart));
-  ASSERT_TRUE(drive::WaitFor([&] { return Text(kLblMsg) == " 処理終了"; }));
-  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  std::string status;
+  ASSERT_NO_FATAL_FAILURE(BuildOneQso(status));
   DeleteFileA((app_ + "DX_cfm.mas").c_str());
   ASSERT_TRUE(drive::Command(builder_, kBack));
   HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
