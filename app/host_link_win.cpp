@@ -76,24 +76,11 @@ bool FromOtherProgram(WPARAM sender, std::uintptr_t logbook) {
   return sender_process != logbook_process;
 }
 
-// Every message of the attached main window passes here first.
-LRESULT CALLBACK ReceivingProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  SessionState& state = Session();
-  auto saved = reinterpret_cast<WNDPROC>(state.saved_window_proc);
-  if (message == kCatchUpMessage) {
-    CatchUp(state, Link());
-    return 0;
-  }
-  if (message == WM_COPYDATA) {
-    const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
-    CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u,
-                   FromOtherProgram(wparam, state.host_window)};
-    ReceiveMessage(state, Link(), &reply);
-  } else {
-    ReceiveMessage(state, Link(), nullptr);
-  }
-  if (!saved) return DefWindowProcA(window, message, wparam, lparam);
-  return CallWindowProcA(saved, window, message, wparam, lparam);
+// The main window the link is attached to: its messages pass through the
+// receiving procedure before the window handles them. Null while detached.
+HWND& Attached() {
+  static HWND attached = nullptr;
+  return attached;
 }
 
 void PollTick(SessionState& state, HWND main) {
@@ -106,9 +93,7 @@ void Attach(SessionState& state, HWND main) {
   SetTimer(main, kPollTimer, kPollInterval, nullptr);
   KillTimer(main, kAttachTimer);
   state.own_window = reinterpret_cast<std::uintptr_t>(main);
-  if (state.saved_window_proc) return;  // attached once already: the procedure is ours
-  LONG_PTR previous = SetWindowLongPtrA(main, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ReceivingProc));
-  state.saved_window_proc = static_cast<std::uintptr_t>(previous);
+  Attached() = main;
 }
 
 }  // namespace
@@ -136,12 +121,27 @@ bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer) {
 
 void PostCatchUp(HWND main) { PostMessageA(main, kCatchUpMessage, 0, 0); }
 
-void Detach(SessionState& state, HWND main) {
+bool Receive(SessionState& state, HWND main, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!main || main != Attached()) return false;
+  if (message == kCatchUpMessage) {
+    CatchUp(state, Link());
+    return true;
+  }
+  if (message == WM_COPYDATA) {
+    const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+    CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u,
+                   FromOtherProgram(wparam, state.host_window)};
+    ReceiveMessage(state, Link(), &reply);
+  } else {
+    ReceiveMessage(state, Link(), nullptr);
+  }
+  return false;
+}
+
+void Detach(HWND main) {
   KillTimer(main, kAttachTimer);
   KillTimer(main, kPollTimer);
-  if (!state.saved_window_proc) return;
-  SetWindowLongPtrA(main, GWLP_WNDPROC, static_cast<LONG_PTR>(state.saved_window_proc));
-  state.saved_window_proc = 0;
+  if (Attached() == main) Attached() = nullptr;
 }
 
 void StartHostProgram(SessionState& state, HWND main) {

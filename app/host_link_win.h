@@ -1,5 +1,6 @@
 // The logbook window link on the main window: the attach and poll timers, the
-// receiving procedure that replaces the main window's procedure, the requests
+// receiving procedure the main window runs first on each of its messages while
+// the link is attached, the requests
 // to the logbook window, and starting and closing the logbook program. What a
 // reply changes on the screen goes out through the LinkScreen the main window
 // hands in.
@@ -36,8 +37,16 @@ void StartAttach(HWND main);
 bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer);
 // Posts the catch-up message to the attached main window.
 void PostCatchUp(HWND main);
-// Puts the main window's procedure back and stops the poll.
-void Detach(SessionState& state, HWND main);
+// The receiving procedure, which the main window runs on every message before
+// handling it itself. While the link is attached to `main`: the catch-up
+// message is the link's own and is handled here (true: nothing more to do);
+// a WM_COPYDATA reply to a request in flight is stored and the entry watcher
+// runs, inside the sent reply, before its send returns; every other message
+// runs the watcher too. Then false: the window handles the message as usual.
+// Detached, or for another window, it does nothing and returns false.
+bool Receive(SessionState& state, HWND main, UINT message, WPARAM wparam, LPARAM lparam);
+// Stops the poll and takes the receiving procedure off `main`'s messages.
+void Detach(HWND main);
 
 // Starts the logbook program beside the database (the attach timer first),
 // unless a logbook window exists already.

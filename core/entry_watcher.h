@@ -74,8 +74,7 @@ struct CopyData {
 // let the screen catch up. A reply is taken only while one of the link's
 // requests waits for it, not from another program's window, and only when
 // it is a reply of the kind asked for; anything else changes nothing and runs
-// no watcher. Forwarding the message to the replaced window procedure is the
-// caller's.
+// no watcher. The window handles the message itself afterwards.
 void ReceiveMessage(SessionState& session, HostLink& link, const CopyData* reply);
 
 // The posted catch-up: accounts for the records the logbook stored since

@@ -39,7 +39,6 @@ struct SessionState {
   // Host link and current entry (window handles as plain numbers, 0 = none)
   std::uintptr_t host_window = 0;
   std::uintptr_t own_window = 0;
-  std::uintptr_t saved_window_proc = 0;
   std::string request_tag;
   std::string reply_all;
   std::string reply_rec;

@@ -165,7 +165,7 @@ void TovaroForm::ShowHamlogItem(bool show) {
 // call-sign window goes too: without the link it would never change again.
 void TovaroForm::CloseMainWindow() {
   SessionState& state = Session();
-  hostlink::Detach(state, handle());
+  hostlink::Detach(handle());
   SavePosition(state, kPositionSection);
   CloseCallQsosWindow(state);
   Destroy();
@@ -178,7 +178,7 @@ void TovaroForm::mnuEnd_Click() {
     confirm::BuildContext context = confirm::ProgramContext(state);
     confirm::FinishBuild(context);
   }
-  hostlink::Detach(state, handle());
+  hostlink::Detach(handle());
   SavePosition(state, kPositionSection);
   hostlink::CloseHostProgram(reinterpret_cast<HWND>(state.host_window));
   CloseCallQsosWindow(state);
@@ -224,6 +224,8 @@ bool TovaroForm::OnMenu(int id) {
 }
 
 LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  // The link sees every message first; only its catch-up ends there.
+  if (hostlink::Receive(Session(), handle(), message, wparam, lparam)) return 0;
   switch (message) {
     case WM_TIMER:
       if (hostlink::OnLinkTimer(Session(), handle(), wparam)) return 0;

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/forms/dx_cfm_form_ids.h"
 #include "core/messages.h"
 #include "tests/app/tovaro_link_fixture.h"
 
@@ -186,6 +187,25 @@ TEST_F(LiveLink, LogbookClosedAndStartedAgainIsFollowedAndItsContactAppendedOnce
   EXPECT_EQ(hamlog::count_records(Snapshot()), 4);
   EXPECT_EQ(SnapshotRecord(3).field[1], "VK4CCC");
   EXPECT_EQ(SnapshotRecord(4).field[1], "VK5DDD");
+  EndWithTheEndCommand();
+}
+
+// The main window let go of the link when it gave way to the builder; the
+// one Back opens attaches afresh and follows the entry again.
+TEST_F(LiveLink, TheMainWindowBackFromTheBuilderFollowsTheLogbookAgain) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  PostMessageA(main_, WM_COMMAND, kMnuDX_cfm, 0);
+  ASSERT_TRUE(hamlogw_.Ended(10000)) << "the builder closes the logbook";
+  HWND builder = drive::WaitForTop(names::kFormWindowClass, dx_cfm_form::kCaption);
+  ASSERT_NE(builder, nullptr);
+  ASSERT_TRUE(drive::Command(builder, dx_cfm_form::kBack));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(builder); }));
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  hamlogw_ = {};
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  TypeEntry("VK5DDD", "18.100", "CW", kAustralia);
+  EXPECT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; })) << TextOf(main_, kLblCode);
   EndWithTheEndCommand();
 }
 
