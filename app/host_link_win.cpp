@@ -62,7 +62,7 @@ std::optional<HostLink>& LinkSlot() {
 
 HostLink& Link() {
   std::optional<HostLink>& link = LinkSlot();
-  if (!link) link.emplace(HostLink{host::Library(), host::Work().record, host::Work().database, *Screen()});
+  if (!link) link.emplace(HostLink{host::ProgramSession(), *Screen()});
   return *link;
 }
 

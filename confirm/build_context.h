@@ -9,17 +9,12 @@
 #include <string>
 
 #include "core/host_api.h"
+#include "core/logbook_session.h"
 #include "core/vocabulary.h"
 #include "sortlib/rankel.h"
 #include "core/session_state.h"
 
 namespace confirm {
-
-struct HostLink {
-  const host::HostApi* api = nullptr;
-  void* db_work = nullptr;        // host::kDbWorkSize bytes, kept for the run
-  void* record_buffer = nullptr;  // host::kRecordBufferSize bytes
-};
 
 // What one list went through in the last build, for those who report it.
 struct ListStats {
@@ -39,7 +34,7 @@ struct BuildContext {
   SessionState& state;
   // The logbook library; when bind_host is set, it binds host.api for the
   // database a build reads (nullptr, with the reason, when it cannot).
-  HostLink host;
+  host::LogbookSession host;
   // Loads the sort engine; on failure returns nullptr and says why.
   std::function<RankelFn(std::string& why)> bind_rankel;
   std::function<void()> pump_messages;                       // pending window messages

@@ -34,9 +34,9 @@ void TakeTypedMarks(SessionState& state, const BuilderForm& form) {
 // The logbook's record count, right-aligned in 6 characters.
 std::string CountRecords(const BuildContext& ctx, const std::string& path) {
   const host::HostApi& api = *ctx.host.api;
-  api.dbf_open(path.c_str(), ctx.host.db_work);
-  const long count = api.dbf_rcount(ctx.host.db_work);
-  api.dbf_close(ctx.host.db_work);
+  api.dbf_open(path.c_str(), ctx.host.database_work);
+  const long count = api.dbf_rcount(ctx.host.database_work);
+  api.dbf_close(ctx.host.database_work);
   return std::to_string(count);
 }
 

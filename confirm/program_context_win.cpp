@@ -18,7 +18,7 @@ void PumpPendingMessages() {
 
 BuildContext ProgramContext(SessionState& state) {
   host::WorkAreas& work = host::Work();
-  BuildContext ctx{state, {nullptr, work.database, work.record}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
+  BuildContext ctx{state, host::SessionOver(nullptr, work), {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
   ctx.bind_host = &host::BindLibrary;
   ctx.save_settings = [](const SessionState& s) { SaveSettings(s); };
   ctx.bind_rankel = &BindRankelByName;

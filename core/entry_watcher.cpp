@@ -77,8 +77,8 @@ void MarkStored(SessionState& s, LinkScreen& screen, std::string_view code, std:
 
 // Appends records to the snapshot, marking each one's cell.
 void AppendToSnapshot(SessionState& s, HostLink& link, const std::vector<RecordTexts>& records) {
-  const host::HostApi& api = link.api;
-  void* record = link.record_buffer;
+  const host::HostApi& api = *link.session.api;
+  void* record = link.session.record_buffer;
   api.HamlogOpen(host::kOpenDefault, record, s.snapshot_hdb.c_str(), host::kNoOptions);
   for (const RecordTexts& fields : records) {
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
@@ -113,10 +113,10 @@ bool LastEntryWasStored(const SessionState& s, std::string_view logbook_count) {
 // The logbook's record count as its database reports it, read with the read
 // calls only; -1 when the database cannot be opened.
 std::int64_t DatabaseRecordCount(const HostLink& link, const std::string& path) {
-  const host::HostApi& api = link.api;
-  const bool opened = !host::Failed(api.dbf_open(path.c_str(), link.database_work));
-  const std::int64_t count = opened ? api.dbf_rcount(link.database_work) : -1;
-  api.dbf_close(link.database_work);
+  const host::HostApi& api = *link.session.api;
+  const bool opened = !host::Failed(api.dbf_open(path.c_str(), link.session.database_work));
+  const std::int64_t count = opened ? api.dbf_rcount(link.session.database_work) : -1;
+  api.dbf_close(link.session.database_work);
   return count;
 }
 
@@ -129,10 +129,10 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
                                            std::int64_t last) {
   std::vector<RecordTexts> records;
   if (sjis::IsBlank(s.hdb_path)) return records;
-  const host::HostApi& api = link.api;
+  const host::HostApi& api = *link.session.api;
   api.SetDbsShare(host::kShareMode);
   if (DatabaseRecordCount(link, s.hdb_path) < last) return records;
-  void* record = link.record_buffer;
+  void* record = link.session.record_buffer;
   const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, s.hdb_path.c_str(), host::kNoOptions));
   for (std::int64_t number = first; opened && number <= last; ++number) {
     if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), host::kReadByNumber))) break;

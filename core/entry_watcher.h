@@ -16,18 +16,18 @@
 
 #include "core/host_api.h"
 #include "core/link_seams.h"
+#include "core/logbook_session.h"
 #include "core/session_state.h"
 
 namespace hostlink {
 
-// The logbook library and the work areas the catch-up uses, the screen, the
-// guard that keeps a message arriving inside a watcher or catch-up run (a
-// repaint, a nested send, a message box's loop) from running either a second
-// time, and whether a catch-up waits in the message queue.
+// The link's state: the logbook session the catch-up reads and appends
+// through (its api bound), the screen, the guard that keeps a message
+// arriving inside a watcher or catch-up run (a repaint, a nested send, a
+// message box's loop) from running either a second time, and whether a
+// catch-up waits in the message queue.
 struct HostLink {
-  const host::HostApi& api;
-  void* record_buffer;
-  void* database_work;
+  host::LogbookSession session;
   LinkScreen& screen;
   bool watching = false;
   bool catch_up_posted = false;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/host_api.h"
+#include "core/logbook_session.h"
 
 namespace host {
 
@@ -28,12 +29,11 @@ void SetLogbookDatabase(const std::string& database_path);
 // then holds the real calls.
 const HostApi& Library();
 
-struct WorkAreas {
-  alignas(16) unsigned char database[kDbWorkSize];
-  alignas(16) unsigned char record[kRecordBufferSize];
-  alignas(16) unsigned char index[kIndexWorkSize];
-};
+// The one set of work areas kept for the whole run.
 WorkAreas& Work();
+
+// The program's session: Library() over Work().
+inline LogbookSession ProgramSession() { return SessionOver(&Library(), Work()); }
 
 // A text the library wrote into a buffer: up to its first NUL, trimmed of
 // blanks when asked.

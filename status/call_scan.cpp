@@ -17,7 +17,7 @@ using vocab::kNone;
 // reverse order whatever happens in between.
 class OpenSnapshot {
  public:
-  OpenSnapshot(const ScanLink& link, const SessionState& state) : link_(link) {
+  OpenSnapshot(const host::LogbookSession& link, const SessionState& state) : link_(link) {
     link_.api->SetDbsShare(host::kShareMode);
     link_.api->idx_open(state.snapshot_dx0.c_str(), link_.index_work);
     link_.api->HamlogOpen(host::kOpenDefault, link_.record_buffer, state.snapshot_hdb.c_str(), host::kNoOptions);
@@ -30,14 +30,14 @@ class OpenSnapshot {
   OpenSnapshot& operator=(const OpenSnapshot&) = delete;
 
  private:
-  const ScanLink& link_;
+  const host::LogbookSession& link_;
 };
 
 // The search hit, then the run of rising record numbers after it: the index
 // lists one key's entries in ascending record order, so the first number
 // lower than the last one taken ends the key's entries (and whatever other
 // keys' entries the run picks up are dropped by the call comparison later).
-std::vector<int32_t> CollectRecordNumbers(const ScanLink& link, const std::string& key) {
+std::vector<int32_t> CollectRecordNumbers(const host::LogbookSession& link, const std::string& key) {
   std::vector<int32_t> numbers;
   if (int32_t first = link.api->idx_search(link.index_work, key.c_str(), host::kIndexKeyWidth); first != 0)
     numbers.push_back(first);
@@ -56,7 +56,7 @@ std::vector<int32_t> CollectRecordNumbers(const ScanLink& link, const std::strin
 // next read.
 class FieldReader {
  public:
-  explicit FieldReader(const ScanLink& link) : link_(link) {}
+  explicit FieldReader(const host::LogbookSession& link) : link_(link) {}
   std::string_view Read(short field) {
     text_[0] = '\0';
     link_.api->ThwString(text_.data(), link_.record_buffer, field);
@@ -65,7 +65,7 @@ class FieldReader {
   }
 
  private:
-  const ScanLink& link_;
+  const host::LogbookSession& link_;
   std::array<char, host::kTextBufferSize> text_;
 };
 
@@ -118,7 +118,7 @@ std::string CallKey(std::string_view call) {
   return key;
 }
 
-ScanResult ScanCall(const ScanLink& link, const SessionState& state, std::string_view call) {
+ScanResult ScanCall(const host::LogbookSession& link, const SessionState& state, std::string_view call) {
   ScanResult result;
   result.call_key = CallKey(call);
   const std::string_view wanted = sjis::TrimBlanks(result.call_key);

@@ -7,16 +7,10 @@
 #include <vector>
 
 #include "core/host_api.h"
+#include "core/logbook_session.h"
 #include "core/session_state.h"
 
 namespace status {
-
-// The library and the two work areas the scan uses, kept for the run.
-struct ScanLink {
-  const host::HostApi* api = nullptr;
-  void* index_work = nullptr;     // host::kIndexWorkSize bytes
-  void* record_buffer = nullptr;  // host::kRecordBufferSize bytes
-};
 
 // Record numbers collected from the index walk at most.
 inline constexpr int kRecordListSize = 10001;
@@ -32,7 +26,8 @@ struct ScanResult {
 std::string CallKey(std::string_view call);
 
 // Scans `snapshot_dx0` and `snapshot_hdb` of the state for `call`, leaving
-// out QSOs caught by the state's skip marks.
-ScanResult ScanCall(const ScanLink& link, const SessionState& state, std::string_view call);
+// out QSOs caught by the state's skip marks. The scan uses the session's
+// index work area and record buffer.
+ScanResult ScanCall(const host::LogbookSession& link, const SessionState& state, std::string_view call);
 
 }  // namespace status

@@ -63,14 +63,14 @@ bool ShowSpecialEntry(vocab::EntityKind kind, const ScanResult& scan, SessionSta
 
 }  // namespace
 
-void SpecialLookup(vocab::EntityKind kind, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
                    MainView& main, CallView& call) {
   const ScanResult scan = ScanCall(link, state, state.cur_call);
   PaintMainGrid(scan.worked_keys, state, main);
   ShowSpecialEntry(kind, scan, state, tables, main, call);
 }
 
-void ShowCurrentSpecialCall(const ScanLink& link, SessionState& state, const SpecialTables& tables, MainView& main,
+void ShowCurrentSpecialCall(const host::LogbookSession& link, SessionState& state, const SpecialTables& tables, MainView& main,
                             CallView& call) {
   if (sjis::IsBlank(state.cur_call)) return;
   const vocab::EntityKind kind = vocab::EntityKindOf(state.cur_code);
@@ -93,7 +93,7 @@ std::vector<std::string> SpecialCallList(const SpecialTables& tables) {
   return calls;
 }
 
-void ChooseSpecialCall(std::size_t index, const ScanLink& link, SessionState& state, const SpecialTables& tables,
+void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
                        MainView& main, CallView& call) {
   const std::vector<std::string> calls = SpecialCallList(tables);
   if (index >= calls.size()) return;

@@ -38,11 +38,6 @@ constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0])
 static_assert(kLabels[kLabelCount - 1].id == kLabel1 + kLabelCount - 1, "labels in id order");
 constexpr TwipsBox kListBox{960, 120, 2055, 2535};
 
-status::ScanLink IndexLink() {
-  host::WorkAreas& work = host::Work();
-  return status::ScanLink{&host::Library(), work.index, work.record};
-}
-
 class CallQsosForm : public Window {
  public:
   // Creates the window hidden with its tables; false when it cannot be made.
@@ -124,7 +119,7 @@ void CallQsosForm::Open(SessionState& state) {
   if (!Load(state)) return;
   // A special call already typed shows now, not only at the entry's next change.
   if (fresh) {
-    status::ShowCurrentSpecialCall(IndexLink(), state, tables, MainWindowView(), view);
+    status::ShowCurrentSpecialCall(host::ProgramSession(), state, tables, MainWindowView(), view);
     Refresh();
     RefreshMainWindow();
   }
@@ -191,7 +186,7 @@ void CallQsosForm::List1_Click() {
   const int chosen = List1_.Selected();
   if (chosen < 0) return;
   SessionState& state = Session();
-  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), IndexLink(), state, tables, MainWindowView(), view);
+  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), host::ProgramSession(), state, tables, MainWindowView(), view);
   Refresh();
   RefreshMainWindow();
   ShowList(false);
@@ -257,6 +252,6 @@ void ResetCallQsosWindow(SessionState& state) {
 void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main) {
   CallQsosForm& form = TheForm();
   form.Load(state);  // without a window the tables are empty and only the main grid is painted
-  status::SpecialLookup(kind, IndexLink(), state, form.tables, main, form.view);
+  status::SpecialLookup(kind, host::ProgramSession(), state, form.tables, main, form.view);
   form.Refresh();
 }

@@ -251,8 +251,9 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // ---- Load
 
 std::string CountRecords(const std::string& path) {
-  const host::HostApi& api = host::Library();
-  void* work = host::Work().database;
+  const host::LogbookSession session = host::ProgramSession();
+  const host::HostApi& api = *session.api;
+  void* work = session.database_work;
   api.dbf_open(path.c_str(), work);
   std::int32_t count = api.dbf_rcount(work);
   api.dbf_close(work);

@@ -104,7 +104,7 @@ host::HostApi TapeApi(TapeUse use) {
 double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
 
 // The first QSO of the call, as the entry the operator would type.
-bool TypeEntryOf(const std::string& call, const status::ScanLink& link, SessionState& s) {
+bool TypeEntryOf(const std::string& call, const host::LogbookSession& link, SessionState& s) {
   const host::HostApi& api = *real;
   api.SetDbsShare(host::kShareMode);
   api.idx_open(s.snapshot_dx0.c_str(), link.index_work);
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
   // One lookup as the entry watcher runs it: status lookup, then the scan
   // and paint; returns the nanoseconds taken.
   auto lookup = [&](const host::HostApi& api) {
-    const status::ScanLink link{&api, work.index, work.record};
+    const host::LogbookSession link = host::SessionOver(&api, work);
     status::MainView view;
     status::CallView call_view;
     const long long start = Now();
@@ -174,13 +174,13 @@ int main(int argc, char** argv) {
   std::printf("%-10s %6s %7s %10s %10s %10s\n", "call", "keys", "calls", "whole_ms", "library_ms", "own_ms");
   for (int i = 2; i < argc; ++i) {
     const std::string call = argv[i];
-    if (!TypeEntryOf(call, {real, work.index, work.record}, s)) {
+    if (!TypeEntryOf(call, host::SessionOver(real, work), s)) {
       std::printf("%-10s not in the index\n", call.c_str());
       continue;
     }
     tape = Tape();
     lookup(recording);
-    const std::size_t keys = status::ScanCall({real, work.index, work.record}, s, call).worked_keys.size();
+    const std::size_t keys = status::ScanCall(host::SessionOver(real, work), s, call).worked_keys.size();
     std::vector<double> whole, own;
     for (int run = 0; run < kRuns; ++run) {
       whole.push_back(Ms(lookup(*real)));

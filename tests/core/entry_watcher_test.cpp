@@ -116,7 +116,7 @@ class EntryWatcherTest : public ::testing::Test {
   SessionState s;
   test::ScreenStub screen{s};
   std::vector<std::string>& shown = screen.shown;
-  hostlink::HostLink link{host::Library(), host::Work().record, host::Work().database, screen};
+  hostlink::HostLink link{host::ProgramSession(), screen};
 };
 
 using Events = std::vector<std::string>;

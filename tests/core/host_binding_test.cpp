@@ -23,6 +23,17 @@ TEST(HostBinding, EveryCallIsBound) {
   EXPECT_EQ(&host::Library(), &api);
 }
 
+// The areas differ in size, and the index area is the smallest: a session
+// that hands a call another call's area lets the library write past its end.
+TEST(HostBinding, TheProgramSessionHandsEachCallItsOwnWorkArea) {
+  const host::LogbookSession session = host::ProgramSession();
+  host::WorkAreas& work = host::Work();
+  EXPECT_EQ(session.api, &host::Library());
+  EXPECT_EQ(session.database_work, work.database);
+  EXPECT_EQ(session.record_buffer, work.record);
+  EXPECT_EQ(session.index_work, work.index);
+}
+
 #if defined(_WIN32)
 TEST(HostBinding, MissingLibraryIsReportedOnceAndCallsDoNothing) {
   int reports = 0;

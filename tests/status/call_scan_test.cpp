@@ -17,7 +17,6 @@
 #include "status/worked_key_paint.h"
 
 using status::ScanCall;
-using status::ScanLink;
 
 namespace {
 
@@ -109,7 +108,7 @@ class RealLog : public ::testing::Test {
   test::ScratchFolder folder;
   SessionState state;
   host::WorkAreas work{};
-  ScanLink link{&LoggedLibrary(), work.index, work.record};
+  const host::LogbookSession link = host::SessionOver(&LoggedLibrary(), work);
 };
 
 const std::vector<Qso> kLog = {
@@ -262,7 +261,7 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
     TheScript().calls[4] = "K1AB";
     SessionState state;
     host::WorkAreas work{};
-    std::vector<std::string> keys = ScanCall({&ScriptedLibrary(), work.index, work.record}, state, "K1A").worked_keys;
+    std::vector<std::string> keys = ScanCall(host::SessionOver(&ScriptedLibrary(), work), state, "K1A").worked_keys;
     EXPECT_EQ(TheScript().read, c.read) << c.what;
     std::size_t own = 0;
     for (int32_t n : c.read) own += n != 4;
@@ -273,7 +272,7 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
 TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
   SessionState state;
   host::WorkAreas work{};
-  const ScanLink link{&ScriptedLibrary(), work.index, work.record};
+  const host::LogbookSession link = host::SessionOver(&ScriptedLibrary(), work);
 
   StartScript(1, {}, 2);  // the walk never ends by itself
   EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
@@ -286,7 +285,7 @@ TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
 
 TEST(ScriptedIndex, ReadsTheMarksByCharacterAndPadsThemWithBlanks) {
   host::WorkAreas work{};
-  const ScanLink link{&ScriptedLibrary(), work.index, work.record};
+  const host::LogbookSession link = host::SessionOver(&ScriptedLibrary(), work);
   for (const test::QslMarkCase& c : test::QslMarkCases()) {
     SCOPED_TRACE(c.what);
     StartScript(0, {5, 1});  // record 5 only

@@ -54,7 +54,7 @@ class Special : public ::testing::Test {
   MainView main;
   CallView call;
   host::WorkAreas work{};
-  ScanLink link{&SubstituteLibrary(), work.index, work.record};
+  const host::LogbookSession link = host::SessionOver(&SubstituteLibrary(), work);
 };
 
 TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
