@@ -14,6 +14,19 @@ struct FindHandle {
   }
 };
 
+// A stdio stream that owns the open handle `h`; the handle is closed when
+// no stream can be made over it.
+std::FILE* StreamOver(HANDLE h, int access, const char* mode) {
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), access | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(h);
+    return nullptr;
+  }
+  std::FILE* f = _fdopen(fd, mode);
+  if (!f) _close(fd);
+  return f;
+}
+
 }  // namespace
 
 bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0; }
@@ -37,14 +50,7 @@ std::FILE* OpenNewFile(const std::string& path) {
   HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return nullptr;
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(h);
-    return nullptr;
-  }
-  std::FILE* f = _fdopen(fd, "wb");
-  if (!f) _close(fd);
-  return f;
+  return StreamOver(h, _O_WRONLY, "wb");
 }
 
 std::FILE* OpenPlainFile(const std::string& path) {
@@ -57,14 +63,7 @@ std::FILE* OpenPlainFile(const std::string& path) {
     CloseHandle(h);
     return nullptr;
   }
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_RDONLY | _O_BINARY);
-  if (fd < 0) {
-    CloseHandle(h);
-    return nullptr;
-  }
-  std::FILE* f = _fdopen(fd, "rb");
-  if (!f) _close(fd);
-  return f;
+  return StreamOver(h, _O_RDONLY, "rb");
 }
 
 bool FlushToDisk(std::FILE* file) {
