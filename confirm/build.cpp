@@ -23,8 +23,8 @@ void TidyProgramFolder(const std::string& app_dir) {
 }
 
 bool BuildConfirmationLists(BuildContext& ctx) {
-  if (ctx.load_settings) ctx.load_settings(ctx.state);
-  if (!ctx.state.hdb_path.empty()) ctx.state.hdb_read_path = ctx.state.hdb_path;
+  if (ctx.load_settings) ctx.load_settings(ctx.settings);
+  if (!ctx.settings.hdb_path.empty()) ctx.paths.hdb_read_path = ctx.settings.hdb_path;
   return RunBuildSteps(ctx);
 }
 
@@ -44,7 +44,7 @@ namespace {
 // (the skip marks among them) are stored with it, so that the next start
 // neither rebuilds an unchanged log nor a later rebuild drops those marks.
 void RecordBuild(BuildContext& ctx, const std::string& stamp) {
-  ctx.state.hdb_stamp = stamp;
+  ctx.settings.hdb_stamp = stamp;
   ctx.SaveSettings();
 }
 
@@ -55,31 +55,31 @@ bool RunBuildSteps(BuildContext& ctx) {
   // Without the logbook's library every record would read as empty and the
   // status would come out blank: nothing is built, nothing is written.
   std::string why;
-  if (!ctx.BindHost(ctx.state.hdb_read_path, why)) {
+  if (!ctx.BindHost(ctx.paths.hdb_read_path, why)) {
     ctx.Report(why);
     return false;
   }
-  TidyProgramFolder(ctx.state.app_dir);
-  const std::string stamp = core::FileStamp(ctx.state.hdb_read_path);
+  TidyProgramFolder(ctx.paths.app_dir);
+  const std::string stamp = core::FileStamp(ctx.paths.hdb_read_path);
   BuildTables built;
   if (!LoadDxMaster(ctx, built) || !LoadJaMaster(ctx, built)) return false;
   bool done = ExportLog(ctx);
   if (done) ctx.Checkpoint("exported");
   done = done && BuildList(ctx, kDxList, built.For(kDxList)) &&
          BuildList(ctx, kJaList, built.For(kJaList));
-  DeleteWorkFiles(ctx.state.app_dir);
+  DeleteWorkFiles(ctx.paths.app_dir);
   // The shared tables take the new status only once it is on the disk, so
   // what the windows show and the files always agree.
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
-  for (const ListKind* kind : {&kDxList, &kJaList}) StatusTableOf(kind->entity) = std::move(built.For(*kind));
+  for (const ListKind* kind : {&kDxList, &kJaList}) ctx.tables.Of(kind->entity) = std::move(built.For(*kind));
   RecordBuild(ctx, stamp);
-  vocab::RecordBuiltModeGroups(ctx.state.app_dir + names::kSettingsFile);
+  vocab::RecordBuiltModeGroups(ctx.paths.app_dir + names::kSettingsFile);
   return true;
 }
 
 bool FinishBuild(BuildContext& ctx) {
-  DeleteWorkFiles(ctx.state.app_dir);
-  return SaveStatusFiles(ctx, DxStatusTable(), JaStatusTable());
+  DeleteWorkFiles(ctx.paths.app_dir);
+  return SaveStatusFiles(ctx, ctx.tables.dx, ctx.tables.ja);
 }
 
 }  // namespace confirm

@@ -1,5 +1,5 @@
 // Everything a build reaches outside this folder, handed in by the caller:
-// the shared state, the logbook library with its work areas, the sort engine
+// the settings, the program's paths, the status tables it fills, the logbook library with its work areas, the sort engine
 // (bound at the first sort), and the hooks into the user interface. The
 // program fills it with the real libraries and windows, the command-line
 // tool and the tests with the portable libraries and recorders.
@@ -12,7 +12,9 @@
 #include "core/logbook_session.h"
 #include "core/vocabulary.h"
 #include "sortlib/rankel.h"
-#include "core/session_state.h"
+#include "confirm/status_tables.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
 
 namespace confirm {
 
@@ -31,7 +33,9 @@ struct BuildStats {
 };
 
 struct BuildContext {
-  SessionState& state;
+  core::Settings& settings;
+  core::SnapshotPaths& paths;
+  StatusTables& tables;
   // The logbook library; when bind_host is set, it binds host.api for the
   // database a build reads (nullptr, with the reason, when it cannot).
   host::LogbookSession host;
@@ -39,7 +43,7 @@ struct BuildContext {
   std::function<RankelFn(std::string& why)> bind_rankel;
   std::function<void()> pump_messages;                       // pending window messages
   std::function<void(const std::string& text)> message_box;  // OK-only, Shift-JIS text
-  std::function<void(SessionState&)> load_settings;          // Tovaro.ini into the state
+  std::function<void(core::Settings&)> load_settings;  // Tovaro.ini into memory
   // Called at the named points of a build and of the status-file save; the
   // program leaves it empty, the fault tests stop the process there.
   std::function<void(const char* point)> checkpoint;
@@ -50,7 +54,7 @@ struct BuildContext {
   std::function<const host::HostApi*(const std::string& database, std::string& why)> bind_host;
   // Stores the settings in memory (with the stamp and the skip marks of a
   // build that succeeded); without it nothing is stored.
-  std::function<void(const SessionState&)> save_settings;
+  std::function<void(const core::Settings&)> save_settings;
 
   // The logbook library for a database: true when host.api may be called.
   bool BindHost(const std::string& database, std::string& why) {
@@ -58,7 +62,7 @@ struct BuildContext {
     return host.api != nullptr;
   }
   void SaveSettings() const {
-    if (save_settings) save_settings(state);
+    if (save_settings) save_settings(settings);
   }
   void Report(const std::string& text) const {
     if (message_box) message_box(text);

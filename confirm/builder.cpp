@@ -16,19 +16,19 @@
 namespace confirm {
 namespace {
 
-std::string StatusFilePath(const SessionState& state) { return state.app_dir + names::kDxStatusFile; }
+std::string StatusFilePath(const core::SnapshotPaths& paths) { return paths.app_dir + names::kDxStatusFile; }
 
-void ShowPaths(BuilderForm& form, const SessionState& state, const std::string& database) {
+void ShowPaths(BuilderForm& form, const core::SnapshotPaths& paths, const std::string& database) {
   form.lbl_In_f1 = ShortenPath(database, kPathLabelBytes);
   form.lbl_In_f1_colour = TextColour::kBlue;
-  form.lblOut_f1 = ShortenPath(StatusFilePath(state), kPathLabelBytes);
+  form.lblOut_f1 = ShortenPath(StatusFilePath(paths), kPathLabelBytes);
 }
 
 // The skip marks as typed, without the blanks around them.
-void TakeTypedMarks(SessionState& state, const BuilderForm& form) {
-  state.qsl_q_moji = sjis::TrimBlanks(form.txtQSL_Q);
-  state.qsl_s_moji = sjis::TrimBlanks(form.txtQSL_S);
-  state.qsl_l_moji = sjis::TrimBlanks(form.txtQSL_L);
+void TakeTypedMarks(core::Settings& settings, const BuilderForm& form) {
+  settings.qsl_q_moji = sjis::TrimBlanks(form.txtQSL_Q);
+  settings.qsl_s_moji = sjis::TrimBlanks(form.txtQSL_S);
+  settings.qsl_l_moji = sjis::TrimBlanks(form.txtQSL_L);
 }
 
 // The logbook's record count, right-aligned in 6 characters.
@@ -46,10 +46,10 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 // Tables that never held the status (a builder opened before any status was
 // loaded or built) would overwrite the status files with nothing.
-bool TablesHoldStatus() { return !DxStatusTable().rows.empty() || !JaStatusTable().rows.empty(); }
+bool TablesHoldStatus(const StatusTables& tables) { return !tables.dx.rows.empty() || !tables.ja.rows.empty(); }
 
 void LoadSettingsOf(BuildContext& ctx) {
-  if (ctx.load_settings) ctx.load_settings(ctx.state);
+  if (ctx.load_settings) ctx.load_settings(ctx.settings);
 }
 
 // Start is offered only with the logbook's library at hand; else the status
@@ -62,56 +62,57 @@ bool LibraryReady(BuildContext& ctx, BuilderForm& form, const std::string& datab
 }
 
 // The snapshot a database would have: the program folder and its file name.
-std::string SnapshotOf(const SessionState& state, const std::string& database) {
-  return state.app_dir + database.substr(sjis::FolderWithSeparator(database).size());
+std::string SnapshotOf(const core::SnapshotPaths& paths, const std::string& database) {
+  return paths.app_dir + database.substr(sjis::FolderWithSeparator(database).size());
 }
 
 // A database in the program folder would be its own snapshot, and Tovaro
 // would write the logbook's database.
-bool InProgramFolder(const SessionState& state, const std::string& database) {
-  return core::SameFile(database, SnapshotOf(state, database));
+bool InProgramFolder(const core::SnapshotPaths& paths, const std::string& database) {
+  return core::SameFile(database, SnapshotOf(paths, database));
 }
 
 }  // namespace
 
 void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
-  SessionState& state = ctx.state;
-  LoadSettings(state);
-  form.txtQSL_Q = sjis::TrimBlanks(state.qsl_q_moji);
-  form.txtQSL_S = sjis::TrimBlanks(state.qsl_s_moji);
-  form.txtQSL_L = sjis::TrimBlanks(state.qsl_l_moji);
-  form.back_enabled = FileExists(StatusFilePath(state));
-  if (!state.hdb_path.empty()) {
-    state.hdb_read_path = state.hdb_path;
-    ShowPaths(form, state, state.hdb_read_path);
-    form.start_enabled = LibraryReady(ctx, form, state.hdb_read_path);
+  core::Settings& settings = ctx.settings;
+  core::SnapshotPaths& paths = ctx.paths;
+  core::LoadSettings(paths.app_dir, settings);
+  form.txtQSL_Q = sjis::TrimBlanks(settings.qsl_q_moji);
+  form.txtQSL_S = sjis::TrimBlanks(settings.qsl_s_moji);
+  form.txtQSL_L = sjis::TrimBlanks(settings.qsl_l_moji);
+  form.back_enabled = FileExists(StatusFilePath(paths));
+  if (!settings.hdb_path.empty()) {
+    paths.hdb_read_path = settings.hdb_path;
+    ShowPaths(form, paths, paths.hdb_read_path);
+    form.start_enabled = LibraryReady(ctx, form, paths.hdb_read_path);
   } else {
     form.lbl_In_f1 = kChooseDatabase;
     form.lbl_In_f1_colour = TextColour::kRed;
     form.start_enabled = false;
   }
-  form.check1 = state.auto_flag == "1";
+  form.check1 = settings.auto_flag == "1";
 }
 
 void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path) {
-  SessionState& state = ctx.state;
-  if (InProgramFolder(state, path)) {
-    ctx.Report(msg::SnapshotIsDatabase(path, SnapshotOf(state, path)));
+  core::SnapshotPaths& paths = ctx.paths;
+  if (InProgramFolder(paths, path)) {
+    ctx.Report(msg::SnapshotIsDatabase(path, SnapshotOf(paths, path)));
     return;
   }
-  state.hdb_read_path = path;
-  state.hdb_path = path;
+  paths.hdb_read_path = path;
+  ctx.settings.hdb_path = path;
   form.database_chosen = true;
   form.chosen_unbuilt = true;
   form.selected_folder = sjis::FolderWithSeparator(path);
-  ShowPaths(form, state, path);
+  ShowPaths(form, paths, path);
   if (!FileExists(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
   form.lblMsg.clear();
   if (form.missing_master_count > 0) {
     form.start_enabled = false;
     form.lblMsg = msg::kHostMasterMissing;
-  } else if (LibraryReady(ctx, form, state.hdb_read_path)) {
-    form.selected_count = CountRecords(ctx, state.hdb_read_path);
+  } else if (LibraryReady(ctx, form, paths.hdb_read_path)) {
+    form.selected_count = CountRecords(ctx, paths.hdb_read_path);
     form.start_enabled = true;
     form.lbl_In_r1 = RightAligned(form.selected_count, 6);
   } else {
@@ -119,23 +120,23 @@ void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path)
   }
   // Back builds a choice only when Start could.
   form.chosen_unbuilt = form.start_enabled;
-  SaveSettings(state);
+  core::SaveSettings(paths.app_dir, ctx.settings);
 }
 
 bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()>& show) {
   if (!form.start_enabled || form.building) return false;
-  SessionState& state = ctx.state;
+  core::Settings& settings = ctx.settings;
   form.building = true;
   form.open_enabled = form.start_enabled = false;
   show();
-  TakeTypedMarks(state, form);
+  TakeTypedMarks(settings, form);
   form.lblMsg = kBuilding;
   show();
   const bool built = RunBuildSteps(ctx);
   form.building = false;
   form.open_enabled = form.start_enabled = true;
   // A failed build left the status files as they were: Back only over a status file.
-  form.back_enabled = built || FileExists(StatusFilePath(state));
+  form.back_enabled = built || FileExists(StatusFilePath(ctx.paths));
   form.lblMsg = built ? kBuildDone : "";
   if (built) {
     // The build stored the marks it used with its stamp. The snapshot is
@@ -143,9 +144,9 @@ bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()
     // over, and the stamp vouches for the snapshot too: until then it stays
     // empty, so a start in between refreshes the snapshot.
     form.chosen_unbuilt = false;
-    if (form.database_chosen) state.hdb_stamp.clear();
-    state.make_dat = "1";
-    SaveSettings(state);
+    if (form.database_chosen) settings.hdb_stamp.clear();
+    settings.make_dat = "1";
+    core::SaveSettings(ctx.paths.app_dir, settings);
   } else {
     // The typed marks served a build that failed: the stored ones are back.
     LoadSettingsOf(ctx);
@@ -164,20 +165,19 @@ bool BackRequested(BuildContext& ctx, BuilderForm& form) {
 }
 
 void FinishBack(BuildContext& ctx, BuilderForm& form) {
-  SessionState& state = ctx.state;
-  if (TablesHoldStatus()) FinishBuild(ctx);
-  state.hdb_read_path.clear();
+  if (TablesHoldStatus(ctx.tables)) FinishBuild(ctx);
+  ctx.paths.hdb_read_path.clear();
   form.lbl_In_f1.clear();
   form.lblOut_f1.clear();
-  TakeTypedMarks(state, form);
-  SaveSettings(state);
+  TakeTypedMarks(ctx.settings, form);
+  core::SaveSettings(ctx.paths.app_dir, ctx.settings);
   form.pending = PendingClose::kNone;
 }
 
-void Check1Click(SessionState& state, BuilderForm& form, bool checked) {
+void Check1Click(const std::string& app_dir, core::Settings& settings, BuilderForm& form, bool checked) {
   form.check1 = checked;
-  state.auto_flag = checked ? "1" : "0";
-  SaveSettings(state);
+  settings.auto_flag = checked ? "1" : "0";
+  core::SaveSettings(app_dir, settings);
 }
 
 }  // namespace confirm

@@ -82,6 +82,6 @@ bool BackRequested(BuildContext& ctx, BuilderForm& form);
 void FinishBack(BuildContext& ctx, BuilderForm& form);
 
 // Check1 click: auto_flag stored at once.
-void Check1Click(SessionState& state, BuilderForm& form, bool checked);
+void Check1Click(const std::string& app_dir, core::Settings& settings, BuilderForm& form, bool checked);
 
 }  // namespace confirm

@@ -109,7 +109,7 @@ namespace {
 // reports why it cannot be read: a file that is no log (empty, cut short, a
 // folder) must not read as an empty log, which would blank every status.
 bool OpenDatabase(BuildContext& ctx, long& count) {
-  const SessionState& st = ctx.state;
+  const core::SnapshotPaths& st = ctx.paths;
   const host::HostApi& api = *ctx.host.api;
   if (sjis::IsBlank(st.hdb_read_path)) {
     ctx.Report(msg::kNoDatabase);
@@ -133,7 +133,7 @@ bool OpenDatabase(BuildContext& ctx, long& count) {
 }  // namespace
 
 bool ExportLog(BuildContext& ctx) {
-  const SessionState& st = ctx.state;
+  const core::SnapshotPaths& st = ctx.paths;
   const host::HostApi& api = *ctx.host.api;
   long count = 0;
   if (!OpenDatabase(ctx, count)) return false;
@@ -141,7 +141,7 @@ bool ExportLog(BuildContext& ctx) {
   const std::string dx_path = st.app_dir + WorkFileName(kDxList, 1);
   const std::string ja_path = st.app_dir + WorkFileName(kJaList, 1);
   TextWriter dx(dx_path), ja(ja_path);
-  const vocab::SkipMarks skip{st.qsl_q_moji, st.qsl_s_moji, st.qsl_l_moji};
+  const vocab::SkipMarks skip{ctx.settings.qsl_q_moji, ctx.settings.qsl_s_moji, ctx.settings.qsl_l_moji};
   ListStats& dx_stats = ctx.stats.For(kDxList.entity);
   ListStats& ja_stats = ctx.stats.For(kJaList.entity);
   ExportScratch scratch;

@@ -49,7 +49,7 @@ EntityRow ParseMasterLine(const ListKind& kind, std::string_view line) {
 }
 
 bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
-  const std::string path = ctx.state.app_dir + kind.master_file;
+  const std::string path = ctx.paths.app_dir + kind.master_file;
   LineReader in(path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(path));

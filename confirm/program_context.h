@@ -7,7 +7,8 @@
 
 namespace confirm {
 
-BuildContext ProgramContext(SessionState& state);
+// Over the program's settings, paths and status tables, which outlive it.
+BuildContext ProgramContext(core::Settings& settings, core::SnapshotPaths& paths, StatusTables& tables);
 
 // Lets the window messages waiting for this thread through (nothing natively).
 void PumpPendingMessages();

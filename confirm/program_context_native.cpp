@@ -8,15 +8,15 @@ namespace confirm {
 
 void PumpPendingMessages() {}
 
-BuildContext ProgramContext(SessionState& state) {
+BuildContext ProgramContext(core::Settings& settings, core::SnapshotPaths& paths, StatusTables& tables) {
   host::WorkAreas& work = host::Work();
-  BuildContext ctx{state, host::SessionOver(nullptr, work), {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
+  BuildContext ctx{settings, paths, tables, host::SessionOver(nullptr, work), {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
   ctx.bind_host = &host::BindLibrary;
-  ctx.save_settings = [](const SessionState& s) { SaveSettings(s); };
+  ctx.save_settings = [&paths](const core::Settings& s) { core::SaveSettings(paths.app_dir, s); };
   ctx.bind_rankel = [](std::string&) -> RankelFn { return &rankel; };
   ctx.pump_messages = &PumpPendingMessages;
   ctx.message_box = [](const std::string& text) { std::fprintf(stderr, "%s\n", text.c_str()); };
-  ctx.load_settings = [](SessionState& s) { LoadSettings(s); };
+  ctx.load_settings = [&paths](core::Settings& s) { core::LoadSettings(paths.app_dir, s); };
   return ctx;
 }
 

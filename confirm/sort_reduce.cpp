@@ -53,9 +53,9 @@ std::string SortCommand(const ListKind& kind) {
 }
 
 bool SortList(BuildContext& ctx, const ListKind& kind) {
-  WorkingFolder inside(ctx.state.app_dir);
+  WorkingFolder inside(ctx.paths.app_dir);
   if (!inside.entered()) {
-    ctx.Report(msg::Missing(ctx.state.app_dir));
+    ctx.Report(msg::Missing(ctx.paths.app_dir));
     return false;
   }
   SortResult result = RunSort(ctx, SortCommand(kind));
@@ -63,14 +63,14 @@ bool SortList(BuildContext& ctx, const ListKind& kind) {
   if (result.code < 0) {
     ctx.Report(msg::EngineNotLoadable(result.message));
   } else {
-    ctx.Report(msg::SortFailed(ctx.state.app_dir + WorkFileName(kind, 1), result.code, result.message));
+    ctx.Report(msg::SortFailed(ctx.paths.app_dir + WorkFileName(kind, 1), result.code, result.message));
   }
   return false;
 }
 
 bool ReduceList(BuildContext& ctx, const ListKind& kind) {
-  const std::string in_path = ctx.state.app_dir + WorkFileName(kind, 2);
-  const std::string out_path = ctx.state.app_dir + WorkFileName(kind, 3);
+  const std::string in_path = ctx.paths.app_dir + WorkFileName(kind, 2);
+  const std::string out_path = ctx.paths.app_dir + WorkFileName(kind, 3);
   LineReader in(in_path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(in_path));
@@ -102,7 +102,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
 }
 
 bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
-  const std::string path = ctx.state.app_dir + WorkFileName(kind, 3);
+  const std::string path = ctx.paths.app_dir + WorkFileName(kind, 3);
   LineReader in(path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(path));

@@ -73,13 +73,13 @@ std::string NewFile(const std::string& app_dir, const ListKind& kind) {
 // its name (a file left by a stopped save, or a link put there) is removed,
 // never written through.
 bool WriteNewStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
-  const std::string temp = NewFile(ctx.state.app_dir, kind);
+  const std::string temp = NewFile(ctx.paths.app_dir, kind);
   RemoveFile(temp);
   TextWriter out(temp, TextWriter::Create::kNew);
   for (const EntityRow& row : table.rows) out.WriteLine(StatusLine(kind, row));
   if (out.Close(true)) return true;
   RemoveFile(temp);
-  ctx.Report(msg::CannotWrite(ctx.state.app_dir + kind.status_file));
+  ctx.Report(msg::CannotWrite(ctx.paths.app_dir + kind.status_file));
   return false;
 }
 
@@ -95,7 +95,7 @@ bool WriteMarker(const std::string& path) {
 }  // namespace
 
 bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
-  const std::string& app_dir = ctx.state.app_dir;
+  const std::string& app_dir = ctx.paths.app_dir;
   if (!CompleteStatusFiles(app_dir) || !WriteNewStatusFile(ctx, kind, table)) return false;
   if (!MoveNewIntoPlace(app_dir, kind)) {
     RemoveFile(NewFile(app_dir, kind));
@@ -107,7 +107,7 @@ bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusT
 }
 
 bool SaveStatusFiles(const BuildContext& ctx, const StatusTable& dx, const StatusTable& ja) {
-  const std::string& app_dir = ctx.state.app_dir;
+  const std::string& app_dir = ctx.paths.app_dir;
   const std::string marker = app_dir + names::kStatusPairMarker;
   // An earlier pair is finished first: its marker must not vouch for the
   // new files while they are being written.
@@ -168,7 +168,7 @@ bool CompleteStatusFiles(const std::string& app_dir) {
 }
 
 bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
-  const std::string path = ctx.state.app_dir + kind.status_file;
+  const std::string path = ctx.paths.app_dir + kind.status_file;
   LineReader in(path);
   if (!in.is_open()) return false;
   table.rows.clear();
@@ -188,20 +188,20 @@ bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& 
 }
 
 bool SaveDxStatusFile(const BuildContext& ctx) {
-  return SaveStatusFile(ctx, kDxList, DxStatusTable());
+  return SaveStatusFile(ctx, kDxList, ctx.tables.dx);
 }
 
 bool SaveJaStatusFile(const BuildContext& ctx) {
-  return SaveStatusFile(ctx, kJaList, JaStatusTable());
+  return SaveStatusFile(ctx, kJaList, ctx.tables.ja);
 }
 
 bool LoadStatusFiles(const BuildContext& ctx) {
-  CompleteStatusFiles(ctx.state.app_dir);
+  CompleteStatusFiles(ctx.paths.app_dir);
   StatusTable dx, ja;
   if (!LoadStatusFile(ctx, kDxList, dx) || !LoadStatusFile(ctx, kJaList, ja)) return false;
-  DxStatusTable() = std::move(dx);
-  JaStatusTable() = std::move(ja);
-  return SaveStatusFiles(ctx, DxStatusTable(), JaStatusTable());
+  ctx.tables.dx = std::move(dx);
+  ctx.tables.ja = std::move(ja);
+  return SaveStatusFiles(ctx, ctx.tables.dx, ctx.tables.ja);
 }
 
 }  // namespace confirm

@@ -31,41 +31,33 @@ void PaintRow(const EntityRow& row, status::StatusGrid& grid) {
   }
 }
 
-void RememberEntry(SessionState& state) {
-  state.prev_code = state.cur_code;
-  state.prev_call = state.cur_call;
-  state.prev_band_mhz = state.cur_band_mhz;
-  state.prev_mode = state.cur_mode;
-  state.prev_band_index = state.cur_band_index;
+// Whether band and mode name a cell of the table and the row is one of its
+// rows: the table may have been rebuilt since the lookup, and the highlight
+// may never have run.
+bool Inside(const StatusTable& table, int row_number, int band, int mode) {
+  return row_number >= 1 && static_cast<std::size_t>(row_number) <= table.rows.size() && band >= 1 &&
+         band <= kTableBands && mode >= 1 && mode <= kTableModes;
 }
 
-// Marks the cell at row, band and mode worked when it was blank, while an
-// append is pending; the append is no longer pending afterwards.
-void MarkCell(vocab::EntityKind kind, SessionState& state, int row_number, int band, int mode) {
-  if (band == kNone || mode == kNone) return;
-  if (state.append_pending != "1" || row_number == 0) return;
-  StatusTable& table = StatusTableOf(kind);
-  // The table may have been rebuilt since the lookup, and the highlight may
-  // never have run; a position outside the table marks nothing.
-  bool inside = row_number >= 1 && static_cast<std::size_t>(row_number) <= table.rows.size() && band >= 1 &&
-                band <= kTableBands && mode >= 1 && mode <= kTableModes;
-  if (inside) {
-    char& cell = table.rows[row_number - 1].Cell(band, mode);
-    if (cell == kNotWorked) cell = kWorkedCell;
-  }
-  state.append_pending = "0";
+// A blank cell becomes worked; a worked or confirmed one stays.
+void MarkCell(StatusTable& table, int row_number, int band, int mode) {
+  if (!Inside(table, row_number, band, mode)) return;
+  char& cell = table.rows[row_number - 1].Cell(band, mode);
+  if (cell == kNotWorked) cell = kWorkedCell;
 }
 
 }  // namespace
 
-void ShowStatus(vocab::EntityKind kind, SessionState& state, status::MainView& view) {
+void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry, const StatusTables& tables,
+                status::LookupState& lookup, status::MainView& view) {
+  lookup.entry = entry;
   status::ResetStatusGrid(view.grid);
   view.lblEntity.clear();
   view.lblEntityname.clear();
-  const StatusTable& table = StatusTableOf(kind);
-  state.status_row = FindRow(table, state.cur_code);
-  if (state.status_row != 0) {
-    const EntityRow& row = table.rows[state.status_row - 1];
+  const StatusTable& table = tables.Of(kind);
+  lookup.status_row = FindRow(table, entry.code);
+  if (lookup.status_row != 0) {
+    const EntityRow& row = table.rows[lookup.status_row - 1];
     if (kind == vocab::EntityKind::kDx) {  // domestic areas show their name only
       view.lblCode = row.code;
       view.lblEntity = row.prefix;
@@ -75,16 +67,21 @@ void ShowStatus(vocab::EntityKind kind, SessionState& state, status::MainView& v
   }
   view.grid.row = 0;
   view.grid.col = 0;
-  status::HighlightBandMode(state, view.grid);
-  RememberEntry(state);
+  status::HighlightBandMode(lookup, view.grid);
 }
 
-void MarkWorked(vocab::EntityKind kind, SessionState& state) {
-  MarkCell(kind, state, state.status_row, state.status_band, state.status_mode);
+void MarkWorked(vocab::EntityKind kind, StatusTables& tables, const status::LookupState& lookup,
+                std::string& append_pending) {
+  if (lookup.status_band == kNone || lookup.status_mode == kNone) return;
+  if (append_pending != "1" || lookup.status_row == 0) return;
+  MarkCell(tables.Of(kind), lookup.status_row, lookup.status_band, lookup.status_mode);
+  append_pending = "0";
 }
 
-void MarkWorked(vocab::EntityKind kind, SessionState& state, std::string_view code, int band, int mode) {
-  MarkCell(kind, state, FindRow(StatusTableOf(kind), code), band, mode);
+void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view code, int band, int mode) {
+  if (band == kNone || mode == kNone) return;
+  StatusTable& table = tables.Of(kind);
+  MarkCell(table, FindRow(table, code), band, mode);
 }
 
 }  // namespace confirm

@@ -4,31 +4,42 @@
 // DX entities and domestic areas differ only in their table and in which
 // labels the lookup writes.
 #pragma once
+#include <string>
 #include <string_view>
 
-#include "core/session_state.h"
-#include "core/vocabulary.h"
-#include "status/status_grid.h"
 #include "confirm/status_tables.h"
+#include "core/link_state.h"
+#include "core/vocabulary.h"
+#include "status/lookup_state.h"
+#include "status/status_grid.h"
 
 namespace confirm {
 
-// DX: lblCode and lblEntity too; domestic: the name only.
-void ShowStatus(vocab::EntityKind kind, SessionState& state, status::MainView& view);
+// Looks `entry` up in the table of `kind`, which becomes the entry the
+// grids show. DX: lblCode and lblEntity too; domestic: the name only.
+void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry, const StatusTables& tables,
+                status::LookupState& lookup, status::MainView& view);
 // Marks the cell of the last lookup (status_row, status_band, status_mode)
 // worked when it was blank, while append_pending is "1"; then sets it "0".
-void MarkWorked(vocab::EntityKind kind, SessionState& state);
-// The same for the cell of a stored contact: the row of its entity code,
-// band index and mode index.
-void MarkWorked(vocab::EntityKind kind, SessionState& state, std::string_view code, int band, int mode);
+void MarkWorked(vocab::EntityKind kind, StatusTables& tables, const status::LookupState& lookup,
+                std::string& append_pending);
+// Marks the cell of a contact being appended worked when it was blank: the
+// row of its entity code, band index and mode index.
+void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view code, int band, int mode);
 
-inline void ShowDxStatus(SessionState& state, status::MainView& view) {
-  ShowStatus(vocab::EntityKind::kDx, state, view);
+inline void ShowDxStatus(const hostlink::Entry& entry, const StatusTables& tables, status::LookupState& lookup,
+                         status::MainView& view) {
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
 }
-inline void ShowJaStatus(SessionState& state, status::MainView& view) {
-  ShowStatus(vocab::EntityKind::kJa, state, view);
+inline void ShowJaStatus(const hostlink::Entry& entry, const StatusTables& tables, status::LookupState& lookup,
+                         status::MainView& view) {
+  ShowStatus(vocab::EntityKind::kJa, entry, tables, lookup, view);
 }
-inline void MarkDxWorked(SessionState& state) { MarkWorked(vocab::EntityKind::kDx, state); }
-inline void MarkJaWorked(SessionState& state) { MarkWorked(vocab::EntityKind::kJa, state); }
+inline void MarkDxWorked(StatusTables& tables, const status::LookupState& lookup, std::string& append_pending) {
+  MarkWorked(vocab::EntityKind::kDx, tables, lookup, append_pending);
+}
+inline void MarkJaWorked(StatusTables& tables, const status::LookupState& lookup, std::string& append_pending) {
+  MarkWorked(vocab::EntityKind::kJa, tables, lookup, append_pending);
+}
 
 }  // namespace confirm

@@ -1,6 +1,7 @@
 // The status tables: for every entity of the DX master and every area of
-// the domestic (JA) master, one status cell per band and mode. They exist
-// once for the whole run.
+// the domestic (JA) master, one status cell per band and mode. The program
+// keeps one pair for the whole run; builds fill them, lookups read them and
+// the link marks newly logged contacts in them.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -37,8 +38,12 @@ struct StatusTable {
   std::vector<EntityRow> rows;
 };
 
-StatusTable& DxStatusTable();
-StatusTable& JaStatusTable();
-StatusTable& StatusTableOf(vocab::EntityKind kind);
+struct StatusTables {
+  StatusTable dx;
+  StatusTable ja;
+
+  StatusTable& Of(vocab::EntityKind kind) { return kind == vocab::EntityKind::kDx ? dx : ja; }
+  const StatusTable& Of(vocab::EntityKind kind) const { return kind == vocab::EntityKind::kDx ? dx : ja; }
+};
 
 }  // namespace confirm

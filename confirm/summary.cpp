@@ -128,17 +128,17 @@ std::vector<std::string> SummaryReport(const Summary& summary, int current_band,
   return lines;
 }
 
-int CurrentGridBand(const SessionState& state) {
-  if (sjis::IsBlank(state.cur_call)) return 0;
-  const int band = vocab::BandIndexOf(vocab::NumericValue(state.cur_band_mhz));
+int CurrentGridBand(const hostlink::Entry& entry) {
+  if (sjis::IsBlank(entry.call)) return 0;
+  const int band = vocab::BandIndexOf(vocab::NumericValue(entry.band_mhz));
   return band >= 1 && band <= kSavedBands ? band : 0;
 }
 
-bool WriteSummaryReport(const SessionState& state) {
-  const StatusTable& dx = DxStatusTable();
-  const StatusTable& ja = JaStatusTable();
-  TextWriter out(state.app_dir + names::kSummaryFile);
-  for (const std::string& line : SummaryReport(Summarize(dx, ja, kAllModes), CurrentGridBand(state), dx, ja))
+bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, const hostlink::Entry& entry) {
+  const StatusTable& dx = tables.dx;
+  const StatusTable& ja = tables.ja;
+  TextWriter out(app_dir + names::kSummaryFile);
+  for (const std::string& line : SummaryReport(Summarize(dx, ja, kAllModes), CurrentGridBand(entry), dx, ja))
     out.WriteLine(line);
   return out.Close();
 }

@@ -8,7 +8,7 @@
 
 #include "confirm/list_kind.h"
 #include "confirm/status_tables.h"
-#include "core/session_state.h"
+#include "core/link_state.h"
 
 namespace confirm {
 
@@ -54,10 +54,10 @@ std::vector<std::string> SummaryReport(const Summary& summary, int current_band,
 
 // The band of the current entry (1..15), or 0 when there is no entry or
 // its frequency is on no band of the grid.
-int CurrentGridBand(const SessionState& state);
-// The report of the shared status tables for the current entry, written to
+int CurrentGridBand(const hostlink::Entry& entry);
+// The report of the status tables for the current entry, written to
 // app_dir + the summary file (CR LF). False when it cannot be written.
-bool WriteSummaryReport(const SessionState& state);
+bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, const hostlink::Entry& entry);
 
 // Reads the kind's status file under app_dir for counting: every line must
 // carry its fields, and a cell is worked or confirmed only when it holds

@@ -25,37 +25,34 @@ bool TrimmedLine(const std::vector<std::string_view>& lines, std::size_t n, std:
   return true;
 }
 
-bool EntryChanged(const SessionState& s) {
-  return s.cur_call != s.prev_call || s.cur_code != s.prev_code || s.cur_band_index != s.prev_band_index ||
-         s.cur_band_mhz != s.prev_band_mhz || s.cur_mode != s.prev_mode;
-}
 
 // An entry with a call sign: keep it, show it, look it up when it changed.
 // A changed entry waits for the count reply that follows it to learn the
 // count it was seen under (see StampLastEntry).
-void FollowEntry(SessionState& s, const std::vector<std::string_view>& lines, LinkScreen& screen) {
+void FollowEntry(LinkState& s, const std::vector<std::string_view>& lines, LinkScreen& screen) {
   if (s.last_entry != s.reply_all) {
     s.last_entry = s.reply_all;
     s.last_entry_count.clear();
   }
   std::string mode_text;
-  if (!TrimmedLine(lines, vocab::kFrequency, s.cur_freq)) return;
+  if (!TrimmedLine(lines, vocab::kFrequency, s.cur.freq)) return;
   if (!TrimmedLine(lines, vocab::kMode, mode_text)) return;
-  if (!TrimmedLine(lines, vocab::kEntityCode, s.cur_code)) return;
-  s.cur_band_mhz = IntegerMhzText(s.cur_freq);
-  screen.ShowEntry(s.cur_code, mode_text, sjis::CutBytes(s.cur_freq, kEntryLabelBandWidth));
-  s.cur_mode = vocab::ModeGroupOrText(mode_text);
-  if (!EntryChanged(s)) return;
-  const vocab::EntityKind kind = vocab::EntityKindOf(s.cur_code);
-  screen.ShowStatus(kind);
-  screen.SpecialLookup(kind);
+  if (!TrimmedLine(lines, vocab::kEntityCode, s.cur.code)) return;
+  s.cur.band_mhz = IntegerMhzText(s.cur.freq);
+  screen.ShowEntry(s.cur.code, mode_text, sjis::CutBytes(s.cur.freq, kEntryLabelBandWidth));
+  s.cur.mode = vocab::ModeGroupOrText(mode_text);
+  if (SameLookup(s.cur, s.prev)) return;
+  const vocab::EntityKind kind = vocab::EntityKindOf(s.cur.code);
+  screen.ShowStatus(kind, s.cur);
+  screen.SpecialLookup(kind, s.cur);
+  s.prev = s.cur;
 }
 
 // The count a changed entry was first seen under is the count reply after
 // it, never the one before: a contact stored between the last poll and this
 // entry reply already shows in that count, so an entry typed after the store
 // is never taken for the stored one.
-void StampLastEntry(SessionState& s) {
+void StampLastEntry(LinkState& s) {
   if (!s.last_entry.empty() && s.last_entry_count.empty()) s.last_entry_count = RecordCountText(s);
 }
 
@@ -66,20 +63,21 @@ using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
 // Marks the status cell of a contact about to be appended, with
 // append_pending "1" for the time of the mark.
-void MarkStored(SessionState& s, LinkScreen& screen, std::string_view code, std::string_view frequency,
+void MarkStored(LinkState& s, LinkScreen& screen, std::string_view code, std::string_view frequency,
                 std::string_view mode) {
   s.append_pending = "1";
   const std::string_view trimmed_code = sjis::TrimBlanks(code);
   const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
                         vocab::ModeIndexOf(sjis::TrimBlanks(mode))};
   screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
+  s.append_pending = "0";
 }
 
 // Appends records to the snapshot, marking each one's cell.
-void AppendToSnapshot(SessionState& s, HostLink& link, const std::vector<RecordTexts>& records) {
+void AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = *link.session.api;
   void* record = link.session.record_buffer;
-  api.HamlogOpen(host::kOpenDefault, record, s.snapshot_hdb.c_str(), host::kNoOptions);
+  api.HamlogOpen(host::kOpenDefault, record, link.snapshot_hdb.c_str(), host::kNoOptions);
   for (const RecordTexts& fields : records) {
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
       api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
@@ -94,18 +92,18 @@ void AppendToSnapshot(SessionState& s, HostLink& link, const std::vector<RecordT
 // Writes the last entry seen to the snapshot as a new record and marks its
 // status cell worked: the guess at what the logbook stored, when its
 // database cannot be read.
-void AppendLastEntry(SessionState& s, HostLink& link) {
+void AppendLastEntry(LinkState& s, HostLink& link) {
   const std::vector<std::string_view> lines = EntryLines(s.last_entry);
   if (lines.size() < kEntryLineCount) return;
   RecordTexts fields;
   for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) fields[field] = lines[field];
-  fields[vocab::kDomesticFlag] = vocab::EntityKindOf(s.prev_code) == vocab::EntityKind::kDx ? "8" : "0";
+  fields[vocab::kDomesticFlag] = vocab::EntityKindOf(s.prev.code) == vocab::EntityKind::kDx ? "8" : "0";
   AppendToSnapshot(s, link, {fields});
 }
 
 // The last entry seen is the contact the logbook stored only when the count
 // rose after the count it was first seen under.
-bool LastEntryWasStored(const SessionState& s, std::string_view logbook_count) {
+bool LastEntryWasStored(const LinkState& s, std::string_view logbook_count) {
   return !s.last_entry.empty() && !s.last_entry_count.empty() &&
          vocab::NumericValue(s.last_entry_count) < vocab::NumericValue(logbook_count);
 }
@@ -125,15 +123,15 @@ std::int64_t DatabaseRecordCount(const HostLink& link, const std::string& path) 
 // cannot read, or reads back without a call sign (the logbook stores no
 // contact without one), so it may hold fewer; none when the database holds
 // fewer records than `last`.
-std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink& link, std::int64_t first,
+std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t first,
                                            std::int64_t last) {
   std::vector<RecordTexts> records;
-  if (sjis::IsBlank(s.hdb_path)) return records;
+  if (sjis::IsBlank(link.hdb_path)) return records;
   const host::HostApi& api = *link.session.api;
   api.SetDbsShare(host::kShareMode);
-  if (DatabaseRecordCount(link, s.hdb_path) < last) return records;
+  if (DatabaseRecordCount(link, link.hdb_path) < last) return records;
   void* record = link.session.record_buffer;
-  const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, s.hdb_path.c_str(), host::kNoOptions));
+  const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, link.hdb_path.c_str(), host::kNoOptions));
   for (std::int64_t number = first; opened && number <= last; ++number) {
     if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), host::kReadByNumber))) break;
     RecordTexts fields;
@@ -153,15 +151,15 @@ std::vector<RecordTexts> ReadStoredRecords(const SessionState& s, const HostLink
 // was abandoned): clear the display. The same call typed again is a new
 // entry and is looked up again. Accounting for stored records is the
 // catch-up's, whatever the form shows.
-void FollowEmptyForm(SessionState& s, HostLink& link) {
+void FollowEmptyForm(LinkState& s, HostLink& link) {
   link.screen.ClearEntry();
   link.screen.ResetGrids();
-  s.prev_call.clear();
+  s.prev.call.clear();
   s.record_count = WithoutCountPrefix(s.record_count);
 }
 
 // The logbook holds more records than accounted for.
-bool CountRose(const SessionState& s) {
+bool CountRose(const LinkState& s) {
   const std::string logbook_count = RecordCountText(s);
   return !logbook_count.empty() &&
          vocab::NumericValue(WithoutCountPrefix(s.record_count)) < vocab::NumericValue(logbook_count);
@@ -175,18 +173,20 @@ void PostCatchUpOnce(HostLink& link) {
 
 // A reply the link asked for: while a request waits, not from another
 // program's window, with bytes, and within the bound on any reply.
-bool ExpectedReply(const SessionState& s, const CopyData& reply) {
+bool ExpectedReply(const LinkState& s, const CopyData& reply) {
   return !reply.from_other_program && !s.request_tag.empty() && reply.data != nullptr && reply.size != 0 &&
          reply.size <= kMaxReplyBytes;
 }
 
 // The cleaned reply has the shape of its request: an entry with the lines the
 // watcher reads, a count that starts with a number.
-bool WellFormed(const SessionState& s, const std::string& text) {
+bool WellFormed(const LinkState& s, const std::string& text) {
   if (s.request_tag == kEntryTag) return EntryLines(text).size() >= kWatchedLineCount;
   if (s.request_tag == kCountTag) return !RecordCountOf(text).empty();
   return false;
 }
+
+bool SnapshotWritable(const HostLink& link) { return core::SnapshotWritable(link.snapshot_hdb, link.hdb_path); }
 
 class WatchGuard {
  public:
@@ -225,13 +225,13 @@ std::string IntegerMhzText(std::string_view frequency) {
   return first == std::string_view::npos ? "0" : std::string(whole.substr(first));
 }
 
-void WatchEntry(SessionState& s, HostLink& link) {
+void WatchEntry(LinkState& s, HostLink& link) {
   std::vector<std::string_view> lines;
   if (!sjis::IsBlank(s.reply_all)) {
     lines = EntryLines(s.reply_all);
-    if (!TrimmedLine(lines, vocab::kCall, s.cur_call)) return;
+    if (!TrimmedLine(lines, vocab::kCall, s.cur.call)) return;
   }
-  if (sjis::IsBlank(s.cur_call)) {
+  if (sjis::IsBlank(s.cur.call)) {
     FollowEmptyForm(s, link);
     return;
   }
@@ -240,7 +240,7 @@ void WatchEntry(SessionState& s, HostLink& link) {
   FollowEntry(s, lines, link.screen);
 }
 
-void ReceiveMessage(SessionState& s, HostLink& link, const CopyData* reply) {
+void ReceiveMessage(LinkState& s, HostLink& link, const CopyData* reply) {
   if (link.watching) return;
   if (reply != nullptr) {
     if (!ExpectedReply(s, *reply)) return;
@@ -255,7 +255,7 @@ void ReceiveMessage(SessionState& s, HostLink& link, const CopyData* reply) {
   link.screen.Refresh();
 }
 
-void CatchUp(SessionState& s, HostLink& link) {
+void CatchUp(LinkState& s, HostLink& link) {
   link.catch_up_posted = false;
   if (link.watching) return;  // inside a reply or another catch-up: the next message posts it again
   WatchGuard guard(link.watching);
@@ -267,13 +267,13 @@ void CatchUp(SessionState& s, HostLink& link) {
   const std::int64_t first = accounted < 0 ? 1 : accounted + 1;
   const std::int64_t batch_last = std::min(last, first + kCatchUpBatch - 1);
   std::vector<RecordTexts> records;
-  if (core::SnapshotWritable(s)) records = ReadStoredRecords(s, link, first, batch_last);
+  if (SnapshotWritable(link)) records = ReadStoredRecords(link, first, batch_last);
   if (!records.empty()) {
     AppendToSnapshot(s, link, records);
     s.record_count = std::to_string(first - 1 + static_cast<std::int64_t>(records.size()));
   } else {
     // Unreadable: the last entry seen stands for the whole rise.
-    if (core::SnapshotWritable(s) && LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
+    if (SnapshotWritable(link) && LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
     s.record_count = logbook_count;
   }
   // Whatever was appended accounts for the last entry seen: it is never

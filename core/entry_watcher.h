@@ -1,6 +1,6 @@
 // The entry watcher: what Tovaro does with the logbook's replies. It keeps the
-// entry being typed in SessionState and starts the status lookups when the
-// entry changes. When the logbook's record count rises, the catch-up, run
+// entry being typed in the link state, remembers the entry it last had
+// looked up, and starts the status lookups when the entry changes. When the logbook's record count rises, the catch-up, run
 // from a message of its own once the reply has returned, appends to the
 // snapshot exactly the records the logbook stored, read from its database.
 //
@@ -17,18 +17,21 @@
 #include "core/host_api.h"
 #include "core/link_seams.h"
 #include "core/logbook_session.h"
-#include "core/session_state.h"
+#include "core/link_state.h"
 
 namespace hostlink {
 
-// The link's state: the logbook session the catch-up reads and appends
-// through (its api bound), the screen, the guard that keeps a message
+// The link's machinery: the logbook session the catch-up reads and appends
+// through (its api bound), the screen, the logbook's database the catch-up
+// reads and the snapshot it appends to, the guard that keeps a message
 // arriving inside a watcher or catch-up run (a repaint, a nested send, a
 // message box's loop) from running either a second time, and whether a
 // catch-up waits in the message queue.
 struct HostLink {
   host::LogbookSession session;
   LinkScreen& screen;
+  const std::string& hdb_path;
+  const std::string& snapshot_hdb;
   bool watching = false;
   bool catch_up_posted = false;
 };
@@ -57,7 +60,7 @@ std::vector<std::string_view> EntryLines(std::string_view reply);
 std::string IntegerMhzText(std::string_view frequency);
 
 // One run of the watcher over reply_all and reply_rec.
-void WatchEntry(SessionState& session, HostLink& link);
+void WatchEntry(LinkState& state, HostLink& link);
 
 // The bytes of a WM_COPYDATA message, and whether its wParam names a window
 // of a program other than the logbook. The logbook may reply from its main
@@ -75,7 +78,7 @@ struct CopyData {
 // requests waits for it, not from another program's window, and only when
 // it is a reply of the kind asked for; anything else changes nothing and runs
 // no watcher. The window handles the message itself afterwards.
-void ReceiveMessage(SessionState& session, HostLink& link, const CopyData* reply);
+void ReceiveMessage(LinkState& state, HostLink& link, const CopyData* reply);
 
 // The posted catch-up: accounts for the records the logbook stored since
 // record_count. It reads them from the logbook's database (shared, read calls
@@ -83,6 +86,6 @@ void ReceiveMessage(SessionState& session, HostLink& link, const CopyData* reply
 // database cannot be read, or holds fewer records than the count says, does
 // it append the last entry seen instead, and that only when the entry was
 // seen before the count rose past it. Then record_count follows the count.
-void CatchUp(SessionState& session, HostLink& link);
+void CatchUp(LinkState& state, HostLink& link);
 
 }  // namespace hostlink

@@ -7,7 +7,7 @@
 
 namespace hostlink {
 
-void Poll(SessionState& s, LogbookWindow& logbook, LinkScreen& screen, std::uintptr_t own_window) {
+void Poll(LinkState& s, LogbookWindow& logbook, LinkScreen& screen, std::uintptr_t own_window) {
   s.host_window = logbook.Find();
   s.own_window = own_window;
   for (auto [tag, request] : {std::pair{kEntryTag, kEntryRequest}, std::pair{kCountTag, kCountRequest}}) {

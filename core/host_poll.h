@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/link_seams.h"
-#include "core/session_state.h"
+#include "core/link_state.h"
 
 namespace hostlink {
 
@@ -14,6 +14,6 @@ namespace hostlink {
 // send returns, so only a reply to a waiting request is stored. A request the
 // logbook does not take in time ends the poll: nothing more is asked of a
 // hung logbook until the next tick.
-void Poll(SessionState& session, LogbookWindow& logbook, LinkScreen& screen, std::uintptr_t own_window);
+void Poll(LinkState& link, LogbookWindow& logbook, LinkScreen& screen, std::uintptr_t own_window);
 
 }  // namespace hostlink

@@ -23,13 +23,13 @@ std::string CleanReply(const void* bytes, std::size_t size) {
   return std::string(sjis::TrimBlanks(text));
 }
 
-bool StoreReply(SessionState& session, std::string text) {
-  if (session.request_tag == kEntryTag) {
-    session.reply_all = std::move(text);
+bool StoreReply(LinkState& link, std::string text) {
+  if (link.request_tag == kEntryTag) {
+    link.reply_all = std::move(text);
     return true;
   }
-  if (session.request_tag == kCountTag) {
-    session.reply_rec = std::move(text);
+  if (link.request_tag == kCountTag) {
+    link.reply_rec = std::move(text);
     return true;
   }
   return false;
@@ -52,7 +52,7 @@ std::string RecordCountOf(std::string_view reply) {
   return digits;
 }
 
-std::string RecordCountText(const SessionState& session) { return RecordCountOf(session.reply_rec); }
+std::string RecordCountText(const LinkState& link) { return RecordCountOf(link.reply_rec); }
 
 std::string HostProgramPath(std::string_view hdb_path) { return sjis::ReplaceAll(hdb_path, ".hdb", "w.exe"); }
 

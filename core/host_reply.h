@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/session_state.h"
+#include "core/link_state.h"
 
 namespace hostlink {
 
@@ -30,7 +30,7 @@ std::string CleanReply(const void* bytes, std::size_t size);
 
 // Stores a cleaned reply by request_tag: "ALL" into reply_all, "REC" into
 // reply_rec; any other tag stores nothing. Says whether it stored.
-bool StoreReply(SessionState& session, std::string text);
+bool StoreReply(LinkState& link, std::string text);
 
 // A count text with every "Count=" removed.
 std::string WithoutCountPrefix(std::string_view text);
@@ -43,7 +43,7 @@ std::string WithoutCountPrefix(std::string_view text);
 std::string RecordCountOf(std::string_view reply);
 
 // What the poll shows as the logbook's record count: that of reply_rec.
-std::string RecordCountText(const SessionState& session);
+std::string RecordCountText(const LinkState& link);
 
 // The logbook program beside its database: every ".hdb" (case-sensitive) of
 // the database path replaced by "w.exe".

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/link_state.h"
 #include "core/vocabulary.h"
 
 namespace hostlink {
@@ -22,7 +23,7 @@ struct StoredCell {
 };
 
 // What the link does to the main window, the call-sign window and the status
-// tables.
+// tables. It only shows: whatever the link must remember it keeps itself.
 class LinkScreen {
  public:
   virtual ~LinkScreen() = default;
@@ -32,8 +33,10 @@ class LinkScreen {
   virtual void ClearEntry() = 0;
   // The main window's status grid and the call-sign window's grid and labels.
   virtual void ResetGrids() = 0;
-  virtual void ShowStatus(vocab::EntityKind kind) = 0;     // ShowDxStatus, ShowJaStatus
-  virtual void SpecialLookup(vocab::EntityKind kind) = 0;  // SpecialLookup on the DX or domestic table
+  // ShowDxStatus, ShowJaStatus for the entry.
+  virtual void ShowStatus(vocab::EntityKind kind, const Entry& entry) = 0;
+  // SpecialLookup of the entry's call on the DX or domestic table.
+  virtual void SpecialLookup(vocab::EntityKind kind, const Entry& entry) = 0;
   // MarkDxWorked, MarkJaWorked on the cell of one stored contact.
   virtual void MarkWorked(vocab::EntityKind kind, const StoredCell& cell) = 0;
   // Label2: the record count of the log.

@@ -15,57 +15,59 @@ enum class WriteRule { AsHeld, Trimmed, NotBlankOnly, Empty };
 struct Setting {
   const char* section;
   const char* key;
-  std::string SessionState::*member;  // nullptr: written empty, never read
+  std::string core::Settings::*member;  // nullptr: written empty, never read
   unsigned read_size;
   WriteRule rule;
 };
 
 // In the order of the file: a file written from scratch has this key order.
 const Setting kSettings[] = {
-    {names::kVersionSection, "version", &SessionState::version, 128, WriteRule::Trimmed},
-    {kMainSection, "Hamlog_hdb_dir", &SessionState::hdb_path, 128, WriteRule::AsHeld},
-    {kMainSection, "MakeDat", &SessionState::make_dat, 128, WriteRule::Trimmed},
+    {names::kVersionSection, "version", &core::Settings::version, 128, WriteRule::Trimmed},
+    {kMainSection, "Hamlog_hdb_dir", &core::Settings::hdb_path, 128, WriteRule::AsHeld},
+    {kMainSection, "MakeDat", &core::Settings::make_dat, 128, WriteRule::Trimmed},
     {kMainSection, "DX_cfm_disp_flag", nullptr, 0, WriteRule::Empty},
-    {kMainSection, "wkd_cfm_disp_flag", &SessionState::wkd_cfm_disp_flag, 128, WriteRule::AsHeld},
-    {kMainSection, "save_col_width_flag", &SessionState::save_col_width_flag, 128, WriteRule::AsHeld},
-    {kMainSection, "auto_col_width_flag", &SessionState::auto_col_width_flag, 128, WriteRule::AsHeld},
-    {kMainSection, "grid2_col_width_data", &SessionState::grid2_col_width_data, 256,
+    {kMainSection, "wkd_cfm_disp_flag", &core::Settings::wkd_cfm_disp_flag, 128, WriteRule::AsHeld},
+    {kMainSection, "save_col_width_flag", &core::Settings::save_col_width_flag, 128, WriteRule::AsHeld},
+    {kMainSection, "auto_col_width_flag", &core::Settings::auto_col_width_flag, 128, WriteRule::AsHeld},
+    {kMainSection, "grid2_col_width_data", &core::Settings::grid2_col_width_data, 256,
      WriteRule::NotBlankOnly},
-    {kMainSection, "top_of_entity_flag", &SessionState::top_of_entity_flag, 256, WriteRule::AsHeld},
-    {kMainSection, "entity_search_color", &SessionState::entity_search_color, 256, WriteRule::AsHeld},
-    {kMainSection, "col_search_color", &SessionState::col_search_color, 256, WriteRule::AsHeld},
-    {kMainSection, "QSL_Q_moji", &SessionState::qsl_q_moji, 256, WriteRule::AsHeld},
-    {kMainSection, "QSL_S_moji", &SessionState::qsl_s_moji, 256, WriteRule::AsHeld},
-    {kMainSection, "QSL_L_moji", &SessionState::qsl_l_moji, 256, WriteRule::AsHeld},
-    {kMainSection, "DX_cfm_auto_flag", &SessionState::auto_flag, 256, WriteRule::AsHeld},
-    {kMainSection, "hamlog_hdb_dir_FileDateTime_QSO", &SessionState::hdb_stamp, 128,
+    {kMainSection, "top_of_entity_flag", &core::Settings::top_of_entity_flag, 256, WriteRule::AsHeld},
+    {kMainSection, "entity_search_color", &core::Settings::entity_search_color, 256, WriteRule::AsHeld},
+    {kMainSection, "col_search_color", &core::Settings::col_search_color, 256, WriteRule::AsHeld},
+    {kMainSection, "QSL_Q_moji", &core::Settings::qsl_q_moji, 256, WriteRule::AsHeld},
+    {kMainSection, "QSL_S_moji", &core::Settings::qsl_s_moji, 256, WriteRule::AsHeld},
+    {kMainSection, "QSL_L_moji", &core::Settings::qsl_l_moji, 256, WriteRule::AsHeld},
+    {kMainSection, "DX_cfm_auto_flag", &core::Settings::auto_flag, 256, WriteRule::AsHeld},
+    {kMainSection, "hamlog_hdb_dir_FileDateTime_QSO", &core::Settings::hdb_stamp, 128,
      WriteRule::AsHeld},
 };
 
-std::string SettingsPath(const SessionState& state) { return state.app_dir + names::kSettingsFile; }
+std::string SettingsPath(const std::string& app_dir) { return app_dir + names::kSettingsFile; }
 
 }  // namespace
 
-void LoadSettings(SessionState& state, const core::ProfileApi& profile) {
-  const std::string file = SettingsPath(state);
+namespace core {
+
+void LoadSettings(const std::string& app_dir, Settings& settings, const ProfileApi& profile) {
+  const std::string file = SettingsPath(app_dir);
   for (const Setting& setting : kSettings) {
     if (!setting.member) continue;
     std::string buffer(setting.read_size, '\0');
     profile.GetString(setting.section, setting.key, "", buffer.data(), setting.read_size,
                       file.c_str());
-    state.*setting.member = buffer.c_str();  // up to the first NUL
+    settings.*setting.member = buffer.c_str();  // up to the first NUL
   }
 }
 
-bool SaveSettings(const SessionState& state, const core::ProfileApi& profile) {
-  const std::string file = SettingsPath(state);
+bool SaveSettings(const std::string& app_dir, const Settings& settings, const ProfileApi& profile) {
+  const std::string file = SettingsPath(app_dir);
   bool all_written = true;
   for (const Setting& setting : kSettings) {
     std::string value;
-    if (setting.member == &SessionState::version) {
+    if (setting.member == &core::Settings::version) {
       value = names::kVersion;
     } else if (setting.member) {
-      value = state.*setting.member;
+      value = settings.*setting.member;
     }
     if (setting.rule == WriteRule::Trimmed) value = sjis::TrimBlanks(value);
     if (setting.rule == WriteRule::NotBlankOnly && sjis::IsBlank(value)) continue;
@@ -73,3 +75,5 @@ bool SaveSettings(const SessionState& state, const core::ProfileApi& profile) {
   }
   return all_written;
 }
+
+}  // namespace core

@@ -5,9 +5,9 @@
 
 namespace core {
 
-bool SnapshotWritable(const SessionState& state) {
-  if (sjis::IsBlank(state.snapshot_hdb)) return false;
-  return sjis::IsBlank(state.hdb_path) || !SameFile(state.snapshot_hdb, state.hdb_path);
+bool SnapshotWritable(const std::string& snapshot_hdb, const std::string& hdb_path) {
+  if (sjis::IsBlank(snapshot_hdb)) return false;
+  return sjis::IsBlank(hdb_path) || !SameFile(snapshot_hdb, hdb_path);
 }
 
 }  // namespace core

@@ -6,17 +6,18 @@
 #include <functional>
 #include <string>
 
-#include "core/session_state.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
 
 namespace core {
 
 struct StartupHooks {
   std::function<void(const std::string& text)> message_box;  // an OK box; returns when dismissed
   std::function<void()> open_progress;
-  std::function<void(SessionState&)> build;  // BuildConfirmationLists
+  std::function<void()> build;  // BuildConfirmationLists
   std::function<void()> close_progress;
-  std::function<void(SessionState&)> open_builder;
-  std::function<void(SessionState&)> open_main;
+  std::function<void()> open_builder;
+  std::function<void()> open_main;
   // Finishes what a stopped run left in the program folder (an interrupted
   // replacement of the status files, work files) before anything reads it.
   std::function<void(const std::string& app_dir)> tidy_folder;
@@ -24,15 +25,16 @@ struct StartupHooks {
 
 enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
 
-// Runs the sequence for the program in `program_folder`.
-StartupResult RunStartup(SessionState& state, const std::string& program_folder,
+// Runs the sequence for the program in `program_folder`: fills the
+// settings and the paths the rest of the run works with.
+StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::string& program_folder,
                          const StartupHooks& hooks);
 
 // The stamp (hdb_stamp) says which state of the database both the snapshot
 // and the status were made from. A build records it when it succeeds; opening
 // a window records nothing. A refresh that failed empties it, so the next
 // start tries the refresh again rather than keeping the old snapshot for good.
-void ForgetDatabaseStamp(SessionState& state);
+void ForgetDatabaseStamp(Settings& settings);
 
 // The folder of the running program (without trailing backslash).
 std::string ProgramFolder();

@@ -21,13 +21,6 @@ SnapshotPlan PlanSnapshot(std::string_view app_dir, std::string_view hdb_path) {
   return plan;
 }
 
-void SetSnapshotPaths(SessionState& state, const SnapshotPlan& plan) {
-  std::string* fields[kSnapshotFileCount] = {
-      &state.snapshot_hdb, &state.snapshot_dx0, &state.snapshot_dx1, &state.snapshot_dx2,
-      &state.snapshot_dx3, &state.snapshot_dx4, &state.snapshot_fdt, &state.snapshot_mst};
-  for (std::size_t i = 0; i < kSnapshotFileCount; ++i) *fields[i] = plan.targets[i];
-}
-
 bool RefreshNeeded(std::string_view current_stamp, std::string_view saved_stamp,
                    bool snapshot_exists) {
   return current_stamp != saved_stamp || !snapshot_exists;

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/session_state.h"
 
 namespace core {
 
@@ -25,8 +24,6 @@ struct SnapshotPlan {
   std::array<std::string, kSnapshotFileCount> targets;
 };
 SnapshotPlan PlanSnapshot(std::string_view app_dir, std::string_view hdb_path);
-// snapshot_hdb, snapshot_dx0 ... snapshot_mst from the plan's targets.
-void SetSnapshotPaths(SessionState& state, const SnapshotPlan& plan);
 
 bool RefreshNeeded(std::string_view current_stamp, std::string_view saved_stamp,
                    bool snapshot_exists);

@@ -17,21 +17,20 @@
 namespace core {
 namespace {
 
-void RunBuild(SessionState& state, const StartupHooks& hooks) {
+void RunBuild(const StartupHooks& hooks) {
   hooks.open_progress();
-  hooks.build(state);
+  hooks.build();
   hooks.close_progress();
 }
 
 // Status files counted with other mode texts than those now in Tovaro.ini
 // are rebuilt, so the grid never mixes two vocabularies.
-bool StatusBuiltWithOtherModes(const SessionState& state) {
-  return FileExists(state.app_dir + names::kDxStatusFile) &&
-         vocab::ModeGroupsChanged(state.app_dir + names::kSettingsFile);
+bool StatusBuiltWithOtherModes(const std::string& app_dir) {
+  return FileExists(app_dir + names::kDxStatusFile) && vocab::ModeGroupsChanged(app_dir + names::kSettingsFile);
 }
 
-void UseOperatorModeGroups(const SessionState& state, const StartupHooks& hooks) {
-  const std::string refused = vocab::LoadModeGroups(state.app_dir + names::kSettingsFile);
+void UseOperatorModeGroups(const std::string& app_dir, const StartupHooks& hooks) {
+  const std::string refused = vocab::LoadModeGroups(app_dir + names::kSettingsFile);
   if (!refused.empty()) hooks.message_box(refused);
 }
 
@@ -40,70 +39,62 @@ bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != 
 // The snapshot is refreshed, and the lists rebuilt, when the database changed.
 // A snapshot that would be the database itself refuses the start: Tovaro
 // never writes to the logbook's own database.
-bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
-  if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return true;
-  SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
-  SetSnapshotPaths(state, plan);
-  if (!SnapshotWritable(state)) {
-    hooks.message_box(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
+bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHooks& hooks) {
+  if (sjis::IsBlank(settings.hdb_path) || !FileExists(settings.hdb_path)) return true;
+  SnapshotPlan plan = PlanSnapshot(paths.app_dir, settings.hdb_path);
+  SetSnapshotPaths(paths, plan);
+  if (!SnapshotWritable(paths.snapshot_hdb, settings.hdb_path)) {
+    hooks.message_box(msg::SnapshotIsDatabase(settings.hdb_path, paths.snapshot_hdb));
     return false;
   }
-  std::string stamp = FileStamp(state.hdb_path);
-  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) {
-    if (StatusBuiltWithOtherModes(state)) RunBuild(state, hooks);
+  std::string stamp = FileStamp(settings.hdb_path);
+  if (!RefreshNeeded(stamp, settings.hdb_stamp, FileExists(paths.snapshot_hdb))) {
+    if (StatusBuiltWithOtherModes(paths.app_dir)) RunBuild(hooks);
     return true;
   }
-  std::string failed = CopySnapshot(state.app_dir, plan);
+  std::string failed = CopySnapshot(paths.app_dir, plan);
   if (!failed.empty()) {
     hooks.message_box(msg::kSnapshotCopyFailed + failed);
-    ForgetDatabaseStamp(state);
+    ForgetDatabaseStamp(settings);
     return true;
   }
   // The build reads the settings again and records this stamp only when it
   // succeeds; a failed build leaves the saved one, so the next start rebuilds.
-  state.hdb_stamp = stamp;
-  RunBuild(state, hooks);
+  settings.hdb_stamp = stamp;
+  RunBuild(hooks);
   return true;
-}
-
-void LoadPositionDocument(SessionState& state) {
-  const std::string path = state.app_dir + names::kPositionFile;
-  if (!FileExists(path))
-    EnsureFileExists(path);
-  else
-    state.position_doc.Load(path);
 }
 
 }  // namespace
 
-StartupResult RunStartup(SessionState& state, const std::string& program_folder,
+StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::string& program_folder,
                          const StartupHooks& hooks) {
-  state.app_dir = sjis::WithTrailingBackslash(program_folder);
-  if (!FolderWritable(state.app_dir)) {
-    hooks.message_box(msg::ProgramFolderNotWritable(state.app_dir));
+  paths.app_dir = sjis::WithTrailingBackslash(program_folder);
+  if (!FolderWritable(paths.app_dir)) {
+    hooks.message_box(msg::ProgramFolderNotWritable(paths.app_dir));
     return StartupResult::kRefused;
   }
-  EnsureFileExists(state.app_dir + names::kSettingsFile);
-  LoadSettings(state);
-  host::SetLogbookDatabase(state.hdb_path);
+  EnsureFileExists(paths.app_dir + names::kSettingsFile);
+  LoadSettings(paths.app_dir, settings);
+  host::SetLogbookDatabase(settings.hdb_path);
   if (LogbookRunning()) {
     hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
   }
-  UseOperatorModeGroups(state, hooks);
-  if (hooks.tidy_folder) hooks.tidy_folder(state.app_dir);
-  if (!RefreshSnapshot(state, hooks)) return StartupResult::kRefused;
-  LoadPositionDocument(state);
-  if (ChooseFirstWindow(FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
-    hooks.open_builder(state);
+  UseOperatorModeGroups(paths.app_dir, hooks);
+  if (hooks.tidy_folder) hooks.tidy_folder(paths.app_dir);
+  if (!RefreshSnapshot(settings, paths, hooks)) return StartupResult::kRefused;
+  EnsureFileExists(paths.app_dir + names::kPositionFile);
+  if (ChooseFirstWindow(FileExists(paths.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
+    hooks.open_builder();
     return StartupResult::kBuilderOpened;
   }
-  if (!state.hdb_path.empty()) state.hdb_read_path = state.hdb_path;
-  hooks.open_main(state);
+  if (!settings.hdb_path.empty()) paths.hdb_read_path = settings.hdb_path;
+  hooks.open_main();
   return StartupResult::kMainOpened;
 }
 
-void ForgetDatabaseStamp(SessionState& state) { state.hdb_stamp.clear(); }
+void ForgetDatabaseStamp(Settings& settings) { settings.hdb_stamp.clear(); }
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 2] = "";

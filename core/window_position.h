@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "core/session_state.h"
 
 struct TwipsRect {
   float left = 0, top = 0, width = 0, height = 0;
@@ -14,9 +13,11 @@ struct TwipsRect {
 
 // The window's restored-position rectangle in twips.
 TwipsRect GetNormalRect(HWND window);
-// Reloads position_doc and writes the window's section back to the file.
-bool SaveWindowPosition(SessionState& state, HWND window, const std::string& section);
-// Reloads position_doc and applies the stored rectangle and state. A window
+// The positions live in app_dir's Tovaro_posi.ini, loaded afresh by each
+// operation, so windows never overwrite each other's places with old ones.
+// Writes the window's section back to the file.
+bool SaveWindowPosition(const std::string& app_dir, HWND window, const std::string& section);
+// Applies the stored rectangle and state. A window
 // that is not visible yet keeps the state for its first showing: the result is
 // the show command to use then (SW_SHOWNORMAL when none is stored).
-int RestoreWindowPosition(SessionState& state, HWND window, const std::string& section);
+int RestoreWindowPosition(const std::string& app_dir, HWND window, const std::string& section);

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "core/ini_convert.h"
+#include "core/ini_file.h"
 #include "core/window_position.h"
 #include "core/names.h"
 
@@ -29,10 +30,11 @@ std::string NumberText(float value) {
   return text;
 }
 
-void ReloadDocument(SessionState& state, const std::string& section) {
-  state.position_doc = CIniFile();
-  state.position_doc.Load(state.app_dir + names::kPositionFile);
-  state.position_doc.NowSection(section);
+CIniFile PositionDocument(const std::string& app_dir, const std::string& section) {
+  CIniFile doc;
+  doc.Load(app_dir + names::kPositionFile);
+  doc.NowSection(section);
+  return doc;
 }
 
 int ShowCommandOf(const std::string& window_state) {
@@ -53,9 +55,8 @@ TwipsRect GetNormalRect(HWND window) {
                    (r.bottom - r.top) * tpp.y};
 }
 
-bool SaveWindowPosition(SessionState& state, HWND window, const std::string& section) {
-  ReloadDocument(state, section);
-  CIniFile& doc = state.position_doc;
+bool SaveWindowPosition(const std::string& app_dir, HWND window, const std::string& section) {
+  CIniFile doc = PositionDocument(app_dir, section);
   doc.Data("WindowState", IsZoomed(window) && !IsIconic(window) ? "2" : "0");
   TwipsRect rect = GetNormalRect(window);
   doc.Data("Left", NumberText(rect.left));
@@ -65,9 +66,8 @@ bool SaveWindowPosition(SessionState& state, HWND window, const std::string& sec
   return doc.Save(section);
 }
 
-int RestoreWindowPosition(SessionState& state, HWND window, const std::string& section) {
-  ReloadDocument(state, section);
-  const CIniFile& doc = state.position_doc;
+int RestoreWindowPosition(const std::string& app_dir, HWND window, const std::string& section) {
+  const CIniFile doc = PositionDocument(app_dir, section);
   std::string window_state = doc.Data("WindowState");
   bool state_given = window_state == "0" || window_state == "1" || window_state == "2";
   int show = ShowCommandOf(state_given ? window_state : "0");

@@ -1,7 +1,5 @@
 #include "status/band_mode_highlight.h"
 
-#include <string>
-
 #include "core/vocabulary.h"
 
 namespace status {
@@ -31,9 +29,8 @@ int ModeIndexOfGroupName(std::string_view name) {
 
 }  // namespace
 
-void HighlightBandMode(SessionState& state, StatusGrid& grid) {
-  state.status_band = vocab::BandIndexOf(vocab::NumericValue(state.cur_band_mhz));
-  state.cur_band_index = std::to_string(state.status_band);
+void HighlightBandMode(LookupState& state, StatusGrid& grid) {
+  state.status_band = vocab::BandIndexOf(vocab::NumericValue(state.entry.band_mhz));
   if (state.status_band <= vocab::kGridBandCount)
     grid.At(state.status_band, 0).back = kHighlightBack;
   else if (state.status_band == kNone)
@@ -43,7 +40,7 @@ void HighlightBandMode(SessionState& state, StatusGrid& grid) {
 
   for (int mode = 1; mode <= 3; ++mode) grid.At(0, mode).back = kPlainHeaderBack;
 
-  state.status_mode = ModeIndexOfGroupName(state.cur_mode);
+  state.status_mode = ModeIndexOfGroupName(state.entry.mode);
   if (state.status_mode != kNone)
     grid.At(0, state.status_mode).back = kHighlightBack;
   else

@@ -1,7 +1,7 @@
 // The highlight of the entry's band row and mode column in a status grid,
 // shared by the status lookup and the painters of the index scan.
 #pragma once
-#include "core/session_state.h"
+#include "status/lookup_state.h"
 #include "status/status_grid.h"
 
 namespace status {
@@ -10,7 +10,7 @@ namespace status {
 // in the corner which of them is not recognised. Band 16 has no row: it is
 // recognised (a QSO on it can still be marked worked) and the corner shows
 // "10G" on the highlight colour, unless an unrecognised mode takes the corner.
-// Sets status_band, status_mode and cur_band_index.
-void HighlightBandMode(SessionState& state, StatusGrid& grid);
+// Sets status_band and status_mode.
+void HighlightBandMode(LookupState& lookup, StatusGrid& grid);
 
 }  // namespace status

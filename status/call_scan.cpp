@@ -17,10 +17,10 @@ using vocab::kNone;
 // reverse order whatever happens in between.
 class OpenSnapshot {
  public:
-  OpenSnapshot(const host::LogbookSession& link, const SessionState& state) : link_(link) {
+  OpenSnapshot(const host::LogbookSession& link, const core::SnapshotPaths& paths) : link_(link) {
     link_.api->SetDbsShare(host::kShareMode);
-    link_.api->idx_open(state.snapshot_dx0.c_str(), link_.index_work);
-    link_.api->HamlogOpen(host::kOpenDefault, link_.record_buffer, state.snapshot_hdb.c_str(), host::kNoOptions);
+    link_.api->idx_open(paths.snapshot_dx0.c_str(), link_.index_work);
+    link_.api->HamlogOpen(host::kOpenDefault, link_.record_buffer, paths.snapshot_hdb.c_str(), host::kNoOptions);
   }
   ~OpenSnapshot() {
     link_.api->HamlogClose(link_.record_buffer, host::kNoOptions);
@@ -69,8 +69,8 @@ class FieldReader {
   std::array<char, host::kTextBufferSize> text_;
 };
 
-vocab::SkipMarks SkipMarksOf(const SessionState& state) {
-  return {state.qsl_q_moji, state.qsl_s_moji, state.qsl_l_moji};
+vocab::SkipMarks SkipMarksOf(const core::Settings& settings) {
+  return {settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji};
 }
 
 // How many QSOs gave each worked key. The keys are counted rather than
@@ -118,14 +118,15 @@ std::string CallKey(std::string_view call) {
   return key;
 }
 
-ScanResult ScanCall(const host::LogbookSession& link, const SessionState& state, std::string_view call) {
+ScanResult ScanCall(const ScanSource& source, std::string_view call) {
+  const host::LogbookSession& link = source.session;
   ScanResult result;
   result.call_key = CallKey(call);
   const std::string_view wanted = sjis::TrimBlanks(result.call_key);
-  const vocab::SkipMarks skip = SkipMarksOf(state);
+  const vocab::SkipMarks skip = SkipMarksOf(source.settings);
   WorkedKeyTally tally;
   {
-    OpenSnapshot open(link, state);
+    OpenSnapshot open(link, source.paths);
     FieldReader fields(link);
     for (int32_t number : CollectRecordNumbers(link, result.call_key)) {
       link.api->THW_read(link.record_buffer, number, host::kReadByNumber);

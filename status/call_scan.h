@@ -8,7 +8,8 @@
 
 #include "core/host_api.h"
 #include "core/logbook_session.h"
-#include "core/session_state.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
 
 namespace status {
 
@@ -25,9 +26,16 @@ struct ScanResult {
 // The trimmed call sign, padded with blanks to six characters when shorter.
 std::string CallKey(std::string_view call);
 
-// Scans `snapshot_dx0` and `snapshot_hdb` of the state for `call`, leaving
-// out QSOs caught by the state's skip marks. The scan uses the session's
-// index work area and record buffer.
-ScanResult ScanCall(const host::LogbookSession& link, const SessionState& state, std::string_view call);
+// Where a scan reads: `snapshot_dx0` and `snapshot_hdb` through the
+// session's index work area and record buffer, leaving out the QSOs caught
+// by the skip marks of the settings.
+struct ScanSource {
+  host::LogbookSession session;
+  const core::SnapshotPaths& paths;
+  const core::Settings& settings;
+};
+
+// Scans the snapshot for `call`.
+ScanResult ScanCall(const ScanSource& source, std::string_view call);
 
 }  // namespace status

@@ -9,15 +9,15 @@
 
 namespace status {
 
-void PaintMainGrid(const std::vector<std::string>& worked_keys, SessionState& state, MainView& main) {
+void PaintMainGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, MainView& main) {
   PaintWorkedKeys(worked_keys, main.grid);
-  HighlightBandMode(state, main.grid);
+  HighlightBandMode(lookup, main.grid);
 }
 
-void PaintCallGrid(const std::vector<std::string>& worked_keys, SessionState& state, CallView& call,
+void PaintCallGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, CallView& call,
                    MainView& main) {
   PaintWorkedKeys(worked_keys, call.grid);
-  HighlightBandMode(state, main.grid);
+  HighlightBandMode(lookup, main.grid);
 }
 
 bool AddDxSpecial(SpecialTables& tables, std::string_view call, std::string_view code, std::string_view prefix,
@@ -38,9 +38,9 @@ namespace {
 
 // Shows cur_call's entry of the special table of `kind` on the call-sign
 // window with the scanned QSOs; false when the call is not in that table.
-bool ShowSpecialEntry(vocab::EntityKind kind, const ScanResult& scan, SessionState& state, const SpecialTables& tables,
+bool ShowSpecialEntry(vocab::EntityKind kind, const ScanResult& scan, LookupState& lookup, const SpecialTables& tables,
                       MainView& main, CallView& call) {
-  const std::string_view wanted = sjis::TrimBlanks(state.cur_call);
+  const std::string_view wanted = sjis::TrimBlanks(lookup.entry.call);
   if (kind == vocab::EntityKind::kDx) {
     auto entry = std::find_if(tables.dx.begin(), tables.dx.end(),
                               [&](const DxSpecial& e) { return sjis::TrimBlanks(e.call) == wanted; });
@@ -57,25 +57,27 @@ bool ShowSpecialEntry(vocab::EntityKind kind, const ScanResult& scan, SessionSta
     ResetCallView(call);
     call.lblCall = *entry;
   }
-  PaintCallGrid(scan.worked_keys, state, call, main);
+  PaintCallGrid(scan.worked_keys, lookup, call, main);
   return true;
 }
 
 }  // namespace
 
-void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                   MainView& main, CallView& call) {
-  const ScanResult scan = ScanCall(link, state, state.cur_call);
-  PaintMainGrid(scan.worked_keys, state, main);
-  ShowSpecialEntry(kind, scan, state, tables, main, call);
+void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry, const ScanSource& source,
+                   LookupState& lookup, const SpecialTables& tables, MainView& main, CallView& call) {
+  lookup.entry = entry;
+  const ScanResult scan = ScanCall(source, entry.call);
+  PaintMainGrid(scan.worked_keys, lookup, main);
+  ShowSpecialEntry(kind, scan, lookup, tables, main, call);
 }
 
-void ShowCurrentSpecialCall(const host::LogbookSession& link, SessionState& state, const SpecialTables& tables, MainView& main,
-                            CallView& call) {
-  if (sjis::IsBlank(state.cur_call)) return;
-  const vocab::EntityKind kind = vocab::EntityKindOf(state.cur_code);
-  const ScanResult scan = ScanCall(link, state, state.cur_call);
-  ShowSpecialEntry(kind, scan, state, tables, main, call);
+void ShowCurrentSpecialCall(const hostlink::Entry& entry, const ScanSource& source, LookupState& lookup,
+                            const SpecialTables& tables, MainView& main, CallView& call) {
+  if (sjis::IsBlank(entry.call)) return;
+  lookup.entry = entry;
+  const vocab::EntityKind kind = vocab::EntityKindOf(entry.code);
+  const ScanResult scan = ScanCall(source, entry.call);
+  ShowSpecialEntry(kind, scan, lookup, tables, main, call);
 }
 
 void ResetCallView(CallView& call) {
@@ -93,16 +95,16 @@ std::vector<std::string> SpecialCallList(const SpecialTables& tables) {
   return calls;
 }
 
-void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                       MainView& main, CallView& call) {
+void ChooseSpecialCall(std::size_t index, const ScanSource& source, LookupState& lookup,
+                       const SpecialTables& tables, MainView& main, CallView& call) {
   const std::vector<std::string> calls = SpecialCallList(tables);
   if (index >= calls.size()) return;
-  state.cur_call = calls[index];
-  if (state.cur_band_mhz.empty()) state.cur_band_mhz = kDefaultBandMhz;
-  if (state.cur_mode.empty()) state.cur_mode = kDefaultMode;
+  lookup.entry.call = calls[index];
+  if (lookup.entry.band_mhz.empty()) lookup.entry.band_mhz = kDefaultBandMhz;
+  if (lookup.entry.mode.empty()) lookup.entry.mode = kDefaultMode;
   ResetCallView(call);
-  const ScanResult scan = ScanCall(link, state, calls[index]);
-  PaintCallGrid(scan.worked_keys, state, call, main);
+  const ScanResult scan = ScanCall(source, calls[index]);
+  PaintCallGrid(scan.worked_keys, lookup, call, main);
   call.lblCall = scan.call_key;
   if (index < tables.dx.size()) {
     call.lblCode = tables.dx[index].code;

@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "status/call_scan.h"
-#include "core/session_state.h"
 #include "core/vocabulary.h"
+#include "status/lookup_state.h"
 #include "status/status_grid.h"
 
 namespace status {
 
 // Paints into the main grid, then highlights the current band and mode again.
-void PaintMainGrid(const std::vector<std::string>& worked_keys, SessionState& state, MainView& main);
+void PaintMainGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, MainView& main);
 // Paints into the call-sign window's grid; the highlight it re-applies is the
 // main window's.
-void PaintCallGrid(const std::vector<std::string>& worked_keys, SessionState& state, CallView& call,
+void PaintCallGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, CallView& call,
                    MainView& main);
 
 inline constexpr std::size_t kSpecialCapacity = 101;
@@ -37,17 +37,18 @@ bool AddDxSpecial(SpecialTables& tables, std::string_view call, std::string_view
                   std::string_view name);
 bool AddJaSpecial(SpecialTables& tables, std::string_view call);
 
-// Scans cur_call and paints the main grid; when cur_call is in the special
-// table of `kind`, shows that entry on the call-sign window and paints its grid
-// afresh: a special call typed over another must not show the other's QSOs.
-void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                   MainView& main, CallView& call);
+// Scans the call of `entry` and paints the main grid; when the call is in
+// the special table of `kind`, shows that entry on the call-sign window and
+// paints its grid afresh: a special call typed over another must not show
+// the other's QSOs. The entry becomes the one the grids show.
+void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry, const ScanSource& source,
+                   LookupState& lookup, const SpecialTables& tables, MainView& main, CallView& call);
 
-// The call-sign window loaded afresh while an entry is typed: when cur_call
+// The call-sign window loaded afresh while `entry` is typed: when its call
 // is in the special table its entity code's kind selects, the window shows
 // that entry at once, as the lookup did when the entry changed.
-void ShowCurrentSpecialCall(const host::LogbookSession& link, SessionState& state, const SpecialTables& tables, MainView& main,
-                            CallView& call);
+void ShowCurrentSpecialCall(const hostlink::Entry& entry, const ScanSource& source, LookupState& lookup,
+                            const SpecialTables& tables, MainView& main, CallView& call);
 
 // ---- The call-sign window
 
@@ -61,10 +62,10 @@ std::vector<std::string> SpecialCallList(const SpecialTables& tables);
 inline constexpr const char* kDefaultBandMhz = "14";
 inline constexpr const char* kDefaultMode = "CW";
 
-// The operator chose entry `index` of SpecialCallList: it becomes cur_call,
-// its QSOs are painted into the call-sign grid, and the labels show its call
-// key and, for a DX entry, its entity.
-void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                       MainView& main, CallView& call);
+// The operator chose entry `index` of SpecialCallList: it becomes the call
+// the grids show, its QSOs are painted into the call-sign grid, and the
+// labels show its call key and, for a DX entry, its entity.
+void ChooseSpecialCall(std::size_t index, const ScanSource& source, LookupState& lookup,
+                       const SpecialTables& tables, MainView& main, CallView& call);
 
 }  // namespace status

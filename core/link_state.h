@@ -1,0 +1,42 @@
+// What the logbook link knows. Only the link writes it: the poll, the
+// receiving procedure and the entry watcher. Everyone else is handed the
+// entry it read, or a copy.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace hostlink {
+
+// An entry of the logbook's form as the watcher read it (cur_call, cur_code,
+// cur_freq, cur_band_mhz, cur_mode): trimmed, the band as the text of its
+// integer MHz, the mode as its group's name when it has one.
+struct Entry {
+  std::string call;
+  std::string code;
+  std::string freq;
+  std::string band_mhz;
+  std::string mode;
+};
+
+// Whether two entries call for the same status lookup: the frequency within
+// one MHz looks up nothing new.
+inline bool SameLookup(const Entry& a, const Entry& b) {
+  return a.call == b.call && a.code == b.code && a.band_mhz == b.band_mhz && a.mode == b.mode;
+}
+
+struct LinkState {
+  // Window handles as plain numbers, 0 = none.
+  std::uintptr_t host_window = 0;
+  std::uintptr_t own_window = 0;
+  std::string request_tag;  // the request waiting for its reply, "" when none
+  std::string reply_all;
+  std::string reply_rec;
+  std::string last_entry;
+  std::string last_entry_count;  // the logbook's record count when last_entry was last seen
+  std::string record_count;
+  std::string append_pending;
+  Entry cur;   // the entry being typed
+  Entry prev;  // the entry the last status lookup was made for (prev_call ...)
+};
+
+}  // namespace hostlink

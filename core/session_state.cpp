@@ -1,6 +1,0 @@
-#include "core/session_state.h"
-
-SessionState& Session() {
-  static SessionState state;
-  return state;
-}
