@@ -1,56 +1,57 @@
-// The windows and the build that the start-up sequence opens or runs, and
-// what one form asks of another: each window's function lives in its form's
-// module (app/forms), and the forms reach one another only through here.
+// What a form asks of its owner, the application object: the other windows,
+// a build over the program's settings and status tables, and the logbook
+// library's session. A form opens another only through here, so no form
+// knows another's type.
 #pragma once
 #include <windows.h>
 
 #include <string>
 
-#include "core/session_state.h"
-#include "status/special_lookup.h"
+#include "confirm/build_context.h"
+#include "core/link_state.h"
+#include "core/logbook_session.h"
+#include "core/vocabulary.h"
+#include "status/status_grid.h"
 
-void OpenProgressWindow();                  // read_master
-void CloseProgressWindow();
-bool RunConfirmationBuild(SessionState& state);  // BuildConfirmationLists; whether it succeeded
-void OpenBuilderWindow(SessionState& state);     // DX_cfm
-void OpenMainWindow(SessionState& state);        // Tovaro
-HWND MainWindowHandle();                         // null while it is not open
+class AppWindows {
+ public:
+  virtual ~AppWindows() = default;
 
-// The main window's view, which the call-sign window's choice paints and
-// highlights too, and its repaint from that view.
-namespace status { struct MainView; }
-status::MainView& MainWindowView();
-void RefreshMainWindow();
+  // The progress window (read_master) around a build.
+  virtual void OpenProgressWindow() = 0;
+  virtual void CloseProgressWindow() = 0;
+  // BuildConfirmationLists over the program's state; whether it succeeded (a
+  // failure has told the user itself).
+  virtual bool RunConfirmationBuild() = 0;
+  // A build's context over the program's settings, paths and status tables.
+  virtual confirm::BuildContext ProgramContext() = 0;
+  // The logbook library with its work areas, bound at the first call.
+  virtual host::LogbookSession LogbookSession() = 0;
 
-// The call-sign window (Call_QSOs): the QSOs of one special call sign by band
-// and mode. It owns the special call-sign tables the entry watcher looks
-// calls up in, and loads them the first time it is shown or used, hidden or
-// not.
-//
-// Shows the window, loading it first when it is not loaded.
-void OpenCallQsosWindow(SessionState& state);
-// Closes the window when it exists, storing its position.
-void CloseCallQsosWindow(SessionState& state);
-// The entry watcher's side. Each loads the window hidden when it is not
-// loaded yet, so a special call typed before the window was ever shown still
-// finds its table.
-void ResetCallQsosWindow(SessionState& state);
-void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main);
+  virtual void OpenBuilderWindow() = 0;  // DX_cfm
+  virtual void OpenMainWindow() = 0;     // Tovaro
+  virtual HWND MainWindowHandle() const = 0;  // null while it is not open
+  // The main window's view, which the call-sign window's choice paints and
+  // highlights too, and its repaint from that view.
+  virtual status::MainView& MainWindowView() = 0;
+  virtual void RefreshMainWindow() = 0;
 
-// The special call-sign table editors: frmSet_DX for Call_set_DX.txt and
-// frmSet_JA for Call_set_JA.txt. One form serves both; the DX editor adds the
-// entity fields, the fetch and the cty.dat menu.
-//
-// Opens the editor of `kind` non-modal, or brings it forward when it is open.
-void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind);
+  // The call-sign window (Call_QSOs). Open shows it, loading it first when it
+  // is not loaded; Close stores its position when it exists. The entry
+  // watcher's side (Reset, SpecialLookup) loads it hidden when it is not
+  // loaded yet, so a special call typed before the window was ever shown
+  // still finds its table.
+  virtual void OpenCallQsosWindow() = 0;
+  virtual void CloseCallQsosWindow() = 0;
+  virtual void ResetCallQsosWindow() = 0;
+  virtual void CallQsosSpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) = 0;
 
-// The list display window (the frmDisp form): a read-only viewer that shows
-// a text file line by line, modeless.
-//
-// Opens the viewer on `path` (its full path). While one is open it is brought
-// to the front instead.
-void OpenDispWindow(SessionState& state, const std::string& path);
-// Shows `path` read afresh: a viewer already open, on whatever file, is
-// closed first (its place stored), so a file written anew is never shown
-// as it was.
-void ShowFreshInDispWindow(SessionState& state, const std::string& path);
+  // The special call-sign table editor of `kind` (frmSet_DX, frmSet_JA),
+  // non-modal, or brought forward when it is open.
+  virtual void OpenSetTableEditor(vocab::EntityKind kind) = 0;
+
+  // The list display window (frmDisp) on `path`; ShowFresh closes a viewer
+  // already open first, so a file written anew is never shown as it was.
+  virtual void OpenDispWindow(const std::string& path) = 0;
+  virtual void ShowFreshInDispWindow(const std::string& path) = 0;
+};

@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "app/app_windows.h"
 #include "confirm/file_system.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "tables/cty_convert.h"
 #include "tables/cty_paths.h"
 
-void RunCtyConversion(SessionState& state, const std::function<void(const std::string&)>& show_status) {
+void RunCtyConversion(const std::string& app_dir, const std::function<void(const std::string&)>& show_status) {
   std::string failures;
-  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(state.app_dir);
+  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(app_dir);
   for (const tables::CtyCopyResult& copy : copies)
     if (!copy.ok)
       failures += (failures.empty() ? "" : "\r\n") + msg::CtyCopyNotConverted(copy.dat_file, copy.csv_file);
@@ -23,11 +22,11 @@ void RunCtyConversion(SessionState& state, const std::function<void(const std::s
   else show_status(failures.empty() ? msg::kConversionDone : msg::kConversionFailed);
 }
 
-void ShowCtyHelp(SessionState& state) {
-  const std::string help = tables::CtyPaths(state.app_dir).HelpFile();
+void ShowCtyHelp(const std::string& app_dir, const std::function<void(const std::string& path)>& show) {
+  const std::string help = tables::CtyPaths(app_dir).HelpFile();
   if (!confirm::FileExists(help)) {
     core::ShowMessage(msg::CtyHelpMissing(help));
     return;
   }
-  OpenDispWindow(state, help);
+  show(help);
 }

@@ -1,6 +1,5 @@
 #include "app/first_place.h"
 
-#include "app/app_windows.h"
 #include "core/first_position.h"
 
 namespace {
@@ -23,8 +22,7 @@ core::ScreenBox WorkArea(HWND window) {
 
 }  // namespace
 
-void PlaceFirst(HWND window, FirstPlace place) {
-  HWND main = MainWindowHandle();
+void PlaceFirst(HWND window, FirstPlace place, HWND main) {
   const bool relative = place != FirstPlace::kCentred && main && IsWindowVisible(main);
   const core::ScreenBox area = WorkArea(relative ? main : window);
   const core::ScreenBox box = WindowBox(window);

@@ -7,6 +7,6 @@
 
 enum class FirstPlace { kCentred, kBelowMain, kBesideMain };
 
-// Moves the hidden form `window`; without a visible main window a place
-// relative to it falls back to the middle of the screen.
-void PlaceFirst(HWND window, FirstPlace place);
+// Moves the hidden form `window`; without a visible main window `main` a
+// place relative to it falls back to the middle of the screen.
+void PlaceFirst(HWND window, FirstPlace place, HWND main = nullptr);

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/entry_watcher.h"
-#include "core/host_binding.h"
 #include "core/host_poll.h"
 #include "core/host_reply.h"
 #include "core/message_box.h"
@@ -18,19 +17,6 @@ namespace hostlink {
 namespace {
 
 HWND AsWindow(std::uintptr_t handle) { return reinterpret_cast<HWND>(handle); }
-
-// Until the main window hands in its screen, the link shows nothing.
-class NoScreen : public LinkScreen {
-  void ShowEntry(std::string_view, std::string_view, std::string_view) override {}
-  void ClearEntry() override {}
-  void ResetGrids() override {}
-  void ShowStatus(vocab::EntityKind) override {}
-  void SpecialLookup(vocab::EntityKind) override {}
-  void MarkWorked(vocab::EntityKind, const StoredCell&) override {}
-  void ShowRecordCount(std::string_view) override {}
-  void Refresh() override {}
-  void PostCatchUp() override {}
-};
 
 // The requests go out as WM_COPYDATA with a time limit. SMTO_NORMAL lets the
 // reply, itself a sent message, arrive while the request waits.
@@ -47,25 +33,6 @@ class LogbookWindowWin : public LogbookWindow {
   }
 };
 
-LinkScreen*& Screen() {
-  static NoScreen none;
-  static LinkScreen* screen = &none;
-  return screen;
-}
-
-// The link over the main window's screen, made at its first use: the
-// logbook's libraries are loaded only once the link talks to the logbook.
-std::optional<HostLink>& LinkSlot() {
-  static std::optional<HostLink> link;
-  return link;
-}
-
-HostLink& Link() {
-  std::optional<HostLink>& link = LinkSlot();
-  if (!link) link.emplace(HostLink{host::ProgramSession(), *Screen()});
-  return *link;
-}
-
 // A reply's wParam that names a window of a process other than the
 // logbook's. The logbook may answer from any window of its own, or with 0;
 // a number that names no window says nothing either way.
@@ -76,78 +43,80 @@ bool FromOtherProgram(WPARAM sender, std::uintptr_t logbook) {
   return sender_process != logbook_process;
 }
 
-// The main window the link is attached to: its messages pass through the
-// receiving procedure before the window handles them. Null while detached.
-HWND& Attached() {
-  static HWND attached = nullptr;
-  return attached;
+}  // namespace
+
+WindowLink::WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession()> session,
+                       const std::string& hdb_path, const std::string& snapshot_hdb)
+    : state_(state), screen_(screen), session_(std::move(session)), hdb_path_(hdb_path), snapshot_hdb_(snapshot_hdb) {}
+
+void WindowLink::Restart() {
+  link_.reset();
+  state_.append_pending = "0";
 }
 
-void PollTick(SessionState& state, HWND main) {
-  LogbookWindowWin logbook;
-  Poll(state, logbook, *Screen(), reinterpret_cast<std::uintptr_t>(main));
+HostLink& WindowLink::Link() {
+  if (!link_) link_.emplace(HostLink{session_(), screen_, hdb_path_, snapshot_hdb_});
+  return *link_;
 }
 
-void Attach(SessionState& state, HWND main) {
+void WindowLink::Attach(HWND main) {
   if (!FindHostWindow()) return;
   SetTimer(main, kPollTimer, kPollInterval, nullptr);
   KillTimer(main, kAttachTimer);
-  state.own_window = reinterpret_cast<std::uintptr_t>(main);
-  Attached() = main;
-}
-
-}  // namespace
-
-void SetLinkScreen(LinkScreen& screen) {
-  Screen() = &screen;
-  LinkSlot().reset();
+  state_.own_window = reinterpret_cast<std::uintptr_t>(main);
+  attached_ = main;
 }
 
 HWND FindHostWindow() { return FindWindowA(names::kHostWindowClass, nullptr); }
 
-void StartAttach(HWND main) { SetTimer(main, kAttachTimer, kAttachInterval, nullptr); }
+void CloseHostProgram(HWND host) {
+  if (host) SendMessageA(host, WM_CLOSE, 0, 0);
+}
 
-bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer) {
+void WindowLink::StartAttach(HWND main) { SetTimer(main, kAttachTimer, kAttachInterval, nullptr); }
+
+bool WindowLink::OnLinkTimer(HWND main, UINT_PTR timer) {
   if (timer == kAttachTimer) {
-    Attach(state, main);
+    Attach(main);
     return true;
   }
   if (timer == kPollTimer) {
-    PollTick(state, main);
+    LogbookWindowWin logbook;
+    Poll(state_, logbook, screen_, reinterpret_cast<std::uintptr_t>(main));
     return true;
   }
   return false;
 }
 
-void PostCatchUp(HWND main) { PostMessageA(main, kCatchUpMessage, 0, 0); }
+void WindowLink::PostCatchUp(HWND main) { PostMessageA(main, kCatchUpMessage, 0, 0); }
 
-bool Receive(SessionState& state, HWND main, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!main || main != Attached()) return false;
+bool WindowLink::Receive(HWND main, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (!main || main != attached_) return false;
   if (message == kCatchUpMessage) {
-    CatchUp(state, Link());
+    CatchUp(state_, Link());
     return true;
   }
   if (message == WM_COPYDATA) {
     const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
     CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u,
-                   FromOtherProgram(wparam, state.host_window)};
-    ReceiveMessage(state, Link(), &reply);
+                   FromOtherProgram(wparam, state_.host_window)};
+    ReceiveMessage(state_, Link(), &reply);
   } else {
-    ReceiveMessage(state, Link(), nullptr);
+    ReceiveMessage(state_, Link(), nullptr);
   }
   return false;
 }
 
-void Detach(HWND main) {
+void WindowLink::Detach(HWND main) {
   KillTimer(main, kAttachTimer);
   KillTimer(main, kPollTimer);
-  if (Attached() == main) Attached() = nullptr;
+  if (attached_ == main) attached_ = nullptr;
 }
 
-void StartHostProgram(SessionState& state, HWND main) {
+void WindowLink::StartHostProgram(const std::string& hdb_path, HWND main) {
   if (FindHostWindow()) return;
   StartAttach(main);
-  std::string program = HostProgramPath(state.hdb_path);
+  std::string program = HostProgramPath(hdb_path);
   std::string command = "\"" + program + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
@@ -161,10 +130,6 @@ void StartHostProgram(SessionState& state, HWND main) {
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-}
-
-void CloseHostProgram(HWND host) {
-  if (host) SendMessageA(host, WM_CLOSE, 0, 0);
 }
 
 }  // namespace hostlink

@@ -5,13 +5,10 @@
 
 #include <string>
 
-#include "app/app_windows.h"
+#include "app/application.h"
 #include "app/running_instance.h"
-#include "confirm/build.h"
 #include "core/instance_lock.h"
-#include "core/message_box.h"
 #include "core/message_loop.h"
-#include "core/session_state.h"
 #include "core/startup.h"
 
 namespace {
@@ -31,22 +28,9 @@ class ComApartment {
   bool entered_;
 };
 
-core::StartupHooks ApplicationHooks() {
-  core::StartupHooks hooks;
-  hooks.message_box = &core::ShowMessage;
-  hooks.open_progress = &OpenProgressWindow;
-  hooks.build = &RunConfirmationBuild;
-  hooks.close_progress = &CloseProgressWindow;
-  hooks.open_builder = &OpenBuilderWindow;
-  hooks.open_main = &OpenMainWindow;
-  hooks.tidy_folder = &confirm::TidyProgramFolder;
-  return hooks;
-}
-
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  SessionState& state = Session();
   const std::string folder = core::ProgramFolder();
   // A second Tovaro of the same folder ends before it copies or builds
   // anything, showing the operator the running one.
@@ -55,8 +39,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     return 0;
   }
   const ComApartment apartment;
-  if (core::RunStartup(state, folder, ApplicationHooks()) ==
-      core::StartupResult::kRefused)
-    return 0;
+  Application application;
+  if (!application.Start(folder)) return 0;
   return core::RunMessageLoop();
 }

@@ -1,28 +1,17 @@
-// Call_QSOs: the call-sign window.
-//
-// The call-sign window (Call_QSOs): labels for the call sign and its entity,
-// its own status grid, and the list of the special call signs to choose from.
+// Call_QSOs: the call-sign window (see app/forms/call_qsos_form.h).
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/forms/call_qsos_form_ids.h"
-#include "app/wingui/controls.h"
+#include "app/forms/call_qsos_form.h"
 #include "app/first_place.h"
 #include "app/wingui/gdi.h"
-#include "app/wingui/layout.h"
-#include "app/status_form_layout.h"
-#include "app/wingui/status_grid_control.h"
-#include "app/wingui/window.h"
-#include "core/host_binding.h"
-#include "status/call_scan.h"
 #include "tables/special_table.h"
 
-namespace {
-
 using namespace call_qsos_form;
+
+namespace {
 
 constexpr const char* kPositionSection = "Position_Call_QSOs";
 constexpr LabelLayout kLabels[] = {
@@ -38,44 +27,6 @@ constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0])
 static_assert(kLabels[kLabelCount - 1].id == kLabel1 + kLabelCount - 1, "labels in id order");
 constexpr TwipsBox kListBox{960, 120, 2055, 2535};
 
-class CallQsosForm : public Window {
- public:
-  // Creates the window hidden with its tables; false when it cannot be made.
-  bool Load(SessionState& state);
-  void Open(SessionState& state);
-  void Close(SessionState& state);
-  void Refresh();
-
-  status::CallView view;
-  status::SpecialTables tables;
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-  void OnDestroyed() override;
-
- private:
-  void CreateControls(const Layout& layout);
-  void FillList();
-  void EnableSearch();
-  bool MenuEnabled(int id) const;
-  void ShowList(bool show);
-  void List1_Click();
-  void mnuSet_Click(vocab::EntityKind kind);
-  bool OnMenu(int id);
-  Label& label(ControlId id) { return labels_[id - kLabel1]; }
-
-  bool shown_ = false;  // shown at least once since it was loaded
-  StatusFormFonts fonts_;
-  Label labels_[kLabelCount];
-  StatusGridControl MSFlexGrid1_;
-  ListBox List1_;
-};
-
-CallQsosForm& TheForm() {
-  static CallQsosForm form;
-  return form;
-}
-
 HMENU CreateCallMenu() {
   MenuBar menu;
   menu.Add(kMnuEnd, "終了")
@@ -85,6 +36,16 @@ HMENU CreateCallMenu() {
       .Add(kMnuDX_cfm, "DX_cfm");
   return menu.Release();
 }
+
+static_assert(kLabelCount == 7, "the form's label table");
+
+}  // namespace
+
+CallQsosForm::CallQsosForm(AppWindows& app, const core::Settings& settings, const core::SnapshotPaths& paths,
+                           status::LookupState& lookup, const hostlink::LinkState& link_state)
+    : app_(app), settings_(settings), paths_(paths), lookup_(lookup), link_state_(link_state) {}
+
+status::ScanSource CallQsosForm::Source() { return {app_.LogbookSession(), paths_, settings_}; }
 
 void CallQsosForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
@@ -97,7 +58,7 @@ void CallQsosForm::CreateControls(const Layout& layout) {
   List1_.Create(handle(), kList1, layout.Pixels(kListBox), fonts_.gothic.get());
 }
 
-bool CallQsosForm::Load(SessionState& state) {
+bool CallQsosForm::Load() {
   if (handle()) return true;
   Layout layout = Layout::FromScreen();
   if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), CreateCallMenu())) {
@@ -105,7 +66,7 @@ bool CallQsosForm::Load(SessionState& state) {
   }
   CreateControls(layout);
   status::ResetCallView(view);
-  tables = tables::LoadSpecialTables(state.app_dir);
+  tables = tables::LoadSpecialTables(paths_.app_dir);
   FillList();
   EnableSearch();
   ShowList(false);
@@ -114,22 +75,22 @@ bool CallQsosForm::Load(SessionState& state) {
   return true;
 }
 
-void CallQsosForm::Open(SessionState& state) {
+void CallQsosForm::Open() {
   const bool fresh = handle() == nullptr;
-  if (!Load(state)) return;
+  if (!Load()) return;
   // A special call already typed shows now, not only at the entry's next change.
   if (fresh) {
-    status::ShowCurrentSpecialCall(host::ProgramSession(), state, tables, MainWindowView(), view);
+    status::ShowCurrentSpecialCall(link_state_.cur, Source(), lookup_, tables, app_.MainWindowView(), view);
     Refresh();
-    RefreshMainWindow();
+    app_.RefreshMainWindow();
   }
   if (shown_) {
     Show(SW_SHOW);
   } else {
     // Placed when first shown, not when loaded hidden: the main window may
     // have moved since.
-    PlaceFirst(handle(), FirstPlace::kBelowMain);
-    Show(RestorePosition(state, kPositionSection));
+    PlaceFirst(handle(), FirstPlace::kBelowMain, app_.MainWindowHandle());
+    Show(RestorePosition(paths_.app_dir, kPositionSection));
     shown_ = true;
   }
   SetForegroundWindow(handle());
@@ -137,9 +98,9 @@ void CallQsosForm::Open(SessionState& state) {
 
 // A window that was only ever loaded hidden has no place of the operator's
 // to store.
-void CallQsosForm::Close(SessionState& state) {
+void CallQsosForm::Close() {
   if (!handle()) return;
-  if (shown_) SavePosition(state, kPositionSection);
+  if (shown_) SavePosition(paths_.app_dir, kPositionSection);
   Destroy();
 }
 
@@ -185,22 +146,20 @@ void CallQsosForm::ShowList(bool show) {
 void CallQsosForm::List1_Click() {
   const int chosen = List1_.Selected();
   if (chosen < 0) return;
-  SessionState& state = Session();
-  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), host::ProgramSession(), state, tables, MainWindowView(), view);
+  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), Source(), lookup_, tables, app_.MainWindowView(), view);
   Refresh();
-  RefreshMainWindow();
+  app_.RefreshMainWindow();
   ShowList(false);
 }
 
 void CallQsosForm::mnuSet_Click(vocab::EntityKind kind) {
-  SessionState& state = Session();
-  Close(state);
-  OpenSetTableEditor(state, kind);
+  Close();
+  app_.OpenSetTableEditor(kind);
 }
 
 bool CallQsosForm::OnMenu(int id) {
   switch (id) {
-    case kMnuEnd: Close(Session()); return true;
+    case kMnuEnd: Close(); return true;
     case kMnuSet_DX: mnuSet_Click(vocab::EntityKind::kDx); return true;
     case kMnuSet_JA: mnuSet_Click(vocab::EntityKind::kJa); return true;
     case kMnuSearch:
@@ -230,28 +189,20 @@ LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       ShowList(false);
       return 0;
     case WM_CLOSE:
-      Close(Session());
+      Close();
       return 0;
   }
   return Window::OnMessage(message, wparam, lparam);
 }
 
-}  // namespace
-
-void OpenCallQsosWindow(SessionState& state) { TheForm().Open(state); }
-
-void CloseCallQsosWindow(SessionState& state) { TheForm().Close(state); }
-
-void ResetCallQsosWindow(SessionState& state) {
-  CallQsosForm& form = TheForm();
-  if (!form.Load(state)) return;
-  status::ResetCallView(form.view);
-  form.Refresh();
+void CallQsosForm::Reset() {
+  if (!Load()) return;
+  status::ResetCallView(view);
+  Refresh();
 }
 
-void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main) {
-  CallQsosForm& form = TheForm();
-  form.Load(state);  // without a window the tables are empty and only the main grid is painted
-  status::SpecialLookup(kind, host::ProgramSession(), state, form.tables, main, form.view);
-  form.Refresh();
+void CallQsosForm::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) {
+  Load();  // without a window the tables are empty and only the main grid is painted
+  status::SpecialLookup(kind, entry, Source(), lookup_, tables, app_.MainWindowView(), view);
+  Refresh();
 }

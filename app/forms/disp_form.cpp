@@ -1,14 +1,10 @@
-// frmDisp: the list display.
-//
-// frmDisp: List1 fills the window at its top left corner, white text on
-// teal in a fixed-pitch font, and scrolls sideways as far as its widest line
-// (ListBoxHS). The window may shrink but grows no larger than its design.
+// frmDisp: the list display (see app/forms/disp_form.h).
 #include <windows.h>
 
 #include <algorithm>
 #include <memory>
 
-#include "app/app_windows.h"
+#include "app/forms/disp_form.h"
 #include "app/wingui/controls.h"
 #include "app/forms/disp_form_ids.h"
 #include "app/wingui/gdi.h"
@@ -24,18 +20,18 @@ constexpr TwipsBox kList1Box{0, 0, tables::kDispListWidth, tables::kDispListHeig
 constexpr COLORREF kTeal = RGB(0, 128, 128);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-class DispForm;
-DispForm* open_form = nullptr;  // the one viewer, while it is open
+}  // namespace
 
 class DispForm : public Window {
  public:
-  explicit DispForm(SessionState& state) : state_(state), layout_(Layout::FromScreen()) {}
+  DispForm(ListDisplay& owner, const std::string& app_dir)
+      : owner_(owner), app_dir_(app_dir), layout_(Layout::FromScreen()) {}
 
   bool Open(const std::string& path) {
     const SIZE design{layout_.X(tables::kDispMaxWidth), layout_.Y(tables::kDispMaxHeight)};
     if (!CreateForm(disp_form::kDesignCaption, design, MenuBar().Add(disp_form::kMnuBack, "戻る").Release()))
       return false;
-    const int show = RestorePosition(state_, disp_form::kSection);
+    const int show = RestorePosition(app_dir_, disp_form::kSection);
     font_ = MakeFormFont(kGothic, 9, layout_);
     if (!list1_.Create(handle(), disp_form::kList1, layout_.Pixels(kList1Box), font_.get(), WS_HSCROLL))
       return false;
@@ -47,12 +43,8 @@ class DispForm : public Window {
     return true;
   }
 
-  // The position document is written back whole and let go: the next
-  // window that restores or stores its place loads it afresh.
   void Close() {
-    SavePosition(state_, disp_form::kSection);
-    state_.position_doc.Save("");
-    state_.position_doc = CIniFile();
+    SavePosition(app_dir_, disp_form::kSection);
     Destroy();
   }
 
@@ -92,10 +84,7 @@ class DispForm : public Window {
     return Window::OnMessage(message, wparam, lparam);
   }
 
-  void OnDestroyed() override {
-    if (open_form == this) open_form = nullptr;
-    delete this;
-  }
+  void OnDestroyed() override { owner_.Closed(); }
 
  private:
   SIZE MaxSize() const { return {layout_.X(tables::kDispMaxWidth), layout_.Y(tables::kDispMaxHeight)}; }
@@ -110,7 +99,8 @@ class DispForm : public Window {
       SetWindowPos(handle(), nullptr, 0, 0, limited.cx, limited.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  SessionState& state_;
+  ListDisplay& owner_;
+  const std::string& app_dir_;
   Layout layout_;
   Font font_;
   std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectDeleter> teal_{CreateSolidBrush(kTeal)};
@@ -119,22 +109,24 @@ class DispForm : public Window {
   tables::ListBoxHS hs_;
 };
 
-}  // namespace
+ListDisplay::ListDisplay(const std::string& app_dir) : app_dir_(app_dir) {}
 
-void OpenDispWindow(SessionState& state, const std::string& path) {
-  if (open_form) {
-    open_form->Activate();
+ListDisplay::~ListDisplay() = default;
+
+void ListDisplay::Open(const std::string& path) {
+  if (open_) {
+    open_->Activate();
     return;
   }
-  auto* form = new DispForm(state);
-  if (!form->Open(path)) {
-    delete form;  // its window, if any, goes with it
-    return;
-  }
-  open_form = form;
+  auto form = std::make_unique<DispForm>(*this, app_dir_);
+  if (form->Open(path)) open_ = std::move(form);  // else its window, if any, goes with it
 }
 
-void ShowFreshInDispWindow(SessionState& state, const std::string& path) {
-  if (open_form) open_form->Close();  // destroyed at once; it clears open_form
-  OpenDispWindow(state, path);
+void ListDisplay::ShowFresh(const std::string& path) {
+  if (open_) open_->Close();  // destroyed at once; Closed lets it go
+  Open(path);
 }
+
+// Called from the viewer's last message: it is deleted as that returns,
+// and the window base touches it no more.
+void ListDisplay::Closed() { open_.reset(); }

@@ -1,25 +1,13 @@
-// DX_cfm: the builder.
-//
-// The builder window (the DX_cfm form): the logbook database to read, the QSL
-// skip marks, the automatic start of the logbook, and the build of the status
-// files by hand. Its decisions are confirm/builder.h's; this module lays out
-// the controls, copies the form onto them and hands over to the main window.
+// DX_cfm: the builder (see app/forms/dx_cfm_form.h).
 #include <windows.h>
 #include <commdlg.h>
 
 #include <string>
 
-#include "app/app_windows.h"
+#include "app/forms/dx_cfm_form.h"
 #include "app/builder_icons.h"
-#include "app/wingui/controls.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/first_place.h"
-#include "app/wingui/gdi.h"
-#include "app/wingui/layout.h"
-#include "app/wingui/toolbar.h"
-#include "app/wingui/window.h"
-#include "confirm/builder.h"
-#include "confirm/program_context.h"
 #include "core/file_ops.h"
 #include "core/message_box.h"
 #include "core/messages.h"
@@ -29,9 +17,9 @@
 #include "core/startup.h"
 #include "core/startup_logic.h"
 
-namespace {
-
 using namespace dx_cfm_form;
+
+namespace {
 
 constexpr const char* kPositionSection = "Position_DX_cfm";
 constexpr int kFontPoints = 9;
@@ -87,43 +75,12 @@ TwipsBox Below(const TwipsBox& box, int toolbar_twips) {
   return TwipsBox{box.left, box.top + toolbar_twips, box.width, box.height};
 }
 
-class DxCfmForm : public Window {
- public:
-  void Open(SessionState& state);
+static_assert(kLabelCount == 10, "the form's label table");
 
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+}  // namespace
 
- private:
-  void CreateControls(const Layout& layout);
-  void ShowForm();
-  void Repaint();
-  void ReadMarkBoxes();
-  COLORREF TextColour(int id) const;
-  Label& label(int id);
-  TextBox& markBox(int index) { return marks_[index]; }
-
-  void Toolbar1_ButtonClick(int command);
-  void Open_Click();
-  void Start_Click();
-  void END_2();
-  void Check1_Click();
-  void GoBack();
-
-  confirm::BuilderForm form_;
-  Font gothic_;
-  ImageList icons_;
-  Toolbar Toolbar1_;
-  Tooltips tips_;
-  Label labels_[kLabelCount];
-  TextBox marks_[3];
-  CheckBox Check2_, Check1_;
-};
-
-DxCfmForm& TheForm() {
-  static DxCfmForm form;
-  return form;
-}
+DxCfmForm::DxCfmForm(AppWindows& app, core::Settings& settings, core::SnapshotPaths& paths)
+    : app_(app), settings_(settings), paths_(paths) {}
 
 // ---- Layout
 
@@ -227,7 +184,7 @@ void DxCfmForm::Open_Click() {
   // The program's files are named from app_dir, but the current folder stays put all the same.
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameA(&dialog) || !handle()) return;  // cancelled: nothing changes
-  confirm::BuildContext context = confirm::ProgramContext(Session());
+  confirm::BuildContext context = app_.ProgramContext();
   confirm::OpenDatabase(context, form_, path);
   ShowForm();
   Repaint();
@@ -236,7 +193,7 @@ void DxCfmForm::Open_Click() {
 void DxCfmForm::Start_Click() {
   if (!form_.start_enabled || form_.building) return;
   ReadMarkBoxes();
-  confirm::BuildContext context = confirm::ProgramContext(Session());
+  confirm::BuildContext context = app_.ProgramContext();
   confirm::StartBuild(context, form_, [this] {
     ShowForm();
     Repaint();
@@ -255,12 +212,12 @@ void DxCfmForm::Start_Click() {
 void DxCfmForm::END_2() {
   if (!form_.back_enabled || form_.pending != confirm::PendingClose::kNone) return;
   ReadMarkBoxes();
-  confirm::BuildContext context = confirm::ProgramContext(Session());
+  confirm::BuildContext context = app_.ProgramContext();
   if (confirm::BackRequested(context, form_)) GoBack();
 }
 
 void DxCfmForm::Check1_Click() {
-  confirm::Check1Click(Session(), form_, Check1_.Checked());
+  confirm::Check1Click(paths_.app_dir, settings_, form_, Check1_.Checked());
   InvalidateRect(Check1_.handle(), nullptr, TRUE);
 }
 
@@ -271,41 +228,43 @@ void DxCfmForm::Check1_Click() {
 // as after the start-up's refresh: else the main window would show the
 // previous log's status. The stamp is recorded only for a snapshot refreshed
 // over a status built from the same database.
-void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen_unbuilt) {
+void DxCfmForm::HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt) {
   bool built = true;
   if (chosen_unbuilt) {
-    OpenProgressWindow();
-    built = RunConfirmationBuild(state);
-    CloseProgressWindow();
+    app_.OpenProgressWindow();
+    built = app_.RunConfirmationBuild();
+    app_.CloseProgressWindow();
   }
-  if (!state.hdb_path.empty()) {
-    state.hdb_read_path = state.hdb_path;
-    if (core::FileExists(state.hdb_path)) {
-      const core::SnapshotPlan plan = core::PlanSnapshot(state.app_dir, state.hdb_path);
-      core::SetSnapshotPaths(state, plan);
-      if (!core::SnapshotWritable(state)) {
-        core::ShowMessage(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
-        core::ForgetDatabaseStamp(state);
-      } else if (database_chosen || !core::FileExists(state.snapshot_hdb)) {
-        const std::string failed = core::CopySnapshot(state.app_dir, plan);
+  const std::string& database = settings_.hdb_path;
+  if (!database.empty()) {
+    paths_.hdb_read_path = database;
+    if (core::FileExists(database)) {
+      const core::SnapshotPlan plan = core::PlanSnapshot(paths_.app_dir, database);
+      core::SetSnapshotPaths(paths_, plan);
+      if (!core::SnapshotWritable(paths_.snapshot_hdb, database)) {
+        core::ShowMessage(msg::SnapshotIsDatabase(database, paths_.snapshot_hdb));
+        core::ForgetDatabaseStamp(settings_);
+      } else if (database_chosen || !core::FileExists(paths_.snapshot_hdb)) {
+        const std::string failed = core::CopySnapshot(paths_.app_dir, plan);
         if (!failed.empty()) {
           core::ShowMessage(msg::kSnapshotCopyFailed + failed);
-          core::ForgetDatabaseStamp(state);
+          core::ForgetDatabaseStamp(settings_);
         } else if (built) {
-          state.hdb_stamp = core::FileStamp(state.hdb_path);  // refreshed now
+          settings_.hdb_stamp = core::FileStamp(database);  // refreshed now
         }
       }
     }
   }
-  OpenMainWindow(state);
+  app_.OpenMainWindow();
 }
 
+// The window goes before the hand-over: the main window may open the
+// builder again at once.
 void DxCfmForm::GoBack() {
-  SessionState& state = Session();
-  SavePosition(state, kPositionSection);
+  SavePosition(paths_.app_dir, kPositionSection);
   const bool database_chosen = form_.database_chosen, chosen_unbuilt = form_.chosen_unbuilt;
   Destroy();
-  HandOverToMainWindow(state, database_chosen, chosen_unbuilt);
+  HandOverToMainWindow(database_chosen, chosen_unbuilt);
 }
 
 LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -347,15 +306,15 @@ LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Load
 
-void DxCfmForm::Open(SessionState& state) {
+void DxCfmForm::Open() {
   if (handle()) return;
   form_ = {};
   const Layout layout = Layout::FromScreen();
   if (!CreateForm(kCaption, layout.OuterSize(kBodyBox, WS_OVERLAPPEDWINDOW, false))) return;
   CreateControls(layout);
   PlaceFirst(handle(), FirstPlace::kCentred);
-  const int show = RestorePosition(state, kPositionSection);
-  confirm::BuildContext context = confirm::ProgramContext(state);
+  const int show = RestorePosition(paths_.app_dir, kPositionSection);
+  confirm::BuildContext context = app_.ProgramContext();
   confirm::LoadBuilderForm(context, form_);
   marks_[0].SetText(form_.txtQSL_Q);
   marks_[1].SetText(form_.txtQSL_S);
@@ -364,8 +323,3 @@ void DxCfmForm::Open(SessionState& state) {
   Show(show);
 }
 
-}  // namespace
-
-void OpenBuilderWindow(SessionState& state) {
-  TheForm().Open(state);
-}

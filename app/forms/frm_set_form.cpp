@@ -1,9 +1,4 @@
-// frmSet_DX and frmSet_JA: the table editor.
-//
-// frmSet_DX and frmSet_JA: the call-sign input, the sorted list of the table,
-// register, delete and clear; the DX editor also fetches the entity of the
-// call sign and carries the cty.dat menu. The table file is read at opening
-// and written at closing.
+// frmSet_DX and frmSet_JA: the table editor (see app/forms/frm_set_form.h).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -11,25 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "app/app_windows.h"
-#include "app/wingui/controls.h"
+#include "app/forms/frm_set_form.h"
 #include "app/cty_commands.h"
 #include "app/first_place.h"
 #include "app/forms/frm_set_form_ids.h"
-#include "app/wingui/gdi.h"
-#include "app/wingui/layout.h"
-#include "app/wingui/window.h"
-#include "core/host_binding.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/names.h"
-#include "tables/dx_fetch.h"
-#include "tables/special_table.h"
 #include "text/sjis.h"
 
-namespace {
-
 using namespace frm_set_form;
+
+namespace {
 
 constexpr int kFontPoints = 9;
 constexpr UINT_PTR kTxtCallSubclass = 1;
@@ -81,55 +69,14 @@ const char* PositionSection(vocab::EntityKind kind) {
   return kind == vocab::EntityKind::kDx ? "Position_frmSet_DX" : "Position_frmSet_JA";
 }
 
-class SetTableForm : public Window {
- public:
-  explicit SetTableForm(vocab::EntityKind kind) : kind_(kind) {}
-  void Open(SessionState& state);
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-
- private:
-  bool dx() const { return kind_ == vocab::EntityKind::kDx; }
-  std::string TablePath() const { return tables::TableFilePath(kind_, Session().app_dir); }
-  void CreateControls(const Layout& layout);
-  HMENU CreateEditorMenu() const;
-  void FillList();
-  void ShowStatus(const std::string& text) { Label1_.Show(text); }
-  std::string LookupWarning() const;
-  void ClearInputs();
-
-  void txtCall_Change();
-  void Command1_Click();
-  void Command2_Click();
-  void Command4_Click();
-  void Command5_Click();
-  void List1_Click();
-  void mnuExit_Click();
-  bool OnCommand(int id, int code);
-
-  static LRESULT CALLBACK TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                      DWORD_PTR form);
-
-  vocab::EntityKind kind_;
-  std::vector<tables::DxSpecial> entries_;     // List1, and List2's whole lines, in list order
-  std::vector<tables::MasterRow> master_;      // Master_DX.csv
-  tables::FetchedEntity fetched_;              // what Command1 registers with, not the display fields
-  bool rewriting_call_ = false;                // txtCall is being set to its clean form
-  Font font_;
-  Label labels_[4];
-  TextBox fields_[4];  // txtCall, txtCode, txtEntity, txtEntityName
-  Button Command1_, Command2_, Command4_, Command5_;
-  ListBox List1_;
-  Label Label1_;
-};
-
 TextBox& txtCall(TextBox* fields) { return fields[0]; }
 
-SetTableForm& EditorOf(vocab::EntityKind kind) {
-  static SetTableForm dx_form(vocab::EntityKind::kDx), ja_form(vocab::EntityKind::kJa);
-  return kind == vocab::EntityKind::kDx ? dx_form : ja_form;
-}
+}  // namespace
+
+SetTableForm::SetTableForm(vocab::EntityKind kind, AppWindows& app, const std::string& app_dir)
+    : kind_(kind), app_(app), app_dir_(app_dir) {}
+
+std::string SetTableForm::TablePath() const { return tables::TableFilePath(kind_, app_dir_); }
 
 // ---- Layout
 
@@ -183,7 +130,7 @@ LRESULT CALLBACK SetTableForm::TxtCallProc(HWND edit, UINT message, WPARAM wpara
 
 // ---- Opening
 
-void SetTableForm::Open(SessionState& state) {
+void SetTableForm::Open() {
   if (handle()) {
     Show(SW_SHOW);
     SetForegroundWindow(handle());
@@ -196,15 +143,15 @@ void SetTableForm::Open(SessionState& state) {
     return;
   }
   CreateControls(layout);
-  PlaceFirst(handle(), FirstPlace::kBesideMain);
-  const int show = RestorePosition(state, PositionSection(kind_));
+  PlaceFirst(handle(), FirstPlace::kBesideMain, app_.MainWindowHandle());
+  const int show = RestorePosition(app_dir_, PositionSection(kind_));
   entries_ = tables::ReadTableFile(kind_, TablePath());
   tables::SortEntries(entries_);
   FillList();
   Command1_.Enable(false);
   if (dx()) Command5_.Enable(false);
   fetched_ = {};
-  if (dx()) master_ = tables::ReadEntityMaster(state.app_dir + names::kMasterDxCsv);
+  if (dx()) master_ = tables::ReadEntityMaster(app_dir_ + names::kMasterDxCsv);
   ShowStatus(LookupWarning());
   Show(show);
   SetForegroundWindow(handle());
@@ -277,8 +224,8 @@ void SetTableForm::Command4_Click() { ClearInputs(); }
 
 void SetTableForm::Command5_Click() {
   if (!dx()) return;
-  const host::HostApi& api = host::Library();
-  tables::FetchSources sources{Session().app_dir, &master_,
+  const host::HostApi& api = *app_.LogbookSession().api;
+  tables::FetchSources sources{app_dir_, &master_,
                                [&api](const std::string& call) { return tables::LibraryEntityPrefix(api, call); }};
   const std::optional<tables::FetchedEntity> found = tables::FetchDxEntity(sources, txtCall(fields_).Text());
   if (!found) return;  // the fields and the fetched entity stay as they were
@@ -301,21 +248,20 @@ void SetTableForm::List1_Click() {
 // The table is written at every close. When it cannot be, the editor stays
 // open with its entries, and the file keeps what it held.
 void SetTableForm::mnuExit_Click() {
-  SessionState& state = Session();
   const std::string path = TablePath();
   if (!tables::WriteTableFile(kind_, path, entries_)) {
     core::ShowMessage(msg::CannotWrite(path));
     return;
   }
-  SavePosition(state, PositionSection(kind_));
+  SavePosition(app_dir_, PositionSection(kind_));
   Destroy();
   // The call-sign window may have been loaded meanwhile, from the main
   // window or hidden by the entry watcher, with the table as it was: it
   // loads again so the lookup sees the table just written. Once the main
   // window has closed there is no link to fill it, and Tovaro ends with
   // this editor.
-  CloseCallQsosWindow(state);
-  if (MainWindowHandle()) OpenCallQsosWindow(state);
+  app_.CloseCallQsosWindow();
+  if (app_.MainWindowHandle()) app_.OpenCallQsosWindow();
 }
 
 bool SetTableForm::OnCommand(int id, int code) {
@@ -332,11 +278,11 @@ bool SetTableForm::OnCommand(int id, int code) {
     case kCommand5: Command5_Click(); return true;
     case kMnuExit: mnuExit_Click(); return true;
     case kMnuHelp_ctydat:
-      if (dx()) ShowCtyHelp(Session());
+      if (dx()) ShowCtyHelp(app_dir_, [this](const std::string& path) { app_.OpenDispWindow(path); });
       return true;
     case kMnuConv_ctydat:
       if (dx()) {
-        RunCtyConversion(Session(), [this](const std::string& text) { ShowStatus(text); });
+        RunCtyConversion(app_dir_, [this](const std::string& text) { ShowStatus(text); });
         txtCall(fields_).Focus();
       }
       return true;
@@ -359,6 +305,3 @@ LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return Window::OnMessage(message, wparam, lparam);
 }
 
-}  // namespace
-
-void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind) { EditorOf(kind).Open(state); }

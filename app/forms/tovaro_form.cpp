@@ -1,41 +1,27 @@
-// Tovaro: the main window.
-//
-// The main window (the Tovaro form): the entry's entity code, mode, band and
-// record count, the entity's name and the status grid, kept up to date by the
-// link to the logbook window; its menu ends Tovaro, starts the logbook
-// program and opens the builder.
+// Tovaro: the main window (see app/forms/tovaro_form.h).
 #include <windows.h>
 
 #include <cstdint>
 #include <string>
 #include <utility>
 
-#include "app/app_windows.h"
-#include "app/wingui/controls.h"
+#include "app/forms/tovaro_form.h"
 #include "app/wingui/gdi.h"
-#include "app/host_link_win.h"
-#include "app/wingui/layout.h"
-#include "app/status_form_layout.h"
-#include "app/wingui/status_grid_control.h"
-#include "app/forms/tovaro_form_ids.h"
-#include "app/wingui/window.h"
 #include "confirm/build.h"
 #include "confirm/program_context.h"
 #include "confirm/status_files.h"
 #include "confirm/status_lookup.h"
 #include "confirm/summary.h"
 #include "core/file_ops.h"
-#include "core/startup.h"
-#include "core/host_binding.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
 #include "status/special_lookup.h"
 
-namespace {
-
 using namespace tovaro_form;
+
+namespace {
 
 constexpr const char* kPositionSection = "Position_Tovaro";
 constexpr LabelLayout kLabels[] = {
@@ -51,51 +37,15 @@ constexpr LabelLayout kLabels[] = {
 constexpr int kLabelCount = static_cast<int>(sizeof kLabels / sizeof kLabels[0]);
 static_assert(kLabels[kLabelCount - 1].id == kLabel11 + kLabelCount - 1, "labels in id order");
 
-// The main window and what it shows, as the lookups and the link write it.
-class TovaroForm : public Window, public hostlink::LinkScreen {
- public:
-  void Open(SessionState& state);
-  void ShowHamlogItem(bool show);
+static_assert(kLabelCount == 8, "the form's label table");
 
-  // What the logbook link shows.
-  void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) override;
-  void ClearEntry() override;
-  void ResetGrids() override;
-  void ShowStatus(vocab::EntityKind kind) override;
-  void SpecialLookup(vocab::EntityKind kind) override;
-  void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override;
-  void ShowRecordCount(std::string_view count) override { Label2 = count; }
-  void Refresh() override;
-  void PostCatchUp() override { hostlink::PostCatchUp(handle()); }
+}  // namespace
 
-  status::MainView view;
-  std::string lblMode, lblBand, Label2;
-  bool status_loaded = false;  // the status tables hold the status files
-
- protected:
-  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
-
- private:
-  void CreateControls(const Layout& layout);
-  bool OnMenu(int id);
-  void CloseMainWindow();
-  void mnuEnd_Click();
-  void mnuHamlog_Click();
-  void mnuDX_cfm_Click();
-  void mnuSummary_Click();
-
-  HMENU menu_ = nullptr;  // owned by the window
-  StatusFormFonts fonts_;
-  Label& label(ControlId id) { return labels_[id - kLabel11]; }  // the table runs in id order
-
-  Label labels_[kLabelCount];
-  StatusGridControl MSFlexGrid1_;
-};
-
-TovaroForm& TheForm() {
-  static TovaroForm form;
-  return form;
-}
+TovaroForm::TovaroForm(AppWindows& app, hostlink::WindowLink& link, const hostlink::LinkState& link_state,
+                       core::Settings& settings, core::SnapshotPaths& paths, confirm::StatusTables& tables,
+                       status::LookupState& lookup)
+    : app_(app), link_(link), link_state_(link_state), settings_(settings), paths_(paths), tables_(tables),
+      lookup_(lookup) {}
 
 // ---- Layout
 
@@ -135,24 +85,32 @@ void TovaroForm::ClearEntry() {
 
 void TovaroForm::ResetGrids() {
   status::ResetStatusGrid(view.grid);
-  ResetCallQsosWindow(Session());
+  app_.ResetCallQsosWindow();
 }
 
-void TovaroForm::ShowStatus(vocab::EntityKind kind) { confirm::ShowStatus(kind, Session(), view); }
+void TovaroForm::ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry) {
+  confirm::ShowStatus(kind, entry, tables_, lookup_, view);
+}
 
-void TovaroForm::SpecialLookup(vocab::EntityKind kind) { CallQsosSpecialLookup(kind, Session(), view); }
+void TovaroForm::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) {
+  app_.CallQsosSpecialLookup(kind, entry);
+}
 
 void TovaroForm::MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) {
-  confirm::MarkWorked(kind, Session(), cell.code, cell.band, cell.mode);
+  confirm::MarkWorked(kind, tables_, cell.code, cell.band, cell.mode);
 }
 
 // ---- Menu
+
+namespace {
 
 HMENU CreateMainMenu() {
   MenuBar menu;
   menu.Add(kMnuEnd, "終了").Add(kMnuDX_cfm, "DX_cfm").Add(kMnuCall_QSOs, "Call_QSOs").Add(kMnuSummary, "集計");
   return menu.Release();
 }
+
+}  // namespace
 
 // The "Hamlog" item is hidden by taking it out of the menu bar, and shown by
 // putting it back second.
@@ -164,24 +122,22 @@ void TovaroForm::ShowHamlogItem(bool show) {
 // logbook stays open and the status tables are not written back. The
 // call-sign window goes too: without the link it would never change again.
 void TovaroForm::CloseMainWindow() {
-  SessionState& state = Session();
-  hostlink::Detach(handle());
-  SavePosition(state, kPositionSection);
-  CloseCallQsosWindow(state);
+  link_.Detach(handle());
+  SavePosition(paths_.app_dir, kPositionSection);
+  app_.CloseCallQsosWindow();
   Destroy();
 }
 
 void TovaroForm::mnuEnd_Click() {
-  SessionState& state = Session();
   // Tables that never held the status files would overwrite them with blanks.
   if (status_loaded) {
-    confirm::BuildContext context = confirm::ProgramContext(state);
+    confirm::BuildContext context = app_.ProgramContext();
     confirm::FinishBuild(context);
   }
-  hostlink::Detach(handle());
-  SavePosition(state, kPositionSection);
-  hostlink::CloseHostProgram(reinterpret_cast<HWND>(state.host_window));
-  CloseCallQsosWindow(state);
+  link_.Detach(handle());
+  SavePosition(paths_.app_dir, kPositionSection);
+  hostlink::CloseHostProgram(reinterpret_cast<HWND>(link_state_.host_window));
+  app_.CloseCallQsosWindow();
   Destroy();
   // "終了" ends the program, whatever other window (an editor, the list
   // display) is still open.
@@ -189,25 +145,24 @@ void TovaroForm::mnuEnd_Click() {
 }
 
 void TovaroForm::mnuHamlog_Click() {
-  SessionState& state = Session();
   ShowHamlogItem(false);
-  if (!state.hdb_path.empty()) hostlink::StartHostProgram(state, handle());
+  if (!settings_.hdb_path.empty()) link_.StartHostProgram(settings_.hdb_path, handle());
 }
 
 void TovaroForm::mnuDX_cfm_Click() {
   hostlink::CloseHostProgram(hostlink::FindHostWindow());
   CloseMainWindow();
-  OpenBuilderWindow(Session());
+  app_.OpenBuilderWindow();
 }
 
 // The status as the window holds it, worked marks of this run included.
 void TovaroForm::mnuSummary_Click() {
-  SessionState& state = Session();
-  if (!confirm::WriteSummaryReport(state)) {
-    core::ShowMessage(msg::CannotWrite(state.app_dir + names::kSummaryFile));
+  const std::string path = paths_.app_dir + names::kSummaryFile;
+  if (!confirm::WriteSummaryReport(paths_.app_dir, tables_, link_state_.cur)) {
+    core::ShowMessage(msg::CannotWrite(path));
     return;
   }
-  ShowFreshInDispWindow(state, state.app_dir + names::kSummaryFile);
+  app_.ShowFreshInDispWindow(path);
 }
 
 bool TovaroForm::OnMenu(int id) {
@@ -217,7 +172,7 @@ bool TovaroForm::OnMenu(int id) {
       if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
       return true;
     case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
-    case kMnuCall_QSOs: OpenCallQsosWindow(Session()); return true;
+    case kMnuCall_QSOs: app_.OpenCallQsosWindow(); return true;
     case kMnuSummary: mnuSummary_Click(); return true;
   }
   return false;
@@ -225,10 +180,10 @@ bool TovaroForm::OnMenu(int id) {
 
 LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   // The link sees every message first; only its catch-up ends there.
-  if (hostlink::Receive(Session(), handle(), message, wparam, lparam)) return 0;
+  if (link_.Receive(handle(), message, wparam, lparam)) return 0;
   switch (message) {
     case WM_TIMER:
-      if (hostlink::OnLinkTimer(Session(), handle(), wparam)) return 0;
+      if (link_.OnLinkTimer(handle(), wparam)) return 0;
       break;
     case WM_COMMAND:
       if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
@@ -250,8 +205,8 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Load
 
-std::string CountRecords(const std::string& path) {
-  const host::LogbookSession session = host::ProgramSession();
+std::string TovaroForm::CountRecords(const std::string& path) {
+  const host::LogbookSession session = app_.LogbookSession();
   const host::HostApi& api = *session.api;
   void* work = session.database_work;
   api.dbf_open(path.c_str(), work);
@@ -262,48 +217,37 @@ std::string CountRecords(const std::string& path) {
 
 // The link's side of the load: the record count, then the logbook program
 // started or offered.
-void StartLink(SessionState& state, TovaroForm& form) {
-  SaveSettings(state);
-  state.record_count = CountRecords(state.hdb_read_path);
+void TovaroForm::StartLink() {
+  core::SaveSettings(paths_.app_dir, settings_);
+  link_.StartFrom(CountRecords(paths_.hdb_read_path));
   // "1" starts the logbook, or follows the one already running; any other
   // value is off: the "Hamlog" item offers the start, and Tovaro follows a
   // logbook the operator starts.
-  if (state.auto_flag == "1") {
-    hostlink::StartAttach(form.handle());
-    hostlink::StartHostProgram(state, form.handle());
+  if (settings_.auto_flag == "1") {
+    link_.StartAttach(handle());
+    link_.StartHostProgram(settings_.hdb_path, handle());
   } else {
-    form.ShowHamlogItem(true);
-    hostlink::StartAttach(form.handle());
+    ShowHamlogItem(true);
+    link_.StartAttach(handle());
   }
 }
 
-void TovaroForm::Open(SessionState& state) {
-  if (!state.hdb_path.empty()) {
+void TovaroForm::Open() {
+  if (!settings_.hdb_path.empty()) {
     // Without readable status files there is nothing to show: build them first.
-    confirm::BuildContext context = confirm::ProgramContext(state);
-    if (!confirm::LoadStatusFiles(context)) return OpenBuilderWindow(state);
+    confirm::BuildContext context = app_.ProgramContext();
+    if (!confirm::LoadStatusFiles(context)) return app_.OpenBuilderWindow();
     status_loaded = true;
   }
-  state.append_pending = "0";
+  link_.Restart();
   Layout layout = Layout::FromScreen();
   menu_ = CreateMainMenu();
   if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;
   CreateControls(layout);
   status::ResetStatusGrid(view.grid);
   Refresh();
-  hostlink::SetLinkScreen(*this);
-  int show = RestorePosition(state, kPositionSection);
-  if (!state.hdb_path.empty()) StartLink(state, *this);
+  int show = RestorePosition(paths_.app_dir, kPositionSection);
+  if (!settings_.hdb_path.empty()) StartLink();
   SetCaption(kCaption);
   Show(show);
 }
-
-}  // namespace
-
-void OpenMainWindow(SessionState& state) { TheForm().Open(state); }
-
-HWND MainWindowHandle() { return TheForm().handle(); }
-
-status::MainView& MainWindowView() { return TheForm().view; }
-
-void RefreshMainWindow() { TheForm().Refresh(); }

@@ -127,10 +127,10 @@ void Window::Destroy() {
   if (handle_) DestroyWindow(handle_);
 }
 
-int Window::RestorePosition(SessionState& state, const std::string& section) {
-  return RestoreWindowPosition(state, handle_, section);
+int Window::RestorePosition(const std::string& app_dir, const std::string& section) {
+  return RestoreWindowPosition(app_dir, handle_, section);
 }
 
-void Window::SavePosition(SessionState& state, const std::string& section) {
-  SaveWindowPosition(state, handle_, section);
+void Window::SavePosition(const std::string& app_dir, const std::string& section) {
+  SaveWindowPosition(app_dir, handle_, section);
 }

@@ -12,7 +12,7 @@
 //     WM_CLOSE, ...) and end with `return Window::OnMessage(...)` for the rest.
 //     `OnDestroyed` runs after the last message; a form allocated with `new`
 //     that owns itself may `delete this` there.
-//  5. Restore its place before the first showing (`Show(RestorePosition(state,
+//  5. Restore its place before the first showing (`Show(RestorePosition(app_dir,
 //     "Position_<form>"))`) and `SavePosition` when it closes.
 // Texts shown in message boxes come from core/messages.h; class names from
 // core/names.h.
@@ -22,7 +22,6 @@
 #include <string>
 
 #include "app/wingui/dpi.h"
-#include "core/session_state.h"
 
 // A registered window class: its name and the brush it erases with
 // (null: the window paints every pixel itself).
@@ -55,9 +54,10 @@ class Window {
   void SetCaption(const char* caption);
   void Destroy();
 
-  // Tovaro_posi.ini: the show command for the first showing, and the write-back.
-  int RestorePosition(SessionState& state, const std::string& section);
-  void SavePosition(SessionState& state, const std::string& section);
+  // Tovaro_posi.ini in app_dir: the show command for the first showing, and
+  // the write-back.
+  int RestorePosition(const std::string& app_dir, const std::string& section);
+  void SavePosition(const std::string& app_dir, const std::string& section);
 
   // The object behind a window made by this base, or null.
   static Window* FromHandle(HWND window);

@@ -104,11 +104,12 @@ host::HostApi TapeApi(TapeUse use) {
 double Ms(long long ns) { return static_cast<double>(ns) / 1e6; }
 
 // The first QSO of the call, as the entry the operator would type.
-bool TypeEntryOf(const std::string& call, const host::LogbookSession& link, SessionState& s) {
+bool TypeEntryOf(const std::string& call, const host::LogbookSession& link, const core::SnapshotPaths& paths,
+                 hostlink::Entry& entry) {
   const host::HostApi& api = *real;
   api.SetDbsShare(host::kShareMode);
-  api.idx_open(s.snapshot_dx0.c_str(), link.index_work);
-  api.HamlogOpen(host::kOpenDefault, link.record_buffer, s.snapshot_hdb.c_str(), host::kNoOptions);
+  api.idx_open(paths.snapshot_dx0.c_str(), link.index_work);
+  api.HamlogOpen(host::kOpenDefault, link.record_buffer, paths.snapshot_hdb.c_str(), host::kNoOptions);
   const int32_t number = api.idx_search(link.index_work, status::CallKey(call).c_str(), host::kIndexKeyWidth);
   auto field = [&](int f) {
     char text[host::kTextBufferSize + 1] = "";
@@ -116,11 +117,11 @@ bool TypeEntryOf(const std::string& call, const host::LogbookSession& link, Sess
     return host::TextOf(text, true);
   };
   if (number > 0) api.THW_read(link.record_buffer, number, host::kReadByNumber);
-  s.cur_call = call;
-  s.cur_freq = field(vocab::kFrequency);
-  s.cur_code = field(vocab::kEntityCode);
-  s.cur_band_mhz = hostlink::IntegerMhzText(s.cur_freq);
-  s.cur_mode = vocab::ModeGroupOrText(field(vocab::kMode));
+  entry.call = call;
+  entry.freq = field(vocab::kFrequency);
+  entry.code = field(vocab::kEntityCode);
+  entry.band_mhz = hostlink::IntegerMhzText(entry.freq);
+  entry.mode = vocab::ModeGroupOrText(field(vocab::kMode));
   api.HamlogClose(link.record_buffer, host::kNoOptions);
   api.idx_close(link.index_work);
   return number > 0;
@@ -133,13 +134,15 @@ int main(int argc, char** argv) {
     std::fputs("usage: link_lookup_bench PROGRAM_FOLDER CALL...\n", stderr);
     return 2;
   }
-  SessionState s;
-  s.app_dir = "./";
-  LoadSettings(s);
-  s.hdb_read_path = s.hdb_path;
-  s.snapshot_hdb = s.hdb_path;
-  s.snapshot_dx0 = sjis::ReplaceAll(s.hdb_path, ".hdb", ".dx0");
-  confirm::BuildContext context = confirm::ProgramContext(s);
+  core::Settings settings;
+  core::SnapshotPaths paths;
+  confirm::StatusTables tables;
+  paths.app_dir = "./";
+  core::LoadSettings(paths.app_dir, settings);
+  paths.hdb_read_path = settings.hdb_path;
+  paths.snapshot_hdb = settings.hdb_path;
+  paths.snapshot_dx0 = sjis::ReplaceAll(settings.hdb_path, ".hdb", ".dx0");
+  confirm::BuildContext context = confirm::ProgramContext(settings, paths, tables);
   if (!confirm::LoadStatusFiles(context)) {
     std::fputs("link_lookup_bench: no status files; build the folder first\n", stderr);
     return 1;
@@ -148,6 +151,8 @@ int main(int argc, char** argv) {
   host::WorkAreas& work = host::Work();
   const host::HostApi recording = TapeApi(TapeUse::kRecord), playing = TapeApi(TapeUse::kPlay);
   const status::SpecialTables no_special_calls;
+  hostlink::Entry entry;  // the entry typed
+  status::LookupState looked_up;
   constexpr int kRuns = 31;
 
   // One lookup as the entry watcher runs it: status lookup, then the scan
@@ -156,14 +161,15 @@ int main(int argc, char** argv) {
     const host::LogbookSession link = host::SessionOver(&api, work);
     status::MainView view;
     status::CallView call_view;
+    const status::ScanSource source{link, paths, settings};
     const long long start = Now();
-    const bool dx = vocab::IsDxCode(s.cur_code);
+    const bool dx = vocab::IsDxCode(entry.code);
     if (dx)
-      confirm::ShowDxStatus(s, view);
+      confirm::ShowDxStatus(entry, tables, looked_up, view);
     else
-      confirm::ShowJaStatus(s, view);
-    status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, link, s, no_special_calls,
-                          view, call_view);
+      confirm::ShowJaStatus(entry, tables, looked_up, view);
+    status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, entry, source, looked_up,
+                          no_special_calls, view, call_view);
     return Now() - start;
   };
   auto median = [](std::vector<double> v) {
@@ -174,13 +180,13 @@ int main(int argc, char** argv) {
   std::printf("%-10s %6s %7s %10s %10s %10s\n", "call", "keys", "calls", "whole_ms", "library_ms", "own_ms");
   for (int i = 2; i < argc; ++i) {
     const std::string call = argv[i];
-    if (!TypeEntryOf(call, host::SessionOver(real, work), s)) {
+    if (!TypeEntryOf(call, host::SessionOver(real, work), paths, entry)) {
       std::printf("%-10s not in the index\n", call.c_str());
       continue;
     }
     tape = Tape();
     lookup(recording);
-    const std::size_t keys = status::ScanCall(host::SessionOver(real, work), s, call).worked_keys.size();
+    const std::size_t keys = status::ScanCall({host::SessionOver(real, work), paths, settings}, call).worked_keys.size();
     std::vector<double> whole, own;
     for (int run = 0; run < kRuns; ++run) {
       whole.push_back(Ms(lookup(*real)));

@@ -63,10 +63,12 @@ std::string ScratchFolder() {
 }
 
 void FuzzStatusFile(const confirm::ListKind& kind, std::string_view data) {
-  SessionState state;
-  state.app_dir = ScratchFolder();
-  confirm::BuildContext ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
-  const std::string path = state.app_dir + kind.status_file;
+  core::Settings settings;
+  core::SnapshotPaths paths;
+  confirm::StatusTables tables;
+  paths.app_dir = ScratchFolder();
+  confirm::BuildContext ctx{settings, paths, tables, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
+  const std::string path = paths.app_dir + kind.status_file;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();
   std::fwrite(data.data(), 1, data.size(), f);

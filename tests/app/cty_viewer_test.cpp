@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/cty_commands.h"
+#include "app/forms/disp_form.h"
 #include "app/forms/disp_form_ids.h"
 #include "core/messages.h"
 #include "core/names.h"
-#include "core/session_state.h"
 #include "tables/disp_view.h"
 #include "tests/support/test_files.h"
 
@@ -21,17 +21,16 @@ namespace {
 
 class CtyMenu : public testing::Test {
  protected:
-  CtyMenu() : root_("cty_menu") {
-    state_.app_dir = root_.path + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
-    test::MakeDir(state_.app_dir);
-    test::MakeDir(state_.app_dir + "cty_dat\\");
-    test::WriteFile(state_.app_dir + names::kPositionFile, "");
+  CtyMenu() : root_("cty_menu"), display_(app_dir_) {
+    test::MakeDir(app_dir_);
+    test::MakeDir(app_dir_ + "cty_dat\\");
+    test::WriteFile(app_dir_ + names::kPositionFile, "");
   }
   ~CtyMenu() override {
     if (HWND viewer = Viewer()) DestroyWindow(viewer);
   }
 
-  std::string HelpPath() const { return state_.app_dir + "cty_dat\\Help_ctydat.txt"; }
+  std::string HelpPath() const { return app_dir_ + "cty_dat\\Help_ctydat.txt"; }
   HWND Viewer() const { return FindWindowA(names::kFormWindowClass, tables::DispCaption(HelpPath()).c_str()); }
   HWND List() const { return GetDlgItem(Viewer(), disp_form::kList1); }
 
@@ -63,28 +62,29 @@ class CtyMenu : public testing::Test {
 
   void ShowHelp(const std::string& text) {
     test::WriteFile(HelpPath(), text);
-    ShowCtyHelp(state_);
+    ShowCtyHelp(app_dir_, [this](const std::string& path) { display_.Open(path); });
     ASSERT_NE(Viewer(), nullptr) << "no viewer";
   }
   void Back() { SendMessageA(Viewer(), WM_COMMAND, disp_form::kMnuBack, 0); }
 
   test::ScratchFolder root_;
-  SessionState state_;
+  std::string app_dir_ = root_.path + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
+  ListDisplay display_;
 };
 
 TEST_F(CtyMenu, ConversionReportsOnTheStatusLine) {
-  test::MakeDir(state_.app_dir + "cty_dat\\dat\\");
-  test::WriteFile(state_.app_dir + "cty_dat\\dat\\cty2024.dat",
+  test::MakeDir(app_dir_ + "cty_dat\\dat\\");
+  test::WriteFile(app_dir_ + "cty_dat\\dat\\cty2024.dat",
                   "Fiji:  32:  56:  OC:  -17.78:  -177.92:  -12.0:  3D2:\r\n    3D2,=3D2AG/P;\r\n");
   std::vector<std::string> shown;
-  RunCtyConversion(state_, [&shown](const std::string& text) { shown.push_back(text); });
+  RunCtyConversion(app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(shown, std::vector<std::string>{msg::kConversionDone});
-  EXPECT_EQ(test::ReadFile(state_.app_dir + "cty_dat\\csv\\cty2024.csv"), "Fiji,  3D2,=3D2AG/P\r\n");
-  EXPECT_FALSE(test::Exists(state_.app_dir + "cty_01.dat"));
+  EXPECT_EQ(test::ReadFile(app_dir_ + "cty_dat\\csv\\cty2024.csv"), "Fiji,  3D2,=3D2AG/P\r\n");
+  EXPECT_FALSE(test::Exists(app_dir_ + "cty_01.dat"));
 
   // No copy at all is said as such, not as a completed conversion.
-  DeleteFileA((state_.app_dir + "cty_dat\\dat\\cty2024.dat").c_str());
-  RunCtyConversion(state_, [&shown](const std::string& text) { shown.push_back(text); });
+  DeleteFileA((app_dir_ + "cty_dat\\dat\\cty2024.dat").c_str());
+  RunCtyConversion(app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), msg::kNoCtyCopy);
 }
@@ -147,7 +147,7 @@ TEST_F(CtyMenu, BackStoresThePlaceAndTheNextOpeningTakesIt) {
   SetWindowPos(Viewer(), nullptr, 40, 50, 400, 300, SWP_NOZORDER);
   Back();
   EXPECT_EQ(Viewer(), nullptr);
-  const std::string ini = test::ReadFile(state_.app_dir + names::kPositionFile);
+  const std::string ini = test::ReadFile(app_dir_ + names::kPositionFile);
   EXPECT_NE(ini.find("[Position_frmDisp]"), std::string::npos) << ini;
   EXPECT_NE(ini.find("Width=6000"), std::string::npos) << ini;  // 400 pixels at 96 dpi
 

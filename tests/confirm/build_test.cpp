@@ -24,7 +24,7 @@ struct BuildTest : testing::Test {
   void SetUp() override {
     CopyFixture("DX_cfm.mas", folder.path);
     CopyFixture("JA_cfm.mas", folder.path);
-    h.ctx.load_settings = [](SessionState& s) { s.qsl_s_moji = "N"; };
+    h.ctx.load_settings = [](core::Settings& s) { s.qsl_s_moji = "N"; };
     SetLog(kFixtureLog);
   }
   std::string Out(const std::string& name) { return ReadFile(folder.path + name); }
@@ -40,8 +40,8 @@ TEST_F(BuildTest, FixtureLogGivesTheHandWrittenStatusFiles) {
                            "JA_qsos.csv.new", "qsos_pair.new"})
     EXPECT_FALSE(Exists(folder.path + work)) << work;
   // The shared tables hold what was saved, band 16 included.
-  EXPECT_EQ(confirm::DxStatusTable().rows.size(), 3u);
-  EXPECT_EQ(confirm::DxStatusTable().rows[2].Cell(16, 4), '1');
+  EXPECT_EQ(h.tables.dx.rows.size(), 3u);
+  EXPECT_EQ(h.tables.dx.rows[2].Cell(16, 4), '1');
   EXPECT_EQ(h.ctx.stats.records, 16);
   EXPECT_EQ(h.ctx.stats.lists[0].qso_lines, 10);
   EXPECT_EQ(h.ctx.stats.lists[1].qso_lines, 7);
@@ -93,7 +93,7 @@ TEST_F(BuildTest, EmptyLogRunsNoSortAndLeavesEveryEntityBlank) {
 TEST_F(BuildTest, OperatorModeTextsCountInTheirGroupAndTheBuildRecordsThem) {
   SetLog({{"K1ABC", "14.074", "FT8", "601A  ", "J  "}, {"VK2ABC", "7.074", "FT4", "779A  ", "J *"}});
   ASSERT_TRUE(BuildConfirmationLists(h.ctx));
-  EXPECT_EQ(confirm::DxStatusTable().rows[1].Cell(5, 5), ' ');
+  EXPECT_EQ(h.tables.dx.rows[1].Cell(5, 5), ' ');
   EXPECT_EQ(Out("Tovaro.ini"), "<missing>");  // a folder without groups gets no record
 
   vocab::ModeGroups groups;
@@ -102,8 +102,8 @@ TEST_F(BuildTest, OperatorModeTextsCountInTheirGroupAndTheBuildRecordsThem) {
   const bool built = BuildConfirmationLists(h.ctx);
   vocab::UseModeGroups({});
   ASSERT_TRUE(built);
-  EXPECT_EQ(confirm::DxStatusTable().rows[1].Cell(5, 5), '0');  // K, 14 MHz, PSK
-  EXPECT_EQ(confirm::DxStatusTable().rows[2].Cell(3, 5), '1');  // VK, 7 MHz, PSK
+  EXPECT_EQ(h.tables.dx.rows[1].Cell(5, 5), '0');  // K, 14 MHz, PSK
+  EXPECT_EQ(h.tables.dx.rows[2].Cell(3, 5), '1');  // VK, 7 MHz, PSK
   EXPECT_NE(Out("Tovaro.ini").find("Mode_groups_built=PSK=FT4,FT8"), std::string::npos);
 }
 

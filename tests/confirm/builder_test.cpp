@@ -32,11 +32,10 @@ struct BuilderTest : testing::Test {
   void SetUp() override {
     CopyFixture("DX_cfm.mas", folder.path);
     CopyFixture("JA_cfm.mas", folder.path);
-    h.ctx.load_settings = [](SessionState& s) { LoadSettings(s); };
-    h.ctx.save_settings = [](const SessionState& s) { SaveSettings(s); };
+    h.ctx.load_settings = [this](core::Settings& s) { core::LoadSettings(h.paths.app_dir, s); };
+    h.ctx.save_settings = [this](const core::Settings& s) { core::SaveSettings(h.paths.app_dir, s); };
     SetLog(FixtureLog());
-    confirm::DxStatusTable() = {};
-    confirm::JaStatusTable() = {};
+    h.tables = {};
   }
   void Settings(const std::string& dx_cfm_keys) {
     WriteFile(folder.path + "Tovaro.ini", "[DX_cfm]\r\n" + dx_cfm_keys);
@@ -57,7 +56,7 @@ struct BuilderTest : testing::Test {
 
 TEST_F(BuilderTest, FirstRunAsksForTheDatabaseWithStartAndBackDisabled) {
   Settings("QSL_Q_moji= Q \r\n");
-  h.state.hdb_path.clear();
+  h.settings.hdb_path.clear();
   confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_EQ(form.lbl_In_f1, "Hamlog.hdb を指定する");
   EXPECT_EQ(form.lbl_In_f1_colour, TextColour::kRed);
@@ -73,19 +72,19 @@ TEST_F(BuilderTest, RememberedDatabaseIsShownAndReadyToBuild) {
   Settings("Hamlog_hdb_dir=" + database + "\r\nDX_cfm_auto_flag=1\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "");
   confirm::LoadBuilderForm(h.ctx, form);
-  EXPECT_EQ(h.state.hdb_read_path, database);
+  EXPECT_EQ(h.paths.hdb_read_path, database);
   EXPECT_EQ(form.lbl_In_f1, confirm::ShortenPath(database, 34));
   EXPECT_EQ(form.lbl_In_f1_colour, TextColour::kBlue);
   EXPECT_EQ(form.lblOut_f1, confirm::ShortenPath(folder.path + "DX_qsos.csv", 34));
   EXPECT_TRUE(form.start_enabled);
   EXPECT_TRUE(form.back_enabled);
   EXPECT_TRUE(form.check1);
-  EXPECT_EQ(h.state.hdb_stamp, "") << "opening the builder builds nothing, so it records no stamp";
+  EXPECT_EQ(h.settings.hdb_stamp, "") << "opening the builder builds nothing, so it records no stamp";
 }
 
 TEST_F(BuilderTest, AChoiceWithoutTheMasterKeepsStartDisabledForTheWindowsLife) {
   Settings("");
-  h.state.hdb_path.clear();
+  h.settings.hdb_path.clear();
   confirm::LoadBuilderForm(h.ctx, form);
   confirm::OpenDatabase(h.ctx, form, Database(0, false));
   EXPECT_FALSE(form.start_enabled);
@@ -112,12 +111,12 @@ TEST_F(BuilderTest, AChoiceWithTheMasterShowsItsCountRightAligned) {
   EXPECT_EQ(form.lbl_In_r1, "  1234");
   EXPECT_EQ(form.selected_count, "1234");
   EXPECT_EQ(form.selected_folder, logs[0].path);
-  EXPECT_EQ(h.state.hdb_read_path, database);
+  EXPECT_EQ(h.paths.hdb_read_path, database);
   EXPECT_EQ(form.lblMsg, "");
 }
 
 TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredWithIt) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   confirm::LoadBuilderForm(h.ctx, form);
   form.txtQSL_S = " N ";
   ASSERT_TRUE(Start());
@@ -126,19 +125,19 @@ TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredWithIt) {
   EXPECT_EQ(form.lblMsg, " 処理終了");
   EXPECT_TRUE(form.open_enabled && form.start_enabled && form.back_enabled);
   EXPECT_GE(shows, 2);
-  EXPECT_EQ(h.state.qsl_s_moji, "N") << "the marks the status was built with";
+  EXPECT_EQ(h.settings.qsl_s_moji, "N") << "the marks the status was built with";
   EXPECT_NE(Ini().find("MakeDat=1\r\n"), std::string::npos) << Ini();
   EXPECT_NE(Ini().find("QSL_S_moji=N\r\n"), std::string::npos) << "stored with the build: " << Ini();
 
   ASSERT_TRUE(confirm::BackRequested(h.ctx, form));
   EXPECT_NE(Ini().find("QSL_S_moji=N\r\n"), std::string::npos) << Ini();
-  EXPECT_EQ(h.state.hdb_read_path, "");
+  EXPECT_EQ(h.paths.hdb_read_path, "");
   EXPECT_EQ(form.lbl_In_f1, "");
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
 }
 
 TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "earlier");
   confirm::RemoveFile(folder.path + "JA_cfm.mas");
   confirm::LoadBuilderForm(h.ctx, form);
@@ -153,19 +152,19 @@ TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
 // A failed build stores neither the typed marks nor a stamp: the stored marks
 // are back in memory.
 TEST_F(BuilderTest, FailedBuildStoresNeitherTheTypedMarksNorAStamp) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\nQSL_S_moji=S\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\nQSL_S_moji=S\r\n");
   confirm::RemoveFile(folder.path + "JA_cfm.mas");
   confirm::LoadBuilderForm(h.ctx, form);
   form.txtQSL_S = "N";
   EXPECT_FALSE(Start());
-  EXPECT_EQ(h.state.qsl_s_moji, "S");
+  EXPECT_EQ(h.settings.qsl_s_moji, "S");
   EXPECT_NE(Ini().find("QSL_S_moji=S\r\n"), std::string::npos) << Ini();
   EXPECT_EQ(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=2"), std::string::npos) << Ini();
 }
 
 // Each mark box is filled from its own setting and stored to its own key.
 TEST_F(BuilderTest, EachMarkBoxHasItsOwnSetting) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\nQSL_Q_moji=q\r\nQSL_S_moji=s\r\nQSL_L_moji=l\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\nQSL_Q_moji=q\r\nQSL_S_moji=s\r\nQSL_L_moji=l\r\n");
   confirm::LoadBuilderForm(h.ctx, form);
   struct Box {
     std::string BuilderForm::*text;
@@ -200,10 +199,10 @@ TEST_F(BuilderTest, EachMarkBoxHasItsOwnSetting) {
 // build succeeds; a database chosen in the builder has no snapshot yet, so
 // its stamp waits for the hand-over that copies it.
 TEST_F(BuilderTest, SuccessfulStartRecordsTheStampOfTheRememberedDatabase) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   confirm::LoadBuilderForm(h.ctx, form);
   ASSERT_TRUE(Start());
-  const std::string stamp = core::FileStamp(h.state.hdb_path);
+  const std::string stamp = core::FileStamp(h.settings.hdb_path);
   ASSERT_FALSE(stamp.empty());
   EXPECT_NE(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=" + stamp + "\r\n"), std::string::npos) << Ini();
 
@@ -255,7 +254,7 @@ TEST_F(BuilderTest, OpenOffersStartOnlyForADatabaseItCanBuild) {
 // A remembered database whose library cannot be loaded: Start is disabled
 // and the status line says why; a build asked for anyway writes nothing.
 TEST_F(BuilderTest, LoadWithoutTheLibraryDisablesStartWithTheReason) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   h.ctx.bind_host = [](const std::string&, std::string& why) -> const host::HostApi* {
     why = "Thdll2Vb.dll が見つかりません。";
     return nullptr;
@@ -296,7 +295,7 @@ TEST_F(BuilderTest, OpenRefusesADatabaseInTheProgramFolder) {
 }
 
 TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   confirm::RemoveFile(folder.path + "DX_cfm.mas");
   confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_FALSE(Start());
@@ -307,7 +306,7 @@ TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
 // The engine lets window messages through while it sorts: a Back clicked
 // then waits for the build and is taken when it has ended.
 TEST_F(BuilderTest, BackDuringABuildIsTakenWhenTheBuildEnds) {
-  Settings("Hamlog_hdb_dir=" + h.state.hdb_path + "\r\n");
+  Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   confirm::LoadBuilderForm(h.ctx, form);
   form.txtQSL_S = "N";
   bool went_at_once = true;
@@ -334,9 +333,9 @@ TEST_F(BuilderTest, BackWithoutLoadedStatusLeavesTheStatusFilesAlone) {
 TEST_F(BuilderTest, Check1StoresAutoFlagAtOnce) {
   Settings("");
   confirm::LoadBuilderForm(h.ctx, form);
-  confirm::Check1Click(h.state, form, true);
+  confirm::Check1Click(h.paths.app_dir, h.settings, form, true);
   EXPECT_NE(Ini().find("DX_cfm_auto_flag=1\r\n"), std::string::npos) << Ini();
-  confirm::Check1Click(h.state, form, false);
+  confirm::Check1Click(h.paths.app_dir, h.settings, form, false);
   EXPECT_NE(Ini().find("DX_cfm_auto_flag=0\r\n"), std::string::npos) << Ini();
   EXPECT_FALSE(form.check1);
 }

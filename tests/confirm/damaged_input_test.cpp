@@ -35,9 +35,11 @@ struct Program {
   // One build in a fresh state, as a new start of the program makes it.
   bool Build() {
     boxes.clear();
-    SessionState state;
-    state.app_dir = folder.path;
-    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    core::Settings settings;
+    core::SnapshotPaths paths;
+    confirm::StatusTables tables;
+    paths.app_dir = folder.path;
+    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
     ctx.message_box = [this](const std::string& text) { boxes.push_back(text); };
     return confirm::BuildConfirmationLists(ctx);
   }

@@ -148,10 +148,12 @@ class Faults : public testing::Test {
       WriteFile(d + master, ReadFile(folder_->path + master));
     WritePair(d, before);
     test::FillDisk(d.substr(0, d.size() - 1), left);
-    SessionState state;
-    state.app_dir = d;
-    state.hdb_read_path = folder_->path + log;
-    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    core::Settings settings;
+    core::SnapshotPaths paths;
+    confirm::StatusTables tables;
+    paths.app_dir = d;
+    paths.hdb_read_path = folder_->path + log;
+    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
     ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
     return confirm::RunBuildSteps(ctx);
   }

@@ -52,9 +52,11 @@ TEST_P(ProgramBuild, FixtureLogGivesTheHandWrittenStatusFiles) {
             "[DX_cfm]\r\nHamlog_hdb_dir=" + folder.path + "Hamlog.hdb\r\nQSL_S_moji=N\r\n");
   {
     WorkingFolder inside(folder.path);
-    SessionState state;
-    state.app_dir = inside.app_dir;
-    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    core::Settings settings;
+    core::SnapshotPaths paths;
+    confirm::StatusTables tables;
+    paths.app_dir = inside.app_dir;
+    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
     std::vector<std::string> boxes;
     ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
     EXPECT_TRUE(confirm::BuildConfirmationLists(ctx));

@@ -82,8 +82,8 @@ TEST(StatusFiles, LoadingAndSavingReproducesEveryByte) {
   CopyFixture("expected_DX_qsos.csv", folder.path, "DX_qsos.csv");
   CopyFixture("expected_JA_qsos.csv", folder.path, "JA_qsos.csv");
   ASSERT_TRUE(confirm::LoadStatusFiles(h.ctx));
-  EXPECT_EQ(confirm::DxStatusTable().rows.size(), 3u);
-  EXPECT_EQ(confirm::DxStatusTable().rows[1].Cell(7, 2), '0');
+  EXPECT_EQ(h.tables.dx.rows.size(), 3u);
+  EXPECT_EQ(h.tables.dx.rows[1].Cell(7, 2), '0');
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
   EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv"), ReadFile(FixturePath("expected_JA_qsos.csv")));
   EXPECT_TRUE(h.boxes.empty());
@@ -92,11 +92,11 @@ TEST(StatusFiles, LoadingAndSavingReproducesEveryByte) {
 TEST(StatusFiles, MissingFileFailsQuietlyAndKeepsTheTables) {
   ScratchFolder folder;
   Harness h(folder.path);
-  confirm::DxStatusTable().rows.assign(2, EntityRow());
+  h.tables.dx.rows.assign(2, EntityRow());
   CopyFixture("expected_DX_qsos.csv", folder.path, "DX_qsos.csv");  // JA missing
   EXPECT_FALSE(confirm::LoadStatusFiles(h.ctx));
   EXPECT_TRUE(h.boxes.empty());
-  EXPECT_EQ(confirm::DxStatusTable().rows.size(), 2u);
+  EXPECT_EQ(h.tables.dx.rows.size(), 2u);
 }
 
 TEST(StatusFiles, MoreRowsThanTheTableHoldsAreRefused) {

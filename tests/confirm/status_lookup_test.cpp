@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace confirm;
 using status::GridCell;
 using status::MainView;
@@ -21,18 +23,14 @@ EntityRow Row(const char* code, const char* prefix, const char* name) {
 class StatusLookup : public ::testing::Test {
  protected:
   void SetUp() override {
-    DxStatusTable().rows = {Row("  100 ", "W", "United States"), Row("272", "ZS", "South Africa")};
-    DxStatusTable().rows[1].Cell(5, 1) = kConfirmedCell;
-    DxStatusTable().rows[1].Cell(5, 2) = kWorkedCell;
-    DxStatusTable().rows[1].Cell(16, 1) = kWorkedCell;  // 10 GHz: never shown
-    JaStatusTable().rows = {Row("0101", "", "宗谷"), Row("10", "", "東京都")};
-    JaStatusTable().rows[1].Cell(7, 4) = kConfirmedCell;
-    state.cur_band_mhz = "14";
-    state.cur_mode = "CW";
-  }
-  void TearDown() override {
-    DxStatusTable().rows.clear();
-    JaStatusTable().rows.clear();
+    tables.dx.rows = {Row("  100 ", "W", "United States"), Row("272", "ZS", "South Africa")};
+    tables.dx.rows[1].Cell(5, 1) = kConfirmedCell;
+    tables.dx.rows[1].Cell(5, 2) = kWorkedCell;
+    tables.dx.rows[1].Cell(16, 1) = kWorkedCell;  // 10 GHz: never shown
+    tables.ja.rows = {Row("0101", "", "宗谷"), Row("10", "", "東京都")};
+    tables.ja.rows[1].Cell(7, 4) = kConfirmedCell;
+    entry.band_mhz = "14";
+    entry.mode = "CW";
   }
 
   int FilledCells() const {
@@ -43,18 +41,21 @@ class StatusLookup : public ::testing::Test {
     return filled;
   }
 
-  SessionState state;
+  StatusTables tables;
+  hostlink::Entry entry;  // the entry the link hands the lookup
+  status::LookupState lookup;
+  std::string append_pending;
   MainView view;
 };
 
 TEST_F(StatusLookup, DxEntityPaintsConfirmedRedAndWorkedBlue) {
-  state.cur_code = "272";
-  state.cur_call = "ZS6AA";
+  entry.code = "272";
+  entry.call = "ZS6AA";
   view.grid.row = 4;
   view.grid.col = 4;
-  ShowDxStatus(state, view);
+  ShowDxStatus(entry, tables, lookup, view);
 
-  EXPECT_EQ(state.status_row, 2);
+  EXPECT_EQ(lookup.status_row, 2);
   EXPECT_EQ(view.lblCode, "272");
   EXPECT_EQ(view.lblEntity, "ZS");
   EXPECT_EQ(view.lblEntityname, "South Africa");
@@ -63,48 +64,49 @@ TEST_F(StatusLookup, DxEntityPaintsConfirmedRedAndWorkedBlue) {
   EXPECT_EQ(FilledCells(), 2);
   EXPECT_EQ(view.grid.row, 0);
   EXPECT_EQ(view.grid.col, 0);
-  EXPECT_EQ(state.prev_code, "272");
-  EXPECT_EQ(state.prev_call, "ZS6AA");
-  EXPECT_EQ(state.prev_band_mhz, "14");
-  EXPECT_EQ(state.prev_mode, "CW");
-  EXPECT_EQ(state.prev_band_index, "5");
+  // The entry the grids show, and its band index.
+  EXPECT_EQ(lookup.entry.code, "272");
+  EXPECT_EQ(lookup.entry.call, "ZS6AA");
+  EXPECT_EQ(lookup.entry.band_mhz, "14");
+  EXPECT_EQ(lookup.entry.mode, "CW");
+  EXPECT_EQ(lookup.status_band, 5);
 }
 
 TEST_F(StatusLookup, CodesCompareTrimmedAndExactly) {
-  state.cur_code = "100  ";
-  ShowDxStatus(state, view);
-  EXPECT_EQ(state.status_row, 1);
+  entry.code = "100  ";
+  ShowDxStatus(entry, tables, lookup, view);
+  EXPECT_EQ(lookup.status_row, 1);
   EXPECT_EQ(view.lblCode, "  100 ");  // as the table holds it
 
-  state.cur_code = "27";
-  ShowDxStatus(state, view);
-  EXPECT_EQ(state.status_row, 0);
+  entry.code = "27";
+  ShowDxStatus(entry, tables, lookup, view);
+  EXPECT_EQ(lookup.status_row, 0);
 }
 
 TEST_F(StatusLookup, UnknownCodeLeavesTheGridEmptyAndMarksNothing) {
-  ShowDxStatus(state, view);  // a lookup that found something first
-  state.cur_code = "999";
+  ShowDxStatus(entry, tables, lookup, view);  // a lookup that found something first
+  entry.code = "999";
   view.lblCode = "keep";
-  ShowDxStatus(state, view);
-  EXPECT_EQ(state.status_row, 0);
+  ShowDxStatus(entry, tables, lookup, view);
+  EXPECT_EQ(lookup.status_row, 0);
   EXPECT_EQ(FilledCells(), 0);
   EXPECT_EQ(view.lblEntity, "");
   EXPECT_EQ(view.lblEntityname, "");
   EXPECT_EQ(view.grid.At(5, 0).back, status::kHighlightBack);  // the highlight still shows
 
-  const auto before = DxStatusTable().rows;
-  state.append_pending = "1";
-  MarkDxWorked(state);
-  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(DxStatusTable().rows[i].cells, before[i].cells);
-  EXPECT_EQ(state.append_pending, "1");
+  const auto before = tables.dx.rows;
+  append_pending = "1";
+  MarkDxWorked(tables, lookup, append_pending);
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(tables.dx.rows[i].cells, before[i].cells);
+  EXPECT_EQ(append_pending, "1");
 }
 
 TEST_F(StatusLookup, DomesticAreaWritesOnlyTheName) {
-  state.cur_code = "10";
+  entry.code = "10";
   view.lblCode = "10";
   view.lblEntity = "old";
-  ShowJaStatus(state, view);
-  EXPECT_EQ(state.status_row, 2);
+  ShowJaStatus(entry, tables, lookup, view);
+  EXPECT_EQ(lookup.status_row, 2);
   EXPECT_EQ(view.lblCode, "10");
   EXPECT_EQ(view.lblEntity, "");
   EXPECT_EQ(view.lblEntityname, "東京都");
@@ -113,25 +115,25 @@ TEST_F(StatusLookup, DomesticAreaWritesOnlyTheName) {
 }
 
 TEST_F(StatusLookup, NewlyLoggedQsoIsMarkedWorkedOnlyOnABlankCell) {
-  state.cur_code = "100";
-  state.cur_band_mhz = "7";
-  state.cur_mode = "SSB";
-  ShowDxStatus(state, view);
-  state.append_pending = "1";
-  MarkDxWorked(state);
-  EXPECT_EQ(DxStatusTable().rows[0].Cell(3, 2), kWorkedCell);
-  EXPECT_EQ(state.append_pending, "0");
-  ShowDxStatus(state, view);  // the next lookup shows it
+  entry.code = "100";
+  entry.band_mhz = "7";
+  entry.mode = "SSB";
+  ShowDxStatus(entry, tables, lookup, view);
+  append_pending = "1";
+  MarkDxWorked(tables, lookup, append_pending);
+  EXPECT_EQ(tables.dx.rows[0].Cell(3, 2), kWorkedCell);
+  EXPECT_EQ(append_pending, "0");
+  ShowDxStatus(entry, tables, lookup, view);  // the next lookup shows it
   EXPECT_EQ(view.grid.At(3, 2), (GridCell{"   SSB", status::kWorkedText, std::nullopt}));
 
-  state.cur_code = "10";
-  state.cur_mode = "FM";
-  state.cur_band_mhz = "21";
-  ShowJaStatus(state, view);
-  state.append_pending = "1";
-  MarkJaWorked(state);
-  EXPECT_EQ(JaStatusTable().rows[1].Cell(7, 4), kConfirmedCell);
-  EXPECT_EQ(state.append_pending, "0");
+  entry.code = "10";
+  entry.mode = "FM";
+  entry.band_mhz = "21";
+  ShowJaStatus(entry, tables, lookup, view);
+  append_pending = "1";
+  MarkJaWorked(tables, lookup, append_pending);
+  EXPECT_EQ(tables.ja.rows[1].Cell(7, 4), kConfirmedCell);
+  EXPECT_EQ(append_pending, "0");
 }
 
 TEST_F(StatusLookup, MarkingNeedsAPendingAppendAndARecognisedBandAndMode) {
@@ -150,32 +152,32 @@ TEST_F(StatusLookup, MarkingNeedsAPendingAppendAndARecognisedBandAndMode) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.band_mhz) + " " + c.mode + " " + c.pending);
-    DxStatusTable().rows[0] = Row("100", "W", "United States");
-    state.cur_code = "100";
-    state.cur_band_mhz = c.band_mhz;
-    state.cur_mode = c.mode;
-    ShowDxStatus(state, view);
-    state.append_pending = c.pending;
-    MarkDxWorked(state);
+    tables.dx.rows[0] = Row("100", "W", "United States");
+    entry.code = "100";
+    entry.band_mhz = c.band_mhz;
+    entry.mode = c.mode;
+    ShowDxStatus(entry, tables, lookup, view);
+    append_pending = c.pending;
+    MarkDxWorked(tables, lookup, append_pending);
     int band = vocab::BandIndexOf(vocab::NumericValue(c.band_mhz));
     if (band != vocab::kNone) {
-      EXPECT_EQ(DxStatusTable().rows[0].Cell(band, 1), c.cell);
+      EXPECT_EQ(tables.dx.rows[0].Cell(band, 1), c.cell);
       int filled = 0;
-      for (char cell : DxStatusTable().rows[0].cells) filled += cell != kNotWorked;
+      for (char cell : tables.dx.rows[0].cells) filled += cell != kNotWorked;
       EXPECT_EQ(filled, c.cell == kNotWorked ? 0 : 1);
     }
-    EXPECT_EQ(state.append_pending, c.cell == kNotWorked ? c.pending : "0");
+    EXPECT_EQ(append_pending, c.cell == kNotWorked ? c.pending : "0");
   }
 }
 
 TEST_F(StatusLookup, APositionOutsideARebuiltTableMarksNothing) {
-  state.cur_code = "272";
-  ShowDxStatus(state, view);
-  DxStatusTable().rows.resize(1);  // a build replaced the tables meanwhile
-  state.append_pending = "1";
-  MarkDxWorked(state);
-  for (char cell : DxStatusTable().rows[0].cells) EXPECT_EQ(cell, kNotWorked);
-  EXPECT_EQ(state.append_pending, "0");
+  entry.code = "272";
+  ShowDxStatus(entry, tables, lookup, view);
+  tables.dx.rows.resize(1);  // a build replaced the tables meanwhile
+  append_pending = "1";
+  MarkDxWorked(tables, lookup, append_pending);
+  for (char cell : tables.dx.rows[0].cells) EXPECT_EQ(cell, kNotWorked);
+  EXPECT_EQ(append_pending, "0");
 }
 
 }  // namespace

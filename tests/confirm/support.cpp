@@ -163,10 +163,11 @@ void CopyFixture(const std::string& name, const std::string& folder, const std::
   WriteFile(folder + (as.empty() ? name : as), ReadFile(FixturePath(name)));
 }
 
-Harness::Harness(const std::string& app_dir) : ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}} {
-  state.app_dir = app_dir;
-  state.hdb_path = app_dir + "Hamlog.hdb";
-  WriteFile(state.hdb_path, "");
+Harness::Harness(const std::string& app_dir)
+    : ctx{settings, paths, tables, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}} {
+  paths.app_dir = app_dir;
+  settings.hdb_path = app_dir + "Hamlog.hdb";
+  WriteFile(settings.hdb_path, "");
   ctx.host = {&FakeHostApi(), db_work.data(), record_buffer.data()};
   ctx.bind_rankel = [](std::string&) -> RankelFn { return &FakeRankel; };
   ctx.pump_messages = [this] { ++pumps; };

@@ -54,10 +54,13 @@ using test::WriteFile;
 std::string FixturePath(const std::string& name);  // tests/confirm/fixture/name
 void CopyFixture(const std::string& name, const std::string& folder, const std::string& as = "");
 
-// State and context over the fakes, for a program folder.
+// Settings, paths, status tables and context over the fakes, for a program
+// folder.
 struct Harness {
   explicit Harness(const std::string& app_dir);
-  SessionState state;
+  core::Settings settings;
+  core::SnapshotPaths paths;
+  confirm::StatusTables tables;
   std::array<char, host::kDbWorkSize> db_work{};
   std::array<char, host::kRecordBufferSize> record_buffer{};
   std::vector<std::string> boxes;  // message box texts

@@ -11,6 +11,8 @@
 #include "core/host_binding.h"
 #include "core/host_poll.h"
 #include "core/host_reply.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
 #include "substitute/database.h"
 #include "tests/core/link_stubs.h"
 #include "tests/support/test_files.h"
@@ -56,7 +58,7 @@ class EntryWatcherTest : public ::testing::Test {
       EXPECT_TRUE(writer.add(r, &error)) << error;
     }
     EXPECT_TRUE(writer.finish(&error)) << error;
-    s.snapshot_hdb = snapshot;
+    paths.snapshot_hdb = snapshot;
     s.record_count = "3";  // read when the main window loaded
     s.append_pending = "0";
     s.host_window = kLogbook;
@@ -113,10 +115,12 @@ class EntryWatcherTest : public ::testing::Test {
 
   test::ScratchFolder dir{"link"};
   std::string snapshot = dir.path + "Hamlog.hdb";
-  SessionState s;
+  core::Settings settings;    // hdb_path: the logbook's database
+  core::SnapshotPaths paths;  // snapshot_hdb
+  hostlink::LinkState s;
   test::ScreenStub screen{s};
   std::vector<std::string>& shown = screen.shown;
-  hostlink::HostLink link{host::ProgramSession(), screen};
+  hostlink::HostLink link{host::ProgramSession(), screen, settings.hdb_path, paths.snapshot_hdb};
 };
 
 using Events = std::vector<std::string>;
@@ -137,12 +141,21 @@ TEST_F(EntryWatcherTest, TypingFillsOncePerChange) {
   Poll(Entry{"JA1ABC", "14.02500", "A1A", "100110"}, 3);
   EXPECT_EQ(TakeEvents(), (Events{"ja status", "ja special"}));
   EXPECT_EQ(shown, Events(4, "100110|A1A|14.0250"));  // at every message
-  EXPECT_EQ(s.cur_call, "JA1ABC");
-  EXPECT_EQ(s.cur_freq, "14.02500");
-  EXPECT_EQ(s.cur_band_mhz, "14");
-  EXPECT_EQ(s.cur_mode, "CW");
-  EXPECT_EQ(s.cur_code, "100110");
+  EXPECT_EQ(s.cur.call, "JA1ABC");
+  EXPECT_EQ(s.cur.freq, "14.02500");
+  EXPECT_EQ(s.cur.band_mhz, "14");
+  EXPECT_EQ(s.cur.mode, "CW");
+  EXPECT_EQ(s.cur.code, "100110");
   EXPECT_EQ(s.last_entry, ReplyOf(Entry{"JA1ABC", "14.02500", "A1A", "100110"}));
+}
+
+// The watcher remembers the entry it had looked up, for the next comparison.
+TEST_F(EntryWatcherTest, RemembersTheEntryItLookedUp) {
+  Poll(Entry{"ZS6AA", "14.025", "CW", "272"}, 3);
+  EXPECT_EQ(s.prev.code, "272");
+  EXPECT_EQ(s.prev.call, "ZS6AA");
+  EXPECT_EQ(s.prev.band_mhz, "14");
+  EXPECT_EQ(s.prev.mode, "CW");
 }
 
 TEST_F(EntryWatcherTest, LookupOnlyWhenCallCodeBandOrModeChanges) {
@@ -165,7 +178,7 @@ TEST_F(EntryWatcherTest, LookupOnlyWhenCallCodeBandOrModeChanges) {
     EXPECT_EQ(TakeEvents(), step.lookups) << step.entry.call << " " << step.entry.freq << " "
                                           << step.entry.mode << " " << step.entry.code;
   }
-  EXPECT_EQ(s.cur_mode, "DSB");
+  EXPECT_EQ(s.cur.mode, "DSB");
 }
 
 struct Logged {
@@ -238,16 +251,16 @@ TEST_F(EntryWatcherTest, ReplyTooShortForTheWatcherChangesNothing) {
   Poll(Entry{"W1AW", "14.025", "CW", "7A"}, 3);
   TakeEvents();
   shown.clear();
-  const SessionState before = s;
+  const hostlink::LinkState before = s;
   // Lines 0..7: the entity code (line 8) is not there.
   std::vector<std::string> lines = EntryLinesOf(Entry{"K1ABC", "21.1", "SSB", "9X"});
   lines.resize(8);
   for (const std::string& reply : {Join(lines), "garbage"s, "  \0 "s}) {
     Receive(hostlink::kEntryTag, reply);
     EXPECT_EQ(s.reply_all, before.reply_all);
-    EXPECT_EQ(s.cur_call, "W1AW");
+    EXPECT_EQ(s.cur.call, "W1AW");
     EXPECT_EQ(s.last_entry, before.last_entry);
-    EXPECT_EQ(s.cur_code, "7A");
+    EXPECT_EQ(s.cur.code, "7A");
   }
   for (const char* count : {"Count=", "Count=-1", "Count=\r\n", "lots"}) {
     Receive(hostlink::kCountTag, count);
@@ -275,7 +288,7 @@ TEST_F(EntryWatcherTest, NulBytesAndBlanksAreCleanedAway) {
   entry.insert(entry.find("W1AW") + 2, 1, '\0');
   Receive(hostlink::kEntryTag, entry);
   Receive(hostlink::kCountTag, "Count=3\0\0  \0"s);
-  EXPECT_EQ(s.cur_call, "W1AW");
+  EXPECT_EQ(s.cur.call, "W1AW");
   EXPECT_EQ(s.reply_rec, "Count=3");
   EXPECT_EQ(hostlink::RecordCountText(s), "3");
   EXPECT_EQ(s.reply_all.find('\0'), std::string::npos);
@@ -306,7 +319,7 @@ TEST_F(EntryWatcherTest, ReplyOutsideARequestOrFromAnotherProgramIsIgnored) {
   Receive("XYZ", "Count=9999");
   Receive(hostlink::kEntryTag, ReplyOf(Entry{"K1ABC"}), true);  // another program, during a poll
   Receive(hostlink::kCountTag, "Count=9999", true);
-  EXPECT_EQ(s.cur_call, "W1AW");
+  EXPECT_EQ(s.cur.call, "W1AW");
   EXPECT_EQ(s.reply_rec, "Count=3");
   EXPECT_TRUE(TakeEvents().empty());
   // The next stored contact is appended once, and the one after it too.
@@ -372,7 +385,7 @@ TEST_F(EntryWatcherTest, AMessageArrivingInsideTheWatcherRunsNoSecondAppend) {
 }
 
 TEST_F(EntryWatcherTest, WithoutASnapshotNothingIsAppendedOrMarked) {
-  s.snapshot_hdb = "";
+  paths.snapshot_hdb = "";
   Poll(Entry{"W1AW"}, 3);
   TakeEvents();
   Poll(Entry{""}, 4);
@@ -393,8 +406,8 @@ TEST_F(EntryWatcherTest, JapaneseFieldsKeepTheirLines) {
   const std::string reply = Join(lines);
   ASSERT_EQ(hostlink::EntryLines(reply).size(), lines.size());
   Poll(reply, 3);
-  EXPECT_EQ(s.cur_call, "JA1ABC");
-  EXPECT_EQ(s.cur_code, "100110");
+  EXPECT_EQ(s.cur.call, "JA1ABC");
+  EXPECT_EQ(s.cur.code, "100110");
   Poll(Entry{""}, 4);
   ASSERT_EQ(SnapshotCount(), 4);
   std::vector<std::string> record = SnapshotRecord(4);
@@ -427,7 +440,7 @@ TEST_F(EntryWatcherTest, PollAsksForTheEntryThenTheCount) {
   EXPECT_EQ(logbook.sends, (Events{"ALL 1245299 to 153", "REC 1245300 to 153"}));
   EXPECT_EQ(s.host_window, kLogbook);
   EXPECT_EQ(s.own_window, 0x99u);
-  EXPECT_EQ(s.cur_call, "W1AW");
+  EXPECT_EQ(s.cur.call, "W1AW");
   EXPECT_EQ(s.request_tag, "");  // no request waits between polls
   EXPECT_EQ(screen.counts, Events{"4"});
 
@@ -436,7 +449,7 @@ TEST_F(EntryWatcherTest, PollAsksForTheEntryThenTheCount) {
   logbook.count = 5;
   hostlink::Poll(s, logbook, screen, 0x99);
   EXPECT_EQ(s.host_window, 0u);
-  EXPECT_EQ(s.cur_call, "W1AW");
+  EXPECT_EQ(s.cur.call, "W1AW");
   EXPECT_EQ(screen.counts, (Events{"4", "4"}));
   EXPECT_EQ(SnapshotCount(), 3);
 }
@@ -446,7 +459,7 @@ TEST_F(EntryWatcherTest, ARequestNotTakenInTimeEndsThePollAndChangesNothing) {
   logbook.entry = ReplyOf(Entry{"W1AW"});
   logbook.count = 3;
   hostlink::Poll(s, logbook, screen, 0x99);
-  const SessionState before = s;
+  const hostlink::LinkState before = s;
   logbook.hung = true;
   logbook.sends.clear();
   logbook.entry = ReplyOf(Entry{""});
@@ -495,7 +508,7 @@ class StoredRecordsTest : public EntryWatcherTest {
       EXPECT_TRUE(writer.add(r, &error)) << error;
     }
     EXPECT_TRUE(writer.finish(&error)) << error;
-    s.hdb_path = log;
+    settings.hdb_path = log;
   }
   // The logbook stores a contact.
   void Store(const char* call, const char* mode, const char* code = "7A", const char* flag = "8") {
@@ -561,7 +574,7 @@ TEST_F(StoredRecordsTest, ContactsStoredBackToBackAreAllAppendedInOrderAfterTheR
 TEST_F(StoredRecordsTest, CountRaisedBeforeTheFormClearsAppendsOnce) {
   for (bool readable : {true, false}) {
     SCOPED_TRACE(readable ? "read from the log" : "the last entry seen");
-    if (!readable) s.hdb_path = dir.path + "Missing.hdb";
+    if (!readable) settings.hdb_path = dir.path + "Missing.hdb";
     const int before = SnapshotCount();
     s.record_count = std::to_string(hamlog::count_records(log));
     Poll(Entry{"K1ABC", "14.025", "CW", "7A"}, before);
@@ -571,7 +584,7 @@ TEST_F(StoredRecordsTest, CountRaisedBeforeTheFormClearsAppendsOnce) {
     ASSERT_EQ(SnapshotCount(), before + 1);
     EXPECT_EQ(SnapshotRecord(before + 1)[1], "K1ABC");
     EXPECT_EQ(SnapshotRecord(before + 1)[16], "8");
-    s.hdb_path = log;
+    settings.hdb_path = log;
   }
 }
 
@@ -589,7 +602,7 @@ TEST_F(StoredRecordsTest, TheLastEntrySeenStandsInOnlyWhenTheLogCannotBeRead) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    s.hdb_path = c.path;
+    settings.hdb_path = c.path;
     const int before = SnapshotCount();
     // A short log: its last record is one of the two the count says were
     // stored, and is not read on its own either.

@@ -37,7 +37,7 @@ TEST(HostReply, StoredOnlyUnderTheTwoTags) {
   } cases[] = {{"ALL", true, false}, {"REC", false, true}, {"", false, false},
                {"all", false, false}, {"REC ", false, false}, {"XYZ", false, false}};
   for (const Case& c : cases) {
-    SessionState s;
+    hostlink::LinkState s;
     s.reply_all = "old entry";
     s.reply_rec = "Count=1";
     s.request_tag = c.tag;
@@ -48,7 +48,7 @@ TEST(HostReply, StoredOnlyUnderTheTwoTags) {
 }
 
 TEST(HostReply, RecordCountIsTheReplyWithoutItsPrefix) {
-  SessionState s;
+  hostlink::LinkState s;
   EXPECT_EQ(hostlink::RecordCountText(s), "");
   s.reply_rec = "Count=1234";
   EXPECT_EQ(hostlink::RecordCountText(s), "1234");

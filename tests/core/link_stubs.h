@@ -12,35 +12,25 @@
 #include "core/entry_watcher.h"
 #include "core/host_reply.h"
 #include "core/link_seams.h"
-#include "core/session_state.h"
+#include "core/link_state.h"
 #include "core/vocabulary.h"
 
 namespace test {
 
 class ScreenStub : public hostlink::LinkScreen {
  public:
-  explicit ScreenStub(SessionState& s) : s_(s) {}
+  explicit ScreenStub(const hostlink::LinkState& s) : s_(s) {}
 
   void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) override {
     shown.push_back(std::string(code) + "|" + std::string(mode) + "|" + std::string(band));
   }
   void ClearEntry() override { Note("clear"); }
   void ResetGrids() override { Note("reset"); }
-  // What a status lookup leaves behind for the next comparison.
-  void ShowStatus(vocab::EntityKind kind) override {
-    Note(Kind(kind) + " status");
-    s_.cur_band_index = std::to_string(vocab::BandIndexOf(vocab::NumericValue(s_.cur_band_mhz)));
-    s_.prev_call = s_.cur_call;
-    s_.prev_code = s_.cur_code;
-    s_.prev_band_mhz = s_.cur_band_mhz;
-    s_.prev_mode = s_.cur_mode;
-    s_.prev_band_index = s_.cur_band_index;
-  }
-  void SpecialLookup(vocab::EntityKind kind) override { Note(Kind(kind) + " special"); }
+  void ShowStatus(vocab::EntityKind kind, const hostlink::Entry&) override { Note(Kind(kind) + " status"); }
+  void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry&) override { Note(Kind(kind) + " special"); }
   void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override {
     marks.push_back(std::string(cell.code) + " " + std::to_string(cell.band) + " " + std::to_string(cell.mode));
     Note(Kind(kind) + " mark" + (s_.append_pending == "1" ? " pending" : " idle"));
-    s_.append_pending = "0";
   }
   void ShowRecordCount(std::string_view count) override { counts.emplace_back(count); }
   void Refresh() override { ++refreshes; }
@@ -64,12 +54,12 @@ class ScreenStub : public hostlink::LinkScreen {
     events.push_back(std::move(event));
     if (during_event) during_event();
   }
-  SessionState& s_;
+  const hostlink::LinkState& s_;
 };
 
 class LogbookStub : public hostlink::LogbookWindow {
  public:
-  LogbookStub(SessionState& s, hostlink::HostLink& link) : s_(s), link_(link) {}
+  LogbookStub(hostlink::LinkState& s, hostlink::HostLink& link) : s_(s), link_(link) {}
 
   std::uintptr_t Find() override { return window; }
   bool Send(std::uintptr_t host, std::uintptr_t own, std::uint32_t request) override {
@@ -88,7 +78,7 @@ class LogbookStub : public hostlink::LogbookWindow {
   std::vector<std::string> sends;
 
  private:
-  SessionState& s_;
+  hostlink::LinkState& s_;
   hostlink::HostLink& link_;
 };
 

@@ -12,24 +12,25 @@ class Settings : public testing::TestWithParam<test::Backend> {
  protected:
   void SetUp() override {
     dir_ = std::make_unique<test::ScratchFolder>("settings_" + GetParam().name);
-    state_.app_dir = dir_->path;
-    file_ = state_.app_dir + names::kSettingsFile;
+    app_dir_ = dir_->path;
+    file_ = app_dir_ + names::kSettingsFile;
   }
   const core::ProfileApi& api() const { return *GetParam().api; }
 
   std::unique_ptr<test::ScratchFolder> dir_;
-  SessionState state_;
+  std::string app_dir_;
+  core::Settings state_;
   std::string file_;
 };
 
 TEST_P(Settings, EmptyFileReadsEmptyAndIsWrittenInKeyOrder) {
   test::WriteFile(file_, "");
   state_.hdb_stamp = "stale";
-  LoadSettings(state_, api());
+  core::LoadSettings(app_dir_, state_, api());
   EXPECT_EQ(state_.hdb_stamp, "");
   EXPECT_EQ(state_.hdb_path, "");
   EXPECT_EQ(state_.version, "");
-  ASSERT_TRUE(SaveSettings(state_, api()));
+  ASSERT_TRUE(core::SaveSettings(app_dir_, state_, api()));
   EXPECT_EQ(test::ReadFile(file_),
             "[Tovaro_data.ini]\r\nversion=2.13\r\n"
             "[DX_cfm]\r\nHamlog_hdb_dir=\r\nMakeDat=\r\nDX_cfm_disp_flag=\r\n"
@@ -55,19 +56,18 @@ TEST_P(Settings, EveryValueRoundTripsAndDisplayFlagIsAlwaysEmptied) {
   state_.auto_flag = "1";
   state_.hdb_stamp = "2024/05/01 12:34:56";
   test::WriteFile(file_, "[DX_cfm]\r\nDX_cfm_disp_flag=1\r\n");
-  ASSERT_TRUE(SaveSettings(state_, api()));
+  ASSERT_TRUE(core::SaveSettings(app_dir_, state_, api()));
 
-  SessionState read;
-  read.app_dir = state_.app_dir;
-  LoadSettings(read, api());
+  core::Settings read;
+  core::LoadSettings(app_dir_, read, api());
   EXPECT_EQ(read.version, "2.13");
-  for (auto member : {&SessionState::hdb_path, &SessionState::make_dat,
-                      &SessionState::wkd_cfm_disp_flag, &SessionState::save_col_width_flag,
-                      &SessionState::auto_col_width_flag, &SessionState::grid2_col_width_data,
-                      &SessionState::top_of_entity_flag, &SessionState::entity_search_color,
-                      &SessionState::col_search_color, &SessionState::qsl_q_moji,
-                      &SessionState::qsl_s_moji, &SessionState::qsl_l_moji,
-                      &SessionState::auto_flag, &SessionState::hdb_stamp})
+  for (auto member : {&core::Settings::hdb_path, &core::Settings::make_dat,
+                      &core::Settings::wkd_cfm_disp_flag, &core::Settings::save_col_width_flag,
+                      &core::Settings::auto_col_width_flag, &core::Settings::grid2_col_width_data,
+                      &core::Settings::top_of_entity_flag, &core::Settings::entity_search_color,
+                      &core::Settings::col_search_color, &core::Settings::qsl_q_moji,
+                      &core::Settings::qsl_s_moji, &core::Settings::qsl_l_moji,
+                      &core::Settings::auto_flag, &core::Settings::hdb_stamp})
     EXPECT_EQ(read.*member, state_.*member);
   EXPECT_NE(test::ReadFile(file_).find("DX_cfm_disp_flag=\r\n"), std::string::npos);
 }
@@ -75,8 +75,8 @@ TEST_P(Settings, EveryValueRoundTripsAndDisplayFlagIsAlwaysEmptied) {
 TEST_P(Settings, BlankColumnWidthsAreNotWrittenAndKeepTheStoredOnes) {
   test::WriteFile(file_, "[DX_cfm]\r\ngrid2_col_width_data=1,2,3\r\n");
   state_.grid2_col_width_data = "   ";
-  SaveSettings(state_, api());
-  LoadSettings(state_, api());
+  core::SaveSettings(app_dir_, state_, api());
+  core::LoadSettings(app_dir_, state_, api());
   EXPECT_EQ(state_.grid2_col_width_data, "1,2,3");
 }
 
@@ -86,7 +86,7 @@ TEST_P(Settings, ValuesAreCutToTheReadSizeWithoutSplittingACharacter) {
   const std::string long_marks(300, 'm');
   test::WriteFile(file_, "[DX_cfm]\r\nHamlog_hdb_dir=" + long_path + "\r\nMakeDat=" + straddling +
                              "\r\nQSL_Q_moji=" + long_marks + "\r\n");
-  LoadSettings(state_, api());
+  core::LoadSettings(app_dir_, state_, api());
   EXPECT_EQ(state_.hdb_path, long_path.substr(0, 127));
   EXPECT_EQ(state_.make_dat, std::string(126, 'a'));
   EXPECT_EQ(state_.qsl_q_moji, long_marks.substr(0, 255));

@@ -1,4 +1,5 @@
 #include "core/startup_logic.h"
+#include "core/snapshot_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(StartupDecisions, CompanionsReplaceLowerCaseHdbOnly) {
   EXPECT_EQ(core::CompanionName("a.hdb.hdb", ".fdt"), "a.fdt.fdt");
   EXPECT_EQ(core::CompanionName("HAMLOG.HDB", ".dx0"), "HAMLOG.HDB");
 
-  SessionState state;
+  core::SnapshotPaths state;
   core::SetSnapshotPaths(state, core::PlanSnapshot("D:\\T\\", "C:\\L\\Log.Hdb"));
   EXPECT_EQ(state.snapshot_hdb, "D:\\T\\Log.Hdb");
   EXPECT_EQ(state.snapshot_mst, "D:\\T\\Log.Hdb");
@@ -26,7 +27,7 @@ TEST(StartupDecisions, CompanionsReplaceLowerCaseHdbOnly) {
 // copy order: a name with ".hdb" in it makes every path different.
 TEST(StartupDecisions, EachSnapshotPathHasItsOwnExtension) {
   const core::SnapshotPlan plan = core::PlanSnapshot("D:\\T\\", "C:\\L\\Log.hdb");
-  SessionState state;
+  core::SnapshotPaths state;
   core::SetSnapshotPaths(state, plan);
   const struct {
     const std::string* field;

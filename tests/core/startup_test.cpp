@@ -25,10 +25,10 @@ class Startup : public testing::Test {
     test::MakeDir(log_);
     hooks_.message_box = [this](const std::string& text) { events_ += "box:" + text + ";"; };
     hooks_.open_progress = [this] { events_ += "progress;"; };
-    hooks_.build = [this](SessionState& s) { events_ += "build(" + s.hdb_stamp + ");"; };
+    hooks_.build = [this] { events_ += "build(" + running_->hdb_stamp + ");"; };
     hooks_.close_progress = [this] { events_ += "closed;"; };
-    hooks_.open_builder = [this](SessionState&) { events_ += "builder;"; };
-    hooks_.open_main = [this](SessionState&) { events_ += "main;"; };
+    hooks_.open_builder = [this] { events_ += "builder;"; };
+    hooks_.open_main = [this] { events_ += "main;"; };
   }
 
   std::string App(const std::string& name) const { return app_ + "\\" + name; }
@@ -42,26 +42,32 @@ class Startup : public testing::Test {
   }
 
   void WriteSettings(const std::string& db_path, const std::string& stamp) {
-    SessionState s;
-    s.app_dir = app_ + "\\";
+    core::Settings s;
     s.hdb_path = db_path;
     s.hdb_stamp = stamp;
-    SaveSettings(s);
+    core::SaveSettings(app_ + "\\", s);
   }
 
-  core::StartupResult Run() { return core::RunStartup(state_, app_, hooks_); }
+  // A start over `settings` and `paths`, whose settings the build hook sees.
+  core::StartupResult Run(core::Settings& settings, core::SnapshotPaths& paths) {
+    running_ = &settings;
+    return core::RunStartup(settings, paths, app_, hooks_);
+  }
+  core::StartupResult Run() { return Run(settings_, paths_); }
 
   test::ScratchFolder root_;
   std::string app_, log_;
   core::StartupHooks hooks_;
-  SessionState state_;
+  core::Settings settings_;
+  core::SnapshotPaths paths_;
+  const core::Settings* running_ = &settings_;
   std::string events_;
 };
 
 TEST_F(Startup, FirstRunCreatesEmptyFilesAndOpensTheBuilder) {
   EXPECT_EQ(Run(), core::StartupResult::kBuilderOpened);
   EXPECT_EQ(events_, "builder;");
-  EXPECT_EQ(state_.app_dir, app_ + "\\");
+  EXPECT_EQ(paths_.app_dir, app_ + "\\");
   EXPECT_EQ(test::ReadFile(App("Tovaro.ini")), "");
   EXPECT_EQ(test::ReadFile(App("Tovaro_posi.ini")), "");
 }
@@ -76,8 +82,8 @@ TEST_F(Startup, UnchangedDatabaseCopiesNothing) {
   EXPECT_EQ(events_, "main;");
   EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "old");
   EXPECT_FALSE(test::Exists(App("Hamlog.dx0")));
-  EXPECT_EQ(state_.hdb_read_path, db);
-  EXPECT_EQ(state_.snapshot_dx0, App("Hamlog.dx0"));
+  EXPECT_EQ(paths_.hdb_read_path, db);
+  EXPECT_EQ(paths_.snapshot_dx0, App("Hamlog.dx0"));
 }
 
 TEST_F(Startup, ChangedStampCopiesAllEightFilesAndBuildsOnce) {
@@ -91,7 +97,7 @@ TEST_F(Startup, ChangedStampCopiesAllEightFilesAndBuildsOnce) {
   EXPECT_EQ(events_, "progress;build(" + stamp + ");closed;main;");
   for (const char* ext : kExtensions)
     EXPECT_EQ(test::ReadFile(App(std::string("Hamlog") + ext)), std::string("new Hamlog") + ext);
-  EXPECT_EQ(state_.hdb_stamp, stamp);
+  EXPECT_EQ(settings_.hdb_stamp, stamp);
   EXPECT_FALSE(test::Exists(App("Tovaro_snapshot_0.tmp")));
 }
 
@@ -111,8 +117,8 @@ TEST_F(Startup, UpperCaseHdbMakesEveryCompanionTheDatabaseItself) {
   test::WriteFile(App("DX_qsos.csv"), "");
   EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
   EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
-  EXPECT_EQ(state_.snapshot_dx0, App("HAMLOG.HDB"));
-  EXPECT_EQ(state_.snapshot_mst, App("HAMLOG.HDB"));
+  EXPECT_EQ(paths_.snapshot_dx0, App("HAMLOG.HDB"));
+  EXPECT_EQ(paths_.snapshot_mst, App("HAMLOG.HDB"));
   EXPECT_EQ(test::ReadFile(App("HAMLOG.HDB")), "new HAMLOG.HDB");
 }
 
@@ -131,12 +137,13 @@ TEST_F(Startup, FailedCopyKeepsTheEarlierSnapshotAndSkipsTheBuild) {
 
   // No stamp is kept for the old snapshot, so the next start tries again,
   // and once the copy works it refreshes and builds.
-  EXPECT_EQ(state_.hdb_stamp, "");
-  SaveSettings(state_);
+  EXPECT_EQ(settings_.hdb_stamp, "");
+  core::SaveSettings(paths_.app_dir, settings_);
   MakeLog("Hamlog", ".hdb");
   events_.clear();
-  SessionState next_start;
-  EXPECT_EQ(core::RunStartup(next_start, app_, hooks_), core::StartupResult::kMainOpened);
+  core::Settings next_settings;
+  core::SnapshotPaths next_paths;
+  EXPECT_EQ(Run(next_settings, next_paths), core::StartupResult::kMainOpened);
   EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
   EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "new Hamlog.hdb");
 }
@@ -179,12 +186,13 @@ TEST(StartupFolder, UnwritableProgramFolderIsNamedOnceAndNothingElseHappens) {
   core::StartupHooks hooks;
   hooks.message_box = [&](const std::string& text) { events += "box:" + text + ";"; };
   hooks.open_progress = [&] { events += "progress;"; };
-  hooks.build = [&](SessionState&) { events += "build;"; };
+  hooks.build = [&] { events += "build;"; };
   hooks.close_progress = [&] { events += "closed;"; };
-  hooks.open_builder = [&](SessionState&) { events += "builder;"; };
-  hooks.open_main = [&](SessionState&) { events += "main;"; };
-  SessionState state;
-  EXPECT_EQ(core::RunStartup(state, folder, hooks), core::StartupResult::kRefused);
+  hooks.open_builder = [&] { events += "builder;"; };
+  hooks.open_main = [&] { events += "main;"; };
+  core::Settings settings;
+  core::SnapshotPaths paths;
+  EXPECT_EQ(core::RunStartup(settings, paths, folder, hooks), core::StartupResult::kRefused);
   EXPECT_EQ(events, "box:" + msg::ProgramFolderNotWritable(folder) + ";");
   const std::string text = msg::ProgramFolderNotWritable(folder);
   EXPECT_NE(text.find(folder), std::string::npos);

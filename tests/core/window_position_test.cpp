@@ -13,7 +13,6 @@ LRESULT CALLBACK PlainWindowProc(HWND w, UINT m, WPARAM wp, LPARAM lp) {
 class WindowPosition : public testing::Test {
  protected:
   WindowPosition() : dir_("positions") {
-    state_.app_dir = dir_.path;
     WNDCLASSA window_class{};
     window_class.lpfnWndProc = &PlainWindowProc;
     window_class.hInstance = GetModuleHandleA(nullptr);
@@ -27,7 +26,6 @@ class WindowPosition : public testing::Test {
   std::string File() const { return test::ReadFile(dir_.path + "Tovaro_posi.ini"); }
 
   test::ScratchFolder dir_;
-  SessionState state_;
   HWND window_;
 };
 
@@ -36,7 +34,7 @@ TEST_F(WindowPosition, MinimizedWindowIsStoredNormalWithItsRestoredRectangle) {
   ShowWindow(window_, SW_SHOWNORMAL);
   TwipsRect normal = GetNormalRect(window_);
   ShowWindow(window_, SW_MINIMIZE);
-  ASSERT_TRUE(SaveWindowPosition(state_, window_, "Position_Test"));
+  ASSERT_TRUE(SaveWindowPosition(dir_.path, window_, "Position_Test"));
   char expected[256];
   snprintf(expected, sizeof expected,
            "[Position_Other]\r\nLeft=7\r\n[Position_Test]\r\nWindowState=0\r\nLeft=%.0f\r\n"
@@ -50,7 +48,7 @@ TEST_F(WindowPosition, RestoreAppliesValidNumbersOnlyAndTheState) {
   test::WriteFile(dir_.path + "Tovaro_posi.ini",
                   "[Position_Test]\r\nLeft=3000\r\nTop=x\r\nWidth=6000\r\nHeight=\r\n");
   TwipsRect before = GetNormalRect(window_);
-  EXPECT_EQ(RestoreWindowPosition(state_, window_, "Position_Test"), SW_SHOWNORMAL);
+  EXPECT_EQ(RestoreWindowPosition(dir_.path, window_, "Position_Test"), SW_SHOWNORMAL);
   TwipsRect after = GetNormalRect(window_);
   EXPECT_FLOAT_EQ(after.left, 3000);
   EXPECT_FLOAT_EQ(after.width, 6000);
@@ -59,9 +57,9 @@ TEST_F(WindowPosition, RestoreAppliesValidNumbersOnlyAndTheState) {
   EXPECT_FALSE(IsWindowVisible(window_));
 
   test::WriteFile(dir_.path + "Tovaro_posi.ini", "[Position_Test]\r\nWindowState=2\r\n");
-  EXPECT_EQ(RestoreWindowPosition(state_, window_, "Position_Test"), SW_SHOWMAXIMIZED);
+  EXPECT_EQ(RestoreWindowPosition(dir_.path, window_, "Position_Test"), SW_SHOWMAXIMIZED);
   test::WriteFile(dir_.path + "Tovaro_posi.ini", "[Position_Test]\r\nWindowState=3\r\n");
-  EXPECT_EQ(RestoreWindowPosition(state_, window_, "Position_Test"), SW_SHOWNORMAL);
+  EXPECT_EQ(RestoreWindowPosition(dir_.path, window_, "Position_Test"), SW_SHOWNORMAL);
 }
 
 }  // namespace

@@ -79,15 +79,15 @@ struct Qso {
   const char* marks;
 };
 
-// A log in a scratch folder, and the state and work areas that scan it.
+// A log in a scratch folder, and the paths, settings and work areas that scan it.
 class RealLog : public ::testing::Test {
  protected:
   void Write(const std::vector<Qso>& qsos) {
     hamlog::LogWriter writer;
     std::string error;
-    state.snapshot_hdb = folder.file("Hamlog.hdb");
-    state.snapshot_dx0 = hamlog::index_path(state.snapshot_hdb);
-    ASSERT_TRUE(writer.open(state.snapshot_hdb, &error)) << error;
+    paths.snapshot_hdb = folder.file("Hamlog.hdb");
+    paths.snapshot_dx0 = hamlog::index_path(paths.snapshot_hdb);
+    ASSERT_TRUE(writer.open(paths.snapshot_hdb, &error)) << error;
     for (const Qso& q : qsos) {
       hamlog::Record r;
       r.field[1] = q.call;
@@ -102,11 +102,12 @@ class RealLog : public ::testing::Test {
   }
   std::vector<std::string> Scan(const std::string& call) {
     Calls().clear();
-    return ScanCall(link, state, call).worked_keys;
+    return ScanCall({link, paths, settings}, call).worked_keys;
   }
 
   test::ScratchFolder folder;
-  SessionState state;
+  core::SnapshotPaths paths;
+  core::Settings settings;
   host::WorkAreas work{};
   const host::LogbookSession link = host::SessionOver(&LoggedLibrary(), work);
 };
@@ -128,8 +129,8 @@ const std::vector<Qso> kLog = {
 
 TEST_F(RealLog, ListsEveryQsoOfTheCallThatPassesTheFilters) {
   Write(kLog);
-  state.qsl_q_moji = "Q";
-  state.qsl_s_moji = "N";
+  settings.qsl_q_moji = "Q";
+  settings.qsl_s_moji = "N";
   EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"05010", "05011", "07010", "11040", "16020"}));
   EXPECT_EQ(Scan(" W1AW "), Scan("W1AW"));
   EXPECT_EQ(Scan("W1AWX"), (std::vector<std::string>{"05011"}));
@@ -137,8 +138,8 @@ TEST_F(RealLog, ListsEveryQsoOfTheCallThatPassesTheFilters) {
   EXPECT_EQ(Scan("JA1ABCD"), (std::vector<std::string>{"01030"}));
   EXPECT_TRUE(Scan("K2XYZ").empty());
 
-  state.qsl_q_moji.clear();  // without skip marks the routed QSO counts
-  state.qsl_s_moji.clear();
+  settings.qsl_q_moji.clear();  // without skip marks the routed QSO counts
+  settings.qsl_s_moji.clear();
   EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"03011", "05010", "05011", "07010", "07020", "11040",
                                                     "16020"}));
 }
@@ -161,7 +162,7 @@ TEST_F(RealLog, CallKeyIsPaddedToSixAndLongerCallsStayAsTheyAre) {
   Write(kLog);
   for (const Case& c : cases) {
     Calls().clear();
-    EXPECT_EQ(ScanCall(link, state, c.call).call_key, c.key);
+    EXPECT_EQ(ScanCall({link, paths, settings}, c.call).call_key, c.key);
     EXPECT_EQ(Calls().at(3), "idx_search [" + std::string(c.key) + "] 6") << c.call;
   }
 }
@@ -259,9 +260,11 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
   for (const Case& c : cases) {
     StartScript(c.search, c.next);
     TheScript().calls[4] = "K1AB";
-    SessionState state;
+    const core::SnapshotPaths paths;
+    const core::Settings settings;
     host::WorkAreas work{};
-    std::vector<std::string> keys = ScanCall(host::SessionOver(&ScriptedLibrary(), work), state, "K1A").worked_keys;
+    std::vector<std::string> keys =
+        ScanCall({host::SessionOver(&ScriptedLibrary(), work), paths, settings}, "K1A").worked_keys;
     EXPECT_EQ(TheScript().read, c.read) << c.what;
     std::size_t own = 0;
     for (int32_t n : c.read) own += n != 4;
@@ -270,16 +273,17 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
 }
 
 TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
-  SessionState state;
+  const core::SnapshotPaths paths;
+  const core::Settings settings;
   host::WorkAreas work{};
   const host::LogbookSession link = host::SessionOver(&ScriptedLibrary(), work);
 
   StartScript(1, {}, 2);  // the walk never ends by itself
-  EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(ScanCall({link, paths, settings}, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().read.back(), 10001);
 
   StartScript(0, {}, 1);
-  EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(ScanCall({link, paths, settings}, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().then, 10002);  // 10001 calls of idx_next
 }
 
@@ -290,12 +294,13 @@ TEST(ScriptedIndex, ReadsTheMarksByCharacterAndPadsThemWithBlanks) {
     SCOPED_TRACE(c.what);
     StartScript(0, {5, 1});  // record 5 only
     TheScript().marks = c.marks;
-    SessionState state;
-    state.qsl_q_moji = c.skip.route;
-    state.qsl_s_moji = c.skip.issued;
-    state.qsl_l_moji = c.skip.received;
+    const core::SnapshotPaths paths;
+    core::Settings settings;
+    settings.qsl_q_moji = c.skip.route;
+    settings.qsl_s_moji = c.skip.issued;
+    settings.qsl_l_moji = c.skip.received;
     const std::string expected = *c.scan ? std::string("0501") + c.scan : "";
-    EXPECT_EQ(ScanCall(link, state, "K1A").worked_keys,
+    EXPECT_EQ(ScanCall({link, paths, settings}, "K1A").worked_keys,
               expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
   }
 }

@@ -27,9 +27,9 @@ class Special : public ::testing::Test {
   void SetUp() override {
     hamlog::LogWriter writer;
     std::string error;
-    state.snapshot_hdb = folder.file("Hamlog.hdb");
-    state.snapshot_dx0 = hamlog::index_path(state.snapshot_hdb);
-    ASSERT_TRUE(writer.open(state.snapshot_hdb, &error)) << error;
+    paths.snapshot_hdb = folder.file("Hamlog.hdb");
+    paths.snapshot_dx0 = hamlog::index_path(paths.snapshot_hdb);
+    ASSERT_TRUE(writer.open(paths.snapshot_hdb, &error)) << error;
     const char* qsos[][4] = {{"3D2AG", "14.02", "CW", ""}, {"3D2AG", "21.2", "SSB", "  Y"}, {"8J1RL", "7", "CW", ""}};
     for (const auto& q : qsos) {
       hamlog::Record r;
@@ -44,22 +44,26 @@ class Special : public ::testing::Test {
     ASSERT_TRUE(AddJaSpecial(tables, "8J1RL  "));
     ResetStatusGrid(main.grid);
     ResetStatusGrid(call.grid);
-    state.cur_band_mhz = "21";
-    state.cur_mode = "SSB";
+    entry.band_mhz = "21";
+    entry.mode = "SSB";
   }
 
   test::ScratchFolder folder;
-  SessionState state;
+  core::SnapshotPaths paths;
+  core::Settings settings;
+  hostlink::Entry entry;  // the entry typed in the logbook
+  LookupState lookup;
   SpecialTables tables;
   MainView main;
   CallView call;
   host::WorkAreas work{};
   const host::LogbookSession link = host::SessionOver(&SubstituteLibrary(), work);
+  const ScanSource source{link, paths, settings};
 };
 
 TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
-  state.cur_call = "3D2AG";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  entry.call = "3D2AG";
+  SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);
   for (const StatusGrid* grid : {&main.grid, &call.grid}) {
     EXPECT_EQ(grid->At(5, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
     EXPECT_EQ(grid->At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
@@ -77,14 +81,14 @@ TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
 
 TEST_F(Special, CallOutsideItsKindsTableLeavesTheCallWindowAlone) {
   const CallView untouched = call;
-  state.cur_call = "8J1RL";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);  // a domestic call in the DX table
+  entry.call = "8J1RL";
+  SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);  // a domestic call in the DX table
   EXPECT_EQ(main.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
   EXPECT_EQ(call.grid.cells, untouched.grid.cells);
   EXPECT_EQ(call.lblCall, "");
 
-  state.cur_call = "8J1RL";
-  SpecialLookup(vocab::EntityKind::kJa, link, state, tables, main, call);
+  entry.call = "8J1RL";
+  SpecialLookup(vocab::EntityKind::kJa, entry, source, lookup, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.lblEntityname, "");
@@ -92,15 +96,15 @@ TEST_F(Special, CallOutsideItsKindsTableLeavesTheCallWindowAlone) {
 }
 
 TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
-  state.cur_call = "3D2AG";
-  state.cur_code = "176";
-  confirm::DxStatusTable().rows.resize(1);
-  confirm::DxStatusTable().rows[0].code = "176";
-  confirm::DxStatusTable().rows[0].Cell(5, 1) = confirm::kConfirmedCell;
-  confirm::DxStatusTable().rows[0].Cell(1, 6) = confirm::kWorkedCell;
-  confirm::ShowDxStatus(state, main);
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
-  confirm::DxStatusTable().rows.clear();
+  entry.call = "3D2AG";
+  entry.code = "176";
+  confirm::StatusTables status_tables;
+  status_tables.dx.rows.resize(1);
+  status_tables.dx.rows[0].code = "176";
+  status_tables.dx.rows[0].Cell(5, 1) = confirm::kConfirmedCell;
+  status_tables.dx.rows[0].Cell(1, 6) = confirm::kWorkedCell;
+  confirm::ShowDxStatus(entry, status_tables, lookup, main);
+  SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);
 
   EXPECT_EQ(main.grid.At(1, 6), (GridCell{"  SSTV", kWorkedText, std::nullopt}));
   EXPECT_EQ(main.grid.At(5, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));  // the scan paints last
@@ -108,10 +112,10 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
 }
 
 TEST_F(Special, ASpecialCallTypedOverAnotherShowsOnlyItsOwnQsos) {
-  state.cur_call = "3D2AG";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
-  state.cur_call = "8J1RL";
-  SpecialLookup(vocab::EntityKind::kJa, link, state, tables, main, call);
+  entry.call = "3D2AG";
+  SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);
+  entry.call = "8J1RL";
+  SpecialLookup(vocab::EntityKind::kJa, entry, source, lookup, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});
@@ -140,9 +144,9 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
     ResetCallView(call);
     ResetStatusGrid(main.grid);
     const StatusGrid main_before = main.grid;
-    state.cur_call = c.call;
-    state.cur_code = c.code;
-    ShowCurrentSpecialCall(link, state, tables, main, call);
+    entry.call = c.call;
+    entry.code = c.code;
+    ShowCurrentSpecialCall(entry, source, lookup, tables, main, call);
     EXPECT_EQ(call.lblCall, c.shown);
     if (c.band != 0) EXPECT_EQ(call.grid.At(c.band, c.mode).back, kOwnCallBack);
     for (int row = 1; row < kGridRows; ++row)
@@ -152,11 +156,11 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
 
 TEST_F(Special, ADxSpecialCallTypedOverAnotherDxSpecialCallShowsOnlyItsOwn) {
   ASSERT_TRUE(AddDxSpecial(tables, "VK9XX", "111A", "VK9X", "Christmas Island"));
-  state.cur_call = "3D2AG";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  entry.call = "3D2AG";
+  SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);
   ASSERT_EQ(call.grid.At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
-  state.cur_call = "VK9XX";  // no QSO in the log
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  entry.call = "VK9XX";  // no QSO in the log
+  SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);
   EXPECT_EQ(call.lblCall, "VK9XX");
   EXPECT_EQ(call.lblEntityname, "Christmas Island");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});
@@ -174,24 +178,24 @@ TEST_F(Special, ChoosingAnEntryKeepsTheBandAndModeAlreadySet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.band_mhz) + "/" + c.mode);
-    state.cur_band_mhz = c.band_mhz;
-    state.cur_mode = c.mode;
-    ChooseSpecialCall(0, link, state, tables, main, call);
-    EXPECT_EQ(state.cur_band_mhz, c.want_band_mhz);
-    EXPECT_EQ(state.cur_mode, c.want_mode);
+    lookup.entry.band_mhz = c.band_mhz;
+    lookup.entry.mode = c.mode;
+    ChooseSpecialCall(0, source, lookup, tables, main, call);
+    EXPECT_EQ(lookup.entry.band_mhz, c.want_band_mhz);
+    EXPECT_EQ(lookup.entry.mode, c.want_mode);
   }
 }
 
 TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
-  state.cur_band_mhz.clear();
-  state.cur_mode.clear();
+  lookup.entry.band_mhz.clear();
+  lookup.entry.mode.clear();
   call.lblCode = "stale";
   ASSERT_EQ(SpecialCallList(tables), (std::vector<std::string>{"3D2AG", "8J1RL"}));
 
-  ChooseSpecialCall(0, link, state, tables, main, call);
-  EXPECT_EQ(state.cur_call, "3D2AG");
-  EXPECT_EQ(state.cur_band_mhz, "14");
-  EXPECT_EQ(state.cur_mode, "CW");
+  ChooseSpecialCall(0, source, lookup, tables, main, call);
+  EXPECT_EQ(lookup.entry.call, "3D2AG");
+  EXPECT_EQ(lookup.entry.band_mhz, "14");
+  EXPECT_EQ(lookup.entry.mode, "CW");
   EXPECT_EQ(call.lblCall, "3D2AG ");  // the call key, blank included
   EXPECT_EQ(call.lblCode, "176");
   EXPECT_EQ(call.lblEntityname, "Fiji");
@@ -199,19 +203,19 @@ TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   EXPECT_EQ(main.grid.At(5, 0).back, kHighlightBack);  // 14 MHz, the default band
 
   // A domestic entry: nothing of the DX entry before it stays on the window.
-  ChooseSpecialCall(1, link, state, tables, main, call);
+  ChooseSpecialCall(1, source, lookup, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL ");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.lblEntity, "");
   EXPECT_EQ(call.lblEntityname, "");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});  // the DX call's QSO is gone
   EXPECT_EQ(call.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
-  EXPECT_EQ(state.cur_band_mhz, "14");
+  EXPECT_EQ(lookup.entry.band_mhz, "14");
 
   const CallView before = call;
-  ChooseSpecialCall(2, link, state, tables, main, call);  // past the list: nothing happens
+  ChooseSpecialCall(2, source, lookup, tables, main, call);  // past the list: nothing happens
   EXPECT_EQ(call.lblCall, before.lblCall);
-  EXPECT_EQ(state.cur_call, "8J1RL");
+  EXPECT_EQ(lookup.entry.call, "8J1RL");
 }
 
 TEST(SpecialTables, HoldAHundredAndOneEntriesEach) {

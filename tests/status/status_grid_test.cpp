@@ -80,17 +80,16 @@ TEST(HighlightBandMode, MarksBandAndModeOrSaysWhatIsNotRecognised) {
       {"10000", "SSB", 16, 2, "10G", status::kHighlightBack},  // recognised; no row, so the corner says it
       {"10450", "USB", 16, 99, "Mode NG", status::kModeNgBack},  // the mode that blocks marking wins
   };
-  SessionState state;
+  status::LookupState state;
   StatusGrid grid;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.band_mhz) + " " + c.mode);
-    state.cur_band_mhz = c.band_mhz;
-    state.cur_mode = c.mode;
+    state.entry.band_mhz = c.band_mhz;
+    state.entry.mode = c.mode;
     status::ResetStatusGrid(grid);
     status::HighlightBandMode(state, grid);
-    EXPECT_EQ(state.status_band, c.band);
+    EXPECT_EQ(state.status_band, c.band);  // the band index, which the lookup keeps
     EXPECT_EQ(state.status_mode, c.mode_index);
-    EXPECT_EQ(state.cur_band_index, std::to_string(c.band));
     EXPECT_EQ(grid.At(0, 0).text, c.corner);
     EXPECT_EQ(grid.At(0, 0).back, c.corner_back);
     for (int band = 1; band < status::kGridRows; ++band)

@@ -63,9 +63,10 @@ std::string AsFolder(std::string folder) {
   return folder;
 }
 
-void PrintList(const char* what, const confirm::ListKind& kind, const confirm::ListStats& stats) {
+void PrintList(const char* what, const confirm::ListKind& kind, const confirm::ListStats& stats,
+               const confirm::StatusTables& tables) {
   std::printf("%s: %ld QSO lines, %ld confirmation lines (%ld applied), %zu entities -> %s\n", what,
-              stats.qso_lines, stats.confirmation_lines, stats.applied, confirm::StatusTableOf(kind.entity).rows.size(),
+              stats.qso_lines, stats.confirmation_lines, stats.applied, tables.Of(kind.entity).rows.size(),
               kind.status_file);
 }
 
@@ -119,30 +120,32 @@ bool LockFolder(const std::string& folder) {
 }
 
 int Build(const std::string& folder) {
-  SessionState state;
-  if (!EnterFolder(folder, &state.app_dir)) {
+  core::Settings settings;
+  core::SnapshotPaths paths;
+  confirm::StatusTables tables;
+  if (!EnterFolder(folder, &paths.app_dir)) {
     std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.c_str());
     return 1;
   }
-  if (!LockFolder(state.app_dir)) return 1;
-  confirm::BuildContext ctx = confirm::ProgramContext(state);
+  if (!LockFolder(paths.app_dir)) return 1;
+  confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
   std::string failure;
   ctx.message_box = [&failure](const std::string& text) {
     failure += (failure.empty() ? "" : "\n") + text;
   };
   ctx.checkpoint = StopAtFromEnvironment();
-  const std::string refused = vocab::LoadModeGroups(state.app_dir + names::kSettingsFile);
+  const std::string refused = vocab::LoadModeGroups(paths.app_dir + names::kSettingsFile);
   if (!refused.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", sjis_to_utf8(refused).c_str());
   const bool ok = confirm::BuildConfirmationLists(ctx);
   std::printf("program folder: %s\nlogbook: %s\nrecords read: %ld\n", AsFolder(folder).c_str(),
-              state.hdb_read_path.c_str(), ctx.stats.records);
+              paths.hdb_read_path.c_str(), ctx.stats.records);
   if (!ok) {
     std::fprintf(stderr, "tovaro-cli: build failed: %s\n",
                  failure.empty() ? "(no message)" : failure.c_str());
     return 1;
   }
-  PrintList("DX", confirm::kDxList, ctx.stats.For(confirm::kDxList.entity));
-  PrintList("JA", confirm::kJaList, ctx.stats.For(confirm::kJaList.entity));
+  PrintList("DX", confirm::kDxList, ctx.stats.For(confirm::kDxList.entity), tables);
+  PrintList("JA", confirm::kJaList, ctx.stats.For(confirm::kJaList.entity), tables);
   return 0;
 }
 

@@ -1,0 +1,44 @@
+#include "app/application.h"
+
+#include "confirm/build.h"
+#include "confirm/program_context.h"
+#include "core/host_binding.h"
+#include "core/message_box.h"
+
+Application::Application()
+    : builder_(*this, settings_, paths_),
+      main_(*this, link_, link_state_, settings_, paths_, tables_, lookup_),
+      link_(link_state_, main_, [this] { return LogbookSession(); }, settings_.hdb_path, paths_.snapshot_hdb),
+      call_qsos_(*this, settings_, paths_, lookup_, link_state_),
+      set_dx_(vocab::EntityKind::kDx, *this, paths_.app_dir),
+      set_ja_(vocab::EntityKind::kJa, *this, paths_.app_dir),
+      list_display_(paths_.app_dir) {}
+
+core::StartupHooks Application::Hooks() {
+  core::StartupHooks hooks;
+  hooks.message_box = &core::ShowMessage;
+  hooks.open_progress = [this] { OpenProgressWindow(); };
+  hooks.build = [this] { RunConfirmationBuild(); };
+  hooks.close_progress = [this] { CloseProgressWindow(); };
+  hooks.open_builder = [this] { OpenBuilderWindow(); };
+  hooks.open_main = [this] { OpenMainWindow(); };
+  hooks.tidy_folder = &confirm::TidyProgramFolder;
+  return hooks;
+}
+
+bool Application::Start(const std::string& folder) {
+  return core::RunStartup(settings_, paths_, folder, Hooks()) != core::StartupResult::kRefused;
+}
+
+bool Application::RunConfirmationBuild() {
+  confirm::BuildContext context = ProgramContext();
+  return confirm::BuildConfirmationLists(context);  // a failure has told the user itself
+}
+
+confirm::BuildContext Application::ProgramContext() { return confirm::ProgramContext(settings_, paths_, tables_); }
+
+host::LogbookSession Application::LogbookSession() { return host::ProgramSession(); }
+
+void Application::OpenSetTableEditor(vocab::EntityKind kind) {
+  (kind == vocab::EntityKind::kDx ? set_dx_ : set_ja_).Open();
+}

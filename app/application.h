@@ -1,0 +1,80 @@
+// Tovaro's application object, made once by WinMain. It owns the run's whole
+// state, each piece with one owner:
+//   settings_    Tovaro.ini's values (core::Settings)
+//   paths_       the program folder and the snapshot's paths (core::SnapshotPaths)
+//   tables_      the DX and domestic status tables (confirm::StatusTables)
+//   lookup_      the entry the grids show and where its lookup found it
+//   link_state_  what the logbook link knows (written by the link only)
+//   link_        the link itself, on the main window
+// and every form. It hands each form what that form needs through its
+// constructor, and answers what one form asks of another (AppWindows): no
+// form knows another.
+#pragma once
+#include <string>
+
+#include "app/app_windows.h"
+#include "app/forms/call_qsos_form.h"
+#include "app/forms/disp_form.h"
+#include "app/forms/dx_cfm_form.h"
+#include "app/forms/frm_set_form.h"
+#include "app/forms/read_master_form.h"
+#include "app/forms/tovaro_form.h"
+#include "app/host_link_win.h"
+#include "confirm/status_tables.h"
+#include "core/link_state.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
+#include "core/startup.h"
+#include "status/lookup_state.h"
+
+class Application final : public AppWindows {
+ public:
+  Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  // The start-up sequence for the program in `folder`; false when it
+  // refused the start (it has said why).
+  bool Start(const std::string& folder);
+
+  // AppWindows
+  void OpenProgressWindow() override { progress_.Open(); }
+  void CloseProgressWindow() override { progress_.Destroy(); }
+  bool RunConfirmationBuild() override;
+  confirm::BuildContext ProgramContext() override;
+  host::LogbookSession LogbookSession() override;
+  void OpenBuilderWindow() override { builder_.Open(); }
+  void OpenMainWindow() override { main_.Open(); }
+  HWND MainWindowHandle() const override { return main_.handle(); }
+  status::MainView& MainWindowView() override { return main_.view; }
+  void RefreshMainWindow() override { main_.Refresh(); }
+  void OpenCallQsosWindow() override { call_qsos_.Open(); }
+  void CloseCallQsosWindow() override { call_qsos_.Close(); }
+  void ResetCallQsosWindow() override { call_qsos_.Reset(); }
+  void CallQsosSpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) override {
+    call_qsos_.SpecialLookup(kind, entry);
+  }
+  void OpenSetTableEditor(vocab::EntityKind kind) override;
+  void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
+  void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
+
+ private:
+  core::StartupHooks Hooks();
+
+  core::Settings settings_;
+  core::SnapshotPaths paths_;
+  confirm::StatusTables tables_;
+  status::LookupState lookup_;
+  hostlink::LinkState link_state_;
+
+  // The forms. The main window is the link's screen, and the link its
+  // receiving procedure: each is handed the other, used only once both exist.
+  ReadMasterForm progress_;
+  DxCfmForm builder_;
+  TovaroForm main_;
+  hostlink::WindowLink link_;
+  CallQsosForm call_qsos_;
+  SetTableForm set_dx_;
+  SetTableForm set_ja_;
+  ListDisplay list_display_;
+};

@@ -1,0 +1,58 @@
+// DX_cfm: the builder.
+//
+// The builder window (the DX_cfm form): the logbook database to read, the QSL
+// skip marks, the automatic start of the logbook, and the build of the status
+// files by hand. Its decisions are confirm/builder.h's; this form lays out
+// the controls, copies the form onto them and hands over to the main window.
+#pragma once
+#include <windows.h>
+
+#include "app/app_windows.h"
+#include "app/wingui/controls.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/layout.h"
+#include "app/wingui/toolbar.h"
+#include "app/wingui/window.h"
+#include "confirm/builder.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
+
+class DxCfmForm : public Window {
+ public:
+  DxCfmForm(AppWindows& app, core::Settings& settings, core::SnapshotPaths& paths);
+
+  void Open();
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void CreateControls(const Layout& layout);
+  void ShowForm();
+  void Repaint();
+  void ReadMarkBoxes();
+  COLORREF TextColour(int id) const;
+  Label& label(int id);
+  TextBox& markBox(int index) { return marks_[index]; }
+
+  void Toolbar1_ButtonClick(int command);
+  void Open_Click();
+  void Start_Click();
+  void END_2();
+  void Check1_Click();
+  void GoBack();
+  void HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt);
+
+  AppWindows& app_;
+  core::Settings& settings_;
+  core::SnapshotPaths& paths_;
+
+  confirm::BuilderForm form_;
+  Font gothic_;
+  ImageList icons_;
+  Toolbar Toolbar1_;
+  Tooltips tips_;
+  Label labels_[10];
+  TextBox marks_[3];
+  CheckBox Check2_, Check1_;
+};
