@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/app_windows.h"
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "tables/cty_convert.h"
@@ -11,7 +11,7 @@
 
 void RunCtyConversion(SessionState& state, const std::function<void(const std::string&)>& show_status) {
   std::string failures;
-  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(state.app_dir);
+  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(core::PlatformFileSystem(), state.app_dir);
   for (const tables::CtyCopyResult& copy : copies)
     if (!copy.ok)
       failures += (failures.empty() ? "" : "\r\n") + msg::CtyCopyNotConverted(copy.dat_file, copy.csv_file);
@@ -25,7 +25,7 @@ void RunCtyConversion(SessionState& state, const std::function<void(const std::s
 
 void ShowCtyHelp(SessionState& state) {
   const std::string help = tables::CtyPaths(state.app_dir).HelpFile();
-  if (!confirm::FileExists(help)) {
+  if (!core::PlatformFileSystem().Readable(help)) {
     core::ShowMessage(msg::CtyHelpMissing(help));
     return;
   }

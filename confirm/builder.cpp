@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
 #include "confirm/shorten_path.h"
 #include "confirm/status_tables.h"
-#include "core/file_ops.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
@@ -68,8 +66,8 @@ std::string SnapshotOf(const SessionState& state, const std::string& database) {
 
 // A database in the program folder would be its own snapshot, and Tovaro
 // would write the logbook's database.
-bool InProgramFolder(const SessionState& state, const std::string& database) {
-  return core::SameFile(database, SnapshotOf(state, database));
+bool InProgramFolder(const BuildContext& ctx, const std::string& database) {
+  return ctx.files->SameFile(database, SnapshotOf(ctx.state, database));
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
   form.txtQSL_Q = sjis::TrimBlanks(state.qsl_q_moji);
   form.txtQSL_S = sjis::TrimBlanks(state.qsl_s_moji);
   form.txtQSL_L = sjis::TrimBlanks(state.qsl_l_moji);
-  form.back_enabled = FileExists(StatusFilePath(state));
+  form.back_enabled = ctx.files->Readable(StatusFilePath(state));
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
     ShowPaths(form, state, state.hdb_read_path);
@@ -95,7 +93,7 @@ void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
 
 void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path) {
   SessionState& state = ctx.state;
-  if (InProgramFolder(state, path)) {
+  if (InProgramFolder(ctx, path)) {
     ctx.Report(msg::SnapshotIsDatabase(path, SnapshotOf(state, path)));
     return;
   }
@@ -105,7 +103,7 @@ void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path)
   form.chosen_unbuilt = true;
   form.selected_folder = sjis::FolderWithSeparator(path);
   ShowPaths(form, state, path);
-  if (!FileExists(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
+  if (!ctx.files->Readable(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
   form.lblMsg.clear();
   if (form.missing_master_count > 0) {
     form.start_enabled = false;
@@ -135,7 +133,7 @@ bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()
   form.building = false;
   form.open_enabled = form.start_enabled = true;
   // A failed build left the status files as they were: Back only over a status file.
-  form.back_enabled = built || FileExists(StatusFilePath(state));
+  form.back_enabled = built || ctx.files->Readable(StatusFilePath(state));
   form.lblMsg = built ? kBuildDone : "";
   if (built) {
     // The build stored the marks it used with its stamp. The snapshot is

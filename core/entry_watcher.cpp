@@ -267,13 +267,13 @@ void CatchUp(SessionState& s, HostLink& link) {
   const std::int64_t first = accounted < 0 ? 1 : accounted + 1;
   const std::int64_t batch_last = std::min(last, first + kCatchUpBatch - 1);
   std::vector<RecordTexts> records;
-  if (core::SnapshotWritable(s)) records = ReadStoredRecords(s, link, first, batch_last);
+  if (core::SnapshotWritable(*link.files, s)) records = ReadStoredRecords(s, link, first, batch_last);
   if (!records.empty()) {
     AppendToSnapshot(s, link, records);
     s.record_count = std::to_string(first - 1 + static_cast<std::int64_t>(records.size()));
   } else {
     // Unreadable: the last entry seen stands for the whole rise.
-    if (core::SnapshotWritable(s) && LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
+    if (core::SnapshotWritable(*link.files, s) && LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
     s.record_count = logbook_count;
   }
   // Whatever was appended accounts for the last entry seen: it is never

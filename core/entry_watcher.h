@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/host_api.h"
 #include "core/link_seams.h"
 #include "core/logbook_session.h"
@@ -31,6 +32,7 @@ struct HostLink {
   LinkScreen& screen;
   bool watching = false;
   bool catch_up_posted = false;
+  const core::FileSystem* files = &core::PlatformFileSystem();  // the snapshot's checks
 };
 
 // Records the catch-up reads and appends in one go at most: a logbook that

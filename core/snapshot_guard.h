@@ -3,12 +3,13 @@
 // paths are compared as files, not as texts: another spelling, a link or a
 // folder reached two ways still names the same file.
 #pragma once
+#include "core/file_system.h"
 #include "core/session_state.h"
 
 namespace core {
 
 // Whether the snapshot may be written: there is a snapshot path, and it is
 // not the same file as the logbook's database (hdb_path).
-bool SnapshotWritable(const SessionState& state);
+bool SnapshotWritable(const FileSystem& files, const SessionState& state);
 
 }  // namespace core

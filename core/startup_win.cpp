@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include "core/file_ops.h"
-#include "core/file_stamp.h"
 #include "core/host_binding.h"
 #include "text/path.h"
 #include "text/sjis.h"
@@ -25,8 +23,8 @@ void RunBuild(SessionState& state, const StartupHooks& hooks) {
 
 // Status files counted with other mode texts than those now in Tovaro.ini
 // are rebuilt, so the grid never mixes two vocabularies.
-bool StatusBuiltWithOtherModes(const SessionState& state) {
-  return FileExists(state.app_dir + names::kDxStatusFile) &&
+bool StatusBuiltWithOtherModes(const SessionState& state, const FileSystem& files) {
+  return files.FileExists(state.app_dir + names::kDxStatusFile) &&
          vocab::ModeGroupsChanged(state.app_dir + names::kSettingsFile);
 }
 
@@ -41,19 +39,20 @@ bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != 
 // A snapshot that would be the database itself refuses the start: Tovaro
 // never writes to the logbook's own database.
 bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
-  if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return true;
+  const FileSystem& files = *hooks.files;
+  if (sjis::IsBlank(state.hdb_path) || !files.FileExists(state.hdb_path)) return true;
   SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
   SetSnapshotPaths(state, plan);
-  if (!SnapshotWritable(state)) {
+  if (!SnapshotWritable(files, state)) {
     hooks.message_box(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
     return false;
   }
-  std::string stamp = FileStamp(state.hdb_path);
-  if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) {
-    if (StatusBuiltWithOtherModes(state)) RunBuild(state, hooks);
+  std::string stamp = files.FileStamp(state.hdb_path);
+  if (!RefreshNeeded(stamp, state.hdb_stamp, files.FileExists(state.snapshot_hdb))) {
+    if (StatusBuiltWithOtherModes(state, files)) RunBuild(state, hooks);
     return true;
   }
-  std::string failed = CopySnapshot(state.app_dir, plan);
+  std::string failed = CopySnapshot(files, state.app_dir, plan);
   if (!failed.empty()) {
     hooks.message_box(msg::kSnapshotCopyFailed + failed);
     ForgetDatabaseStamp(state);
@@ -66,10 +65,10 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
   return true;
 }
 
-void LoadPositionDocument(SessionState& state) {
+void LoadPositionDocument(SessionState& state, const FileSystem& files) {
   const std::string path = state.app_dir + names::kPositionFile;
-  if (!FileExists(path))
-    EnsureFileExists(path);
+  if (!files.FileExists(path))
+    files.EnsureFileExists(path);
   else
     state.position_doc.Load(path);
 }
@@ -78,12 +77,13 @@ void LoadPositionDocument(SessionState& state) {
 
 StartupResult RunStartup(SessionState& state, const std::string& program_folder,
                          const StartupHooks& hooks) {
+  const FileSystem& files = *hooks.files;
   state.app_dir = sjis::WithTrailingBackslash(program_folder);
-  if (!FolderWritable(state.app_dir)) {
+  if (!files.FolderWritable(state.app_dir)) {
     hooks.message_box(msg::ProgramFolderNotWritable(state.app_dir));
     return StartupResult::kRefused;
   }
-  EnsureFileExists(state.app_dir + names::kSettingsFile);
+  files.EnsureFileExists(state.app_dir + names::kSettingsFile);
   LoadSettings(state);
   host::SetLogbookDatabase(state.hdb_path);
   if (LogbookRunning()) {
@@ -91,10 +91,10 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
     return StartupResult::kRefused;
   }
   UseOperatorModeGroups(state, hooks);
-  if (hooks.tidy_folder) hooks.tidy_folder(state.app_dir);
+  if (hooks.tidy_folder) hooks.tidy_folder(files, state.app_dir);
   if (!RefreshSnapshot(state, hooks)) return StartupResult::kRefused;
-  LoadPositionDocument(state);
-  if (ChooseFirstWindow(FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
+  LoadPositionDocument(state, files);
+  if (ChooseFirstWindow(files.FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
     hooks.open_builder(state);
     return StartupResult::kBuilderOpened;
   }

@@ -20,12 +20,11 @@
 #include "app/wingui/window.h"
 #include "confirm/builder.h"
 #include "confirm/program_context.h"
-#include "core/file_ops.h"
+#include "core/file_system.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/snapshot_copy.h"
 #include "core/snapshot_guard.h"
-#include "core/file_stamp.h"
 #include "core/startup.h"
 #include "core/startup_logic.h"
 
@@ -278,21 +277,22 @@ void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen
     built = RunConfirmationBuild(state);
     CloseProgressWindow();
   }
+  const core::FileSystem& files = core::PlatformFileSystem();
   if (!state.hdb_path.empty()) {
     state.hdb_read_path = state.hdb_path;
-    if (core::FileExists(state.hdb_path)) {
+    if (files.FileExists(state.hdb_path)) {
       const core::SnapshotPlan plan = core::PlanSnapshot(state.app_dir, state.hdb_path);
       core::SetSnapshotPaths(state, plan);
-      if (!core::SnapshotWritable(state)) {
+      if (!core::SnapshotWritable(files, state)) {
         core::ShowMessage(msg::SnapshotIsDatabase(state.hdb_path, state.snapshot_hdb));
         core::ForgetDatabaseStamp(state);
-      } else if (database_chosen || !core::FileExists(state.snapshot_hdb)) {
-        const std::string failed = core::CopySnapshot(state.app_dir, plan);
+      } else if (database_chosen || !files.FileExists(state.snapshot_hdb)) {
+        const std::string failed = core::CopySnapshot(files, state.app_dir, plan);
         if (!failed.empty()) {
           core::ShowMessage(msg::kSnapshotCopyFailed + failed);
           core::ForgetDatabaseStamp(state);
         } else if (built) {
-          state.hdb_stamp = core::FileStamp(state.hdb_path);  // refreshed now
+          state.hdb_stamp = files.FileStamp(state.hdb_path);  // refreshed now
         }
       }
     }

@@ -303,7 +303,7 @@ void SetTableForm::List1_Click() {
 void SetTableForm::mnuExit_Click() {
   SessionState& state = Session();
   const std::string path = TablePath();
-  if (!tables::WriteTableFile(kind_, path, entries_)) {
+  if (!tables::WriteTableFile(core::PlatformFileSystem(), kind_, path, entries_)) {
     core::ShowMessage(msg::CannotWrite(path));
     return;
   }

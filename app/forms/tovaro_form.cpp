@@ -24,7 +24,6 @@
 #include "confirm/status_files.h"
 #include "confirm/status_lookup.h"
 #include "confirm/summary.h"
-#include "core/file_ops.h"
 #include "core/startup.h"
 #include "core/host_binding.h"
 #include "core/message_box.h"

@@ -73,7 +73,7 @@ TEST(SnapshotGuard, NeverTheDatabaseByAnyName) {
     SessionState state;
     state.snapshot_hdb = c.snapshot;
     state.hdb_path = c.database;
-    EXPECT_EQ(core::SnapshotWritable(state), c.writable) << c.what;
+    EXPECT_EQ(core::SnapshotWritable(core::PlatformFileSystem(), state), c.writable) << c.what;
   }
 }
 #endif
