@@ -60,17 +60,21 @@ TEST(SnapshotCopy, AFailedStepLeavesNoWorkFile) {
     FailingStep files;
     files.copy_fails_at = c.copy_fails_at;
     files.move_fails_at = c.move_fails_at;
+    const std::string named = c.copy_fails_at   ? plan.sources[c.copy_fails_at - 1]
+                              : c.move_fails_at ? plan.targets[c.move_fails_at - 1]
+                                                : "";
     const std::string failed = core::CopySnapshot(files, app.path, plan);
-    if (c.copy_fails_at) EXPECT_EQ(failed, plan.sources[c.copy_fails_at - 1]);
-    else if (c.move_fails_at) EXPECT_EQ(failed, plan.targets[c.move_fails_at - 1]);
-    else EXPECT_EQ(failed, "");
+    EXPECT_EQ(failed, named);
     EXPECT_EQ(WorkFilesIn(app.path), std::vector<std::string>{});
-    if (c.old_snapshot_whole)
-      for (std::size_t i = 0; i < core::kSnapshotFileCount; ++i)
-        EXPECT_EQ(test::ReadFile(plan.targets[i]), "old " + std::to_string(i)) << i;
-    if (failed.empty())
-      for (std::size_t i = 0; i < core::kSnapshotFileCount; ++i)
-        EXPECT_EQ(test::ReadFile(plan.targets[i]), "new " + std::to_string(i)) << i;
+    for (std::size_t i = 0; i < core::kSnapshotFileCount; ++i) {
+      const std::string now = test::ReadFile(plan.targets[i]);
+      if (c.old_snapshot_whole) {
+        EXPECT_EQ(now, "old " + std::to_string(i)) << i;
+      }
+      if (failed.empty()) {
+        EXPECT_EQ(now, "new " + std::to_string(i)) << i;
+      }
+    }
   }
 }
 
