@@ -8,6 +8,7 @@
 #include <string>
 
 #include "confirm/build_context.h"
+#include "core/file_system.h"
 #include "core/link_state.h"
 #include "core/logbook_session.h"
 #include "core/vocabulary.h"
@@ -27,6 +28,8 @@ class AppWindows {
   virtual confirm::BuildContext ProgramContext() = 0;
   // The logbook library with its work areas, bound at the first call.
   virtual host::LogbookSession LogbookSession() = 0;
+  // Every file operation of the forms.
+  virtual const core::FileSystem& Files() = 0;
 
   virtual void OpenBuilderWindow() = 0;  // DX_cfm
   virtual void OpenMainWindow() = 0;     // Tovaro

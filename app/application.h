@@ -43,6 +43,7 @@ class Application final : public AppWindows {
   bool RunConfirmationBuild() override;
   confirm::BuildContext ProgramContext() override;
   host::LogbookSession LogbookSession() override;
+  const core::FileSystem& Files() override { return files_; }
   void OpenBuilderWindow() override { builder_.Open(); }
   void OpenMainWindow() override { main_.Open(); }
   HWND MainWindowHandle() const override { return main_.handle(); }
@@ -61,6 +62,7 @@ class Application final : public AppWindows {
  private:
   core::StartupHooks Hooks();
 
+  const core::FileSystem& files_ = core::PlatformFileSystem();
   core::Settings settings_;
   core::SnapshotPaths paths_;
   confirm::StatusTables tables_;

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "confirm/file_system.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "tables/cty_convert.h"
 #include "tables/cty_paths.h"
 
-void RunCtyConversion(const std::string& app_dir, const std::function<void(const std::string&)>& show_status) {
+void RunCtyConversion(const core::FileSystem& files, const std::string& app_dir,
+                      const std::function<void(const std::string&)>& show_status) {
   std::string failures;
-  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(app_dir);
+  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(files, app_dir);
   for (const tables::CtyCopyResult& copy : copies)
     if (!copy.ok)
       failures += (failures.empty() ? "" : "\r\n") + msg::CtyCopyNotConverted(copy.dat_file, copy.csv_file);
@@ -22,9 +22,10 @@ void RunCtyConversion(const std::string& app_dir, const std::function<void(const
   else show_status(failures.empty() ? msg::kConversionDone : msg::kConversionFailed);
 }
 
-void ShowCtyHelp(const std::string& app_dir, const std::function<void(const std::string& path)>& show) {
+void ShowCtyHelp(const core::FileSystem& files, const std::string& app_dir,
+                 const std::function<void(const std::string& path)>& show) {
   const std::string help = tables::CtyPaths(app_dir).HelpFile();
-  if (!confirm::FileExists(help)) {
+  if (!files.Readable(help)) {
     core::ShowMessage(msg::CtyHelpMissing(help));
     return;
   }

@@ -1,25 +1,24 @@
 #include "confirm/build.h"
 
-#include "confirm/file_system.h"
-#include "core/file_stamp.h"
+#include "core/file_patterns.h"
 #include "core/mode_groups.h"
 #include "core/names.h"
 
 namespace confirm {
 namespace {
 
-void DeleteWorkFiles(const std::string& app_dir) {
+void DeleteWorkFiles(const core::FileSystem& files, const std::string& app_dir) {
   for (const ListKind* kind : {&kDxList, &kJaList}) {
-    RemoveMatchingFiles(app_dir, WorkFilePattern(*kind));
-    RemoveMatchingFiles(app_dir, SortWorkFilePattern(*kind));
+    core::RemoveMatchingFiles(files, app_dir, WorkFilePattern(*kind));
+    core::RemoveMatchingFiles(files, app_dir, SortWorkFilePattern(*kind));
   }
 }
 
 }  // namespace
 
-void TidyProgramFolder(const std::string& app_dir) {
-  CompleteStatusFiles(app_dir);
-  DeleteWorkFiles(app_dir);
+void TidyProgramFolder(const core::FileSystem& files, const std::string& app_dir) {
+  CompleteStatusFiles(files, app_dir);
+  DeleteWorkFiles(files, app_dir);
 }
 
 bool BuildConfirmationLists(BuildContext& ctx) {
@@ -59,15 +58,15 @@ bool RunBuildSteps(BuildContext& ctx) {
     ctx.Report(why);
     return false;
   }
-  TidyProgramFolder(ctx.paths.app_dir);
-  const std::string stamp = core::FileStamp(ctx.paths.hdb_read_path);
+  TidyProgramFolder(*ctx.files, ctx.paths.app_dir);
+  const std::string stamp = ctx.files->FileStamp(ctx.paths.hdb_read_path);
   BuildTables built;
   if (!LoadDxMaster(ctx, built) || !LoadJaMaster(ctx, built)) return false;
   bool done = ExportLog(ctx);
   if (done) ctx.Checkpoint("exported");
   done = done && BuildList(ctx, kDxList, built.For(kDxList)) &&
          BuildList(ctx, kJaList, built.For(kJaList));
-  DeleteWorkFiles(ctx.paths.app_dir);
+  DeleteWorkFiles(*ctx.files, ctx.paths.app_dir);
   // The shared tables take the new status only once it is on the disk, so
   // what the windows show and the files always agree.
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
@@ -78,7 +77,7 @@ bool RunBuildSteps(BuildContext& ctx) {
 }
 
 bool FinishBuild(BuildContext& ctx) {
-  DeleteWorkFiles(ctx.paths.app_dir);
+  DeleteWorkFiles(*ctx.files, ctx.paths.app_dir);
   return SaveStatusFiles(ctx, ctx.tables.dx, ctx.tables.ja);
 }
 

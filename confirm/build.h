@@ -45,7 +45,7 @@ bool FinishBuild(BuildContext& ctx);
 // interrupted replacement of the status files and deletes the work files of
 // the lists and of their sorts. Every build starts with it, and so does the
 // program.
-void TidyProgramFolder(const std::string& app_dir);
+void TidyProgramFolder(const core::FileSystem& files, const std::string& app_dir);
 
 // The steps under their own names.
 inline bool LoadDxMaster(BuildContext& ctx, BuildTables& t) {

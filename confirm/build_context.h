@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "core/file_system.h"
 #include "core/host_api.h"
 #include "core/logbook_session.h"
 #include "core/vocabulary.h"
@@ -55,6 +56,9 @@ struct BuildContext {
   // Stores the settings in memory (with the stamp and the skip marks of a
   // build that succeeded); without it nothing is stored.
   std::function<void(const core::Settings&)> save_settings;
+  // Every file operation of a build; a test hands a table of its own to
+  // make one of them fail.
+  const core::FileSystem* files = &core::PlatformFileSystem();
 
   // The logbook library for a database: true when host.api may be called.
   bool BindHost(const std::string& database, std::string& why) {

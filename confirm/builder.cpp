@@ -3,10 +3,8 @@
 #include <cstdio>
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
 #include "confirm/shorten_path.h"
 #include "confirm/status_tables.h"
-#include "core/file_ops.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
@@ -68,8 +66,8 @@ std::string SnapshotOf(const core::SnapshotPaths& paths, const std::string& data
 
 // A database in the program folder would be its own snapshot, and Tovaro
 // would write the logbook's database.
-bool InProgramFolder(const core::SnapshotPaths& paths, const std::string& database) {
-  return core::SameFile(database, SnapshotOf(paths, database));
+bool InProgramFolder(const BuildContext& ctx, const std::string& database) {
+  return ctx.files->SameFile(database, SnapshotOf(ctx.paths, database));
 }
 
 }  // namespace
@@ -81,7 +79,7 @@ void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
   form.txtQSL_Q = sjis::TrimBlanks(settings.qsl_q_moji);
   form.txtQSL_S = sjis::TrimBlanks(settings.qsl_s_moji);
   form.txtQSL_L = sjis::TrimBlanks(settings.qsl_l_moji);
-  form.back_enabled = FileExists(StatusFilePath(paths));
+  form.back_enabled = ctx.files->Readable(StatusFilePath(paths));
   if (!settings.hdb_path.empty()) {
     paths.hdb_read_path = settings.hdb_path;
     ShowPaths(form, paths, paths.hdb_read_path);
@@ -96,7 +94,7 @@ void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
 
 void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path) {
   core::SnapshotPaths& paths = ctx.paths;
-  if (InProgramFolder(paths, path)) {
+  if (InProgramFolder(ctx, path)) {
     ctx.Report(msg::SnapshotIsDatabase(path, SnapshotOf(paths, path)));
     return;
   }
@@ -106,7 +104,7 @@ void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path)
   form.chosen_unbuilt = true;
   form.selected_folder = sjis::FolderWithSeparator(path);
   ShowPaths(form, paths, path);
-  if (!FileExists(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
+  if (!ctx.files->Readable(form.selected_folder + names::kHostMasterFile)) ++form.missing_master_count;
   form.lblMsg.clear();
   if (form.missing_master_count > 0) {
     form.start_enabled = false;
@@ -136,7 +134,7 @@ bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()
   form.building = false;
   form.open_enabled = form.start_enabled = true;
   // A failed build left the status files as they were: Back only over a status file.
-  form.back_enabled = built || FileExists(StatusFilePath(ctx.paths));
+  form.back_enabled = built || ctx.files->Readable(StatusFilePath(ctx.paths));
   form.lblMsg = built ? kBuildDone : "";
   if (built) {
     // The build stored the marks it used with its stamp. The snapshot is

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "confirm/fields.h"
-#include "confirm/file_system.h"
 #include "confirm/frequency_band.h"
 #include "confirm/list_kind.h"
 #include "text/sjis.h"
@@ -115,7 +114,7 @@ bool OpenDatabase(BuildContext& ctx, long& count) {
     ctx.Report(msg::kNoDatabase);
     return false;
   }
-  if (!FileExists(st.hdb_read_path)) {
+  if (!ctx.files->Readable(st.hdb_read_path)) {
     ctx.Report(msg::Missing(st.hdb_read_path));
     return false;
   }

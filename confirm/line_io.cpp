@@ -3,16 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
-#include "confirm/file_system.h"
-
 namespace confirm {
 namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
 }
 
-LineReader::LineReader(const std::string& path, Open how)
-    : file_(how == Open::kPlainFile ? OpenPlainFile(path) : std::fopen(path.c_str(), "rb")),
-      buffer_(kBufferSize) {}
+LineReader::LineReader(const std::string& path) : LineReader(std::fopen(path.c_str(), "rb")) {}
+
+LineReader::LineReader(std::FILE* opened) : file_(opened), buffer_(kBufferSize) {}
 
 bool LineReader::Refill() {
   if (eof_ || !file_) return false;
@@ -57,9 +55,9 @@ bool LineReader::Next(std::string_view& line) {
   return true;
 }
 
-TextWriter::TextWriter(const std::string& path, Create how)
-    : buffer_(kBufferSize),
-      file_(how == Create::kNew ? OpenNewFile(path) : std::fopen(path.c_str(), "wb")) {
+TextWriter::TextWriter(const std::string& path) : TextWriter(std::fopen(path.c_str(), "wb")) {}
+
+TextWriter::TextWriter(std::FILE* opened) : buffer_(kBufferSize), file_(opened) {
   // Whole buffers go straight to the file, without a second copy.
   if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
 }
@@ -74,11 +72,11 @@ void TextWriter::Drain() {
   used_ = 0;
 }
 
-bool TextWriter::Close(bool to_disk) {
+bool TextWriter::Finish(const core::FileSystem* to_disk) {
   if (!file_) return false;
   Drain();
   bool ok = !failed_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get()) &&
-            (!to_disk || FlushToDisk(file_.get()));
+            (!to_disk || to_disk->FlushToDisk(file_.get()));
   return std::fclose(file_.release()) == 0 && ok;
 }
 

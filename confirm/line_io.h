@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_system.h"
+
 namespace confirm {
 
 struct FileCloser {
@@ -18,11 +20,12 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 class LineReader {
  public:
-  enum class Open {
-    kAny,        // whatever fopen opens
-    kPlainFile,  // a plain file only (OpenPlainFile): never a folder or a pipe
-  };
-  explicit LineReader(const std::string& path, Open how = Open::kAny);
+  // Whatever fopen opens.
+  explicit LineReader(const std::string& path);
+  // Reads a stream opened elsewhere (a plain file only, say, through
+  // core::FileSystem::OpenPlainFile), closing it at the end; nullptr reads
+  // nothing.
+  explicit LineReader(std::FILE* opened);
   bool is_open() const { return file_ != nullptr; }
   // The next line, valid until the following call; false at the end and
   // on a read error.
@@ -45,11 +48,12 @@ class LineReader {
 // than the lines themselves.
 class TextWriter {
  public:
-  enum class Create {
-    kReplace,  // creates or replaces
-    kNew,      // only where nothing is (OpenNewFile)
-  };
-  explicit TextWriter(const std::string& path, Create how = Create::kReplace);
+  // Creates or replaces.
+  explicit TextWriter(const std::string& path);
+  // Writes a stream opened elsewhere (only where nothing is, say, through
+  // core::FileSystem::OpenNewFile), closing it at the end; nullptr writes
+  // nothing.
+  explicit TextWriter(std::FILE* opened);
   ~TextWriter() { Drain(); }  // what is left goes out, unchecked, when Close was not called
   TextWriter(const TextWriter&) = delete;
   TextWriter& operator=(const TextWriter&) = delete;
@@ -67,11 +71,13 @@ class TextWriter {
     Write(text);
     Write("\r\n");
   }
-  // Flushes and closes; false when anything could not be written. With
-  // to_disk the bytes are on the disk when it returns true.
-  bool Close(bool to_disk = false);
+  // Flushes and closes; false when anything could not be written.
+  bool Close() { return Finish(nullptr); }
+  // Close, and the bytes are on the disk when it returns true.
+  bool CloseToDisk(const core::FileSystem& files) { return Finish(&files); }
 
  private:
+  bool Finish(const core::FileSystem* to_disk);
   void Drain();
   void Put(const char* data, std::size_t size);
   std::vector<char> buffer_;

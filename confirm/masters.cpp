@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "confirm/fields.h"
-#include "confirm/file_system.h"
 #include "text/sjis.h"
 #include "confirm/line_io.h"
 #include "core/messages.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "confirm/fields.h"
-#include "confirm/file_system.h"
+#include "core/working_folder.h"
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
 #include "text/sjis.h"
@@ -53,7 +53,7 @@ std::string SortCommand(const ListKind& kind) {
 }
 
 bool SortList(BuildContext& ctx, const ListKind& kind) {
-  WorkingFolder inside(ctx.paths.app_dir);
+  core::WorkingFolder inside(*ctx.files, ctx.paths.app_dir);
   if (!inside.entered()) {
     ctx.Report(msg::Missing(ctx.paths.app_dir));
     return false;

@@ -1,7 +1,6 @@
 #include "confirm/status_files.h"
 
 #include "confirm/fields.h"
-#include "confirm/file_system.h"
 #include "text/sjis.h"
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
@@ -73,97 +72,100 @@ std::string NewFile(const std::string& app_dir, const ListKind& kind) {
 // its name (a file left by a stopped save, or a link put there) is removed,
 // never written through.
 bool WriteNewStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
+  const core::FileSystem& files = *ctx.files;
   const std::string temp = NewFile(ctx.paths.app_dir, kind);
-  RemoveFile(temp);
-  TextWriter out(temp, TextWriter::Create::kNew);
+  files.RemoveFile(temp);
+  TextWriter out(files.OpenNewFile(temp));
   for (const EntityRow& row : table.rows) out.WriteLine(StatusLine(kind, row));
-  if (out.Close(true)) return true;
-  RemoveFile(temp);
+  if (out.CloseToDisk(files)) return true;
+  files.RemoveFile(temp);
   ctx.Report(msg::CannotWrite(ctx.paths.app_dir + kind.status_file));
   return false;
 }
 
-bool MoveNewIntoPlace(const std::string& app_dir, const ListKind& kind) {
-  return MoveFileOver(NewFile(app_dir, kind), app_dir + kind.status_file);
+bool MoveNewIntoPlace(const core::FileSystem& files, const std::string& app_dir, const ListKind& kind) {
+  return files.MoveFileOver(NewFile(app_dir, kind), app_dir + kind.status_file);
 }
 
-bool WriteMarker(const std::string& path) {
-  TextWriter marker(path, TextWriter::Create::kNew);
-  return marker.Close(true);
+bool WriteMarker(const core::FileSystem& files, const std::string& path) {
+  TextWriter marker(files.OpenNewFile(path));
+  return marker.CloseToDisk(files);
 }
 
 }  // namespace
 
 bool SaveStatusFile(const BuildContext& ctx, const ListKind& kind, const StatusTable& table) {
+  const core::FileSystem& files = *ctx.files;
   const std::string& app_dir = ctx.paths.app_dir;
-  if (!CompleteStatusFiles(app_dir) || !WriteNewStatusFile(ctx, kind, table)) return false;
-  if (!MoveNewIntoPlace(app_dir, kind)) {
-    RemoveFile(NewFile(app_dir, kind));
+  if (!CompleteStatusFiles(files, app_dir) || !WriteNewStatusFile(ctx, kind, table)) return false;
+  if (!MoveNewIntoPlace(files, app_dir, kind)) {
+    files.RemoveFile(NewFile(app_dir, kind));
     ctx.Report(msg::CannotWrite(app_dir + kind.status_file));
     return false;
   }
-  SyncFolder(app_dir);
+  files.SyncFolder(app_dir);
   return true;
 }
 
 bool SaveStatusFiles(const BuildContext& ctx, const StatusTable& dx, const StatusTable& ja) {
+  const core::FileSystem& files = *ctx.files;
   const std::string& app_dir = ctx.paths.app_dir;
   const std::string marker = app_dir + names::kStatusPairMarker;
   // An earlier pair is finished first: its marker must not vouch for the
   // new files while they are being written.
-  if (!CompleteStatusFiles(app_dir)) {
+  if (!CompleteStatusFiles(files, app_dir)) {
     ctx.Report(msg::CannotWrite(app_dir + kDxList.status_file));
     return false;
   }
   if (!WriteNewStatusFile(ctx, kDxList, dx)) return false;
   if (!WriteNewStatusFile(ctx, kJaList, ja)) {
-    RemoveFile(NewFile(app_dir, kDxList));
+    files.RemoveFile(NewFile(app_dir, kDxList));
     return false;
   }
   ctx.Checkpoint("status-new-written");
-  if (!WriteMarker(marker)) {
-    RemoveFile(marker);
-    RemoveFile(NewFile(app_dir, kDxList));
-    RemoveFile(NewFile(app_dir, kJaList));
+  if (!WriteMarker(files, marker)) {
+    files.RemoveFile(marker);
+    files.RemoveFile(NewFile(app_dir, kDxList));
+    files.RemoveFile(NewFile(app_dir, kJaList));
     ctx.Report(msg::CannotWrite(app_dir + kDxList.status_file));
     return false;
   }
-  SyncFolder(app_dir);
+  files.SyncFolder(app_dir);
   ctx.Checkpoint("status-marker-written");
-  if (!MoveNewIntoPlace(app_dir, kDxList)) {
+  if (!MoveNewIntoPlace(files, app_dir, kDxList)) {
     // Nothing replaced yet: both old files stand.
-    RemoveFile(marker);
-    RemoveFile(NewFile(app_dir, kDxList));
-    RemoveFile(NewFile(app_dir, kJaList));
+    files.RemoveFile(marker);
+    files.RemoveFile(NewFile(app_dir, kDxList));
+    files.RemoveFile(NewFile(app_dir, kJaList));
     ctx.Report(msg::CannotWrite(app_dir + kDxList.status_file));
     return false;
   }
   ctx.Checkpoint("status-between-renames");
-  if (!MoveNewIntoPlace(app_dir, kJaList)) {
+  if (!MoveNewIntoPlace(files, app_dir, kJaList)) {
     // The marker stays: the next start or save finishes the pair.
     ctx.Report(msg::CannotWrite(app_dir + kJaList.status_file));
     return false;
   }
-  SyncFolder(app_dir);
+  files.SyncFolder(app_dir);
   ctx.Checkpoint("status-renamed");
-  RemoveFile(marker);
-  SyncFolder(app_dir);
+  files.RemoveFile(marker);
+  files.SyncFolder(app_dir);
   return true;
 }
 
-bool CompleteStatusFiles(const std::string& app_dir) {
+bool CompleteStatusFiles(const core::FileSystem& files, const std::string& app_dir) {
   const std::string marker = app_dir + names::kStatusPairMarker;
-  if (!FileExists(marker)) {
-    RemoveFile(NewFile(app_dir, kDxList));
-    RemoveFile(NewFile(app_dir, kJaList));
+  if (!files.Readable(marker)) {
+    files.RemoveFile(NewFile(app_dir, kDxList));
+    files.RemoveFile(NewFile(app_dir, kJaList));
     return true;
   }
   bool finished = true;
   for (const ListKind* kind : {&kDxList, &kJaList})
-    if (FileExists(NewFile(app_dir, *kind))) finished = MoveNewIntoPlace(app_dir, *kind) && finished;
-  SyncFolder(app_dir);
-  if (finished) RemoveFile(marker);
-  SyncFolder(app_dir);
+    if (files.Readable(NewFile(app_dir, *kind))) finished = MoveNewIntoPlace(files, app_dir, *kind) && finished;
+  files.SyncFolder(app_dir);
+  if (finished) files.RemoveFile(marker);
+  files.SyncFolder(app_dir);
   return finished;
 }
 
@@ -196,7 +198,7 @@ bool SaveJaStatusFile(const BuildContext& ctx) {
 }
 
 bool LoadStatusFiles(const BuildContext& ctx) {
-  CompleteStatusFiles(ctx.paths.app_dir);
+  CompleteStatusFiles(*ctx.files, ctx.paths.app_dir);
   StatusTable dx, ja;
   if (!LoadStatusFile(ctx, kDxList, dx) || !LoadStatusFile(ctx, kJaList, ja)) return false;
   ctx.tables.dx = std::move(dx);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "confirm/build_context.h"
+#include "core/file_system.h"
 #include "confirm/list_kind.h"
 #include "confirm/status_tables.h"
 
@@ -26,7 +27,7 @@ bool SaveStatusFiles(const BuildContext& ctx, const StatusTable& dx, const Statu
 // Finishes a pair replacement that was stopped after its marker (both new
 // files become the status files), or drops the new files of one stopped
 // before it (both old files stay). False when a finishing rename failed.
-bool CompleteStatusFiles(const std::string& app_dir);
+bool CompleteStatusFiles(const core::FileSystem& files, const std::string& app_dir);
 // Reads the kind's status file into `table`. A missing file returns false
 // silently (the caller opens the builder window); a file with more rows
 // than the table holds is refused with a message.

@@ -186,7 +186,9 @@ bool WellFormed(const LinkState& s, const std::string& text) {
   return false;
 }
 
-bool SnapshotWritable(const HostLink& link) { return core::SnapshotWritable(link.snapshot_hdb, link.hdb_path); }
+bool SnapshotWritable(const HostLink& link) {
+  return core::SnapshotWritable(*link.files, link.snapshot_hdb, link.hdb_path);
+}
 
 class WatchGuard {
  public:

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/host_api.h"
 #include "core/link_seams.h"
 #include "core/logbook_session.h"
@@ -34,6 +35,7 @@ struct HostLink {
   const std::string& snapshot_hdb;
   bool watching = false;
   bool catch_up_posted = false;
+  const core::FileSystem* files = &core::PlatformFileSystem();  // the snapshot's checks
 };
 
 // Records the catch-up reads and appends in one go at most: a logbook that

@@ -1,10 +1,10 @@
 #include <windows.h>
 
-#include "core/file_stamp.h"
+#include "core/file_system.h"
 
 namespace core {
 
-std::string FileStamp(const std::string& path) {
+std::string PlatformFiles::FileStamp(const std::string& path) const {
   WIN32_FILE_ATTRIBUTE_DATA data;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return {};
   FILETIME local;

@@ -5,11 +5,12 @@
 #pragma once
 #include <string>
 
+#include "core/file_system.h"
 #include "core/startup_logic.h"
 
 namespace core {
 
 // Empty on success, else the path of the file that could not be copied.
-std::string CopySnapshot(const std::string& app_dir, const SnapshotPlan& plan);
+std::string CopySnapshot(const FileSystem& files, const std::string& app_dir, const SnapshotPlan& plan);
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/file_system.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
@@ -20,7 +21,9 @@ struct StartupHooks {
   std::function<void()> open_main;
   // Finishes what a stopped run left in the program folder (an interrupted
   // replacement of the status files, work files) before anything reads it.
-  std::function<void(const std::string& app_dir)> tidy_folder;
+  std::function<void(const FileSystem& files, const std::string& app_dir)> tidy_folder;
+  // Every file operation of the sequence.
+  const FileSystem* files = &PlatformFileSystem();
 };
 
 enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };

@@ -1,7 +1,5 @@
 #include <windows.h>
 
-#include "core/file_ops.h"
-#include "core/file_stamp.h"
 #include "core/host_binding.h"
 #include "text/path.h"
 #include "text/sjis.h"
@@ -25,8 +23,8 @@ void RunBuild(const StartupHooks& hooks) {
 
 // Status files counted with other mode texts than those now in Tovaro.ini
 // are rebuilt, so the grid never mixes two vocabularies.
-bool StatusBuiltWithOtherModes(const std::string& app_dir) {
-  return FileExists(app_dir + names::kDxStatusFile) && vocab::ModeGroupsChanged(app_dir + names::kSettingsFile);
+bool StatusBuiltWithOtherModes(const std::string& app_dir, const FileSystem& files) {
+  return files.FileExists(app_dir + names::kDxStatusFile) && vocab::ModeGroupsChanged(app_dir + names::kSettingsFile);
 }
 
 void UseOperatorModeGroups(const std::string& app_dir, const StartupHooks& hooks) {
@@ -40,19 +38,20 @@ bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != 
 // A snapshot that would be the database itself refuses the start: Tovaro
 // never writes to the logbook's own database.
 bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHooks& hooks) {
-  if (sjis::IsBlank(settings.hdb_path) || !FileExists(settings.hdb_path)) return true;
+  const FileSystem& files = *hooks.files;
+  if (sjis::IsBlank(settings.hdb_path) || !files.FileExists(settings.hdb_path)) return true;
   SnapshotPlan plan = PlanSnapshot(paths.app_dir, settings.hdb_path);
   SetSnapshotPaths(paths, plan);
-  if (!SnapshotWritable(paths.snapshot_hdb, settings.hdb_path)) {
+  if (!SnapshotWritable(files, paths.snapshot_hdb, settings.hdb_path)) {
     hooks.message_box(msg::SnapshotIsDatabase(settings.hdb_path, paths.snapshot_hdb));
     return false;
   }
-  std::string stamp = FileStamp(settings.hdb_path);
-  if (!RefreshNeeded(stamp, settings.hdb_stamp, FileExists(paths.snapshot_hdb))) {
-    if (StatusBuiltWithOtherModes(paths.app_dir)) RunBuild(hooks);
+  std::string stamp = files.FileStamp(settings.hdb_path);
+  if (!RefreshNeeded(stamp, settings.hdb_stamp, files.FileExists(paths.snapshot_hdb))) {
+    if (StatusBuiltWithOtherModes(paths.app_dir, files)) RunBuild(hooks);
     return true;
   }
-  std::string failed = CopySnapshot(paths.app_dir, plan);
+  std::string failed = CopySnapshot(files, paths.app_dir, plan);
   if (!failed.empty()) {
     hooks.message_box(msg::kSnapshotCopyFailed + failed);
     ForgetDatabaseStamp(settings);
@@ -69,12 +68,13 @@ bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHook
 
 StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::string& program_folder,
                          const StartupHooks& hooks) {
+  const FileSystem& files = *hooks.files;
   paths.app_dir = sjis::WithTrailingBackslash(program_folder);
-  if (!FolderWritable(paths.app_dir)) {
+  if (!files.FolderWritable(paths.app_dir)) {
     hooks.message_box(msg::ProgramFolderNotWritable(paths.app_dir));
     return StartupResult::kRefused;
   }
-  EnsureFileExists(paths.app_dir + names::kSettingsFile);
+  files.EnsureFileExists(paths.app_dir + names::kSettingsFile);
   LoadSettings(paths.app_dir, settings);
   host::SetLogbookDatabase(settings.hdb_path);
   if (LogbookRunning()) {
@@ -82,10 +82,10 @@ StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::st
     return StartupResult::kRefused;
   }
   UseOperatorModeGroups(paths.app_dir, hooks);
-  if (hooks.tidy_folder) hooks.tidy_folder(paths.app_dir);
+  if (hooks.tidy_folder) hooks.tidy_folder(files, paths.app_dir);
   if (!RefreshSnapshot(settings, paths, hooks)) return StartupResult::kRefused;
-  EnsureFileExists(paths.app_dir + names::kPositionFile);
-  if (ChooseFirstWindow(FileExists(paths.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
+  files.EnsureFileExists(paths.app_dir + names::kPositionFile);
+  if (ChooseFirstWindow(files.FileExists(paths.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
     hooks.open_builder();
     return StartupResult::kBuilderOpened;
   }

@@ -4,8 +4,8 @@
 #include <array>
 #include <functional>
 
-#include "confirm/file_system.h"
 #include "confirm/line_io.h"
+#include "core/file_patterns.h"
 #include "core/names.h"
 #include "tables/cty_paths.h"
 #include "text/sjis.h"
@@ -35,20 +35,19 @@ bool IsSkippedPrefix(std::string_view prefix) {
 // A work file made only where nothing is: whatever is found under its name
 // (left by a stopped run, or a link put there) is removed first and never
 // written through; what cannot be removed makes the creation fail.
-confirm::TextWriter NewWorkFile(const std::string& path) {
-  confirm::RemoveFile(path);
-  return confirm::TextWriter(path, confirm::TextWriter::Create::kNew);
+confirm::TextWriter NewWorkFile(const core::FileSystem& files, const std::string& path) {
+  files.RemoveFile(path);
+  return confirm::TextWriter(files.OpenNewFile(path));
 }
 
 // One pass: every line of `from` handed to `step`, which writes to `to`.
 // False when `from` cannot be read to its end or `to` cannot be written
 // whole: a list made from half a copy must not replace a whole one.
-bool RunPass(const std::string& from, const std::string& to,
-             const std::function<void(std::string_view, confirm::TextWriter&)>& step,
-             confirm::LineReader::Open how = confirm::LineReader::Open::kAny) {
-  confirm::LineReader in(from, how);
+bool RunPass(const core::FileSystem& files, const std::string& from, const std::string& to,
+             const std::function<void(std::string_view, confirm::TextWriter&)>& step) {
+  confirm::LineReader in(from);
   if (!in.is_open()) return false;
-  confirm::TextWriter out = NewWorkFile(to);
+  confirm::TextWriter out = NewWorkFile(files, to);
   if (!out.is_open()) return false;
   std::string_view line;
   while (in.Next(line)) step(line, out);
@@ -58,14 +57,14 @@ bool RunPass(const std::string& from, const std::string& to,
 // Pass 1 over files: the whole copy written as one line. The copy is the
 // operator's: only a plain file is read, so a pipe placed there cannot hold
 // the conversion up.
-bool JoinPass(const std::string& from, const std::string& to) {
-  confirm::LineReader in(from, confirm::LineReader::Open::kPlainFile);
+bool JoinPass(const core::FileSystem& files, const std::string& from, const std::string& to) {
+  confirm::LineReader in(files.OpenPlainFile(from));
   if (!in.is_open()) return false;
   std::string all;
   std::string_view line;
   while (in.Next(line)) all += JoinLines(line);
   if (in.failed()) return false;
-  confirm::TextWriter out = NewWorkFile(to);
+  confirm::TextWriter out = NewWorkFile(files, to);
   out.WriteLine(all);
   return out.Close();
 }
@@ -106,7 +105,7 @@ std::vector<std::string> ExactCallLines(std::string_view record) {
   return lines;
 }
 
-CtyCopyResult ConvertCountryFile(const std::string& app_dir, int number) {
+CtyCopyResult ConvertCountryFile(const core::FileSystem& files, const std::string& app_dir, int number) {
   const CtyPaths paths(app_dir);
   CtyCopyResult result;
   result.number = number;
@@ -118,34 +117,34 @@ CtyCopyResult ConvertCountryFile(const std::string& app_dir, int number) {
   const std::string fresh = result.csv_file + names::kCtyNewListSuffix;
 
   const bool passes =
-      JoinPass(result.dat_file, joined) &&
-      RunPass(joined, records,
+      JoinPass(files, result.dat_file, joined) &&
+      RunPass(files, joined, records,
               [](std::string_view line, confirm::TextWriter& out) { out.WriteLine(SplitRecords(line)); }) &&
-      RunPass(records, kept,
+      RunPass(files, records, kept,
               [](std::string_view line, confirm::TextWriter& out) {
                 if (KeepsRecord(line)) out.WriteLine(line);
               }) &&
-      confirm::MakeFolder(paths.CsvFolder()) &&
-      RunPass(kept, fresh, [&result](std::string_view line, confirm::TextWriter& out) {
+      files.MakeFolder(paths.CsvFolder()) &&
+      RunPass(files, kept, fresh, [&result](std::string_view line, confirm::TextWriter& out) {
         for (const std::string& call_line : ExactCallLines(line)) {
           out.WriteLine(call_line);
           ++result.calls;
         }
       });
-  result.ok = passes && confirm::MoveFileOver(fresh, result.csv_file);
-  if (!result.ok) confirm::RemoveFile(fresh);
+  result.ok = passes && files.MoveFileOver(fresh, result.csv_file);
+  if (!result.ok) files.RemoveFile(fresh);
   return result;
 }
 
-std::vector<CtyCopyResult> ConvertCountryFiles(const std::string& app_dir) {
+std::vector<CtyCopyResult> ConvertCountryFiles(const core::FileSystem& files, const std::string& app_dir) {
   const CtyPaths paths(app_dir);
-  confirm::RemoveMatchingFiles(app_dir, names::kCtyWorkPattern);
+  core::RemoveMatchingFiles(files, app_dir, names::kCtyWorkPattern);
   std::vector<CtyCopyResult> results;
   // Anything under a copy's name counts: a folder or a pipe there is a copy
   // that cannot be read, said so, not one silently passed over.
   for (int number = kNewestCtyCopy; number >= kOldestCtyCopy; --number)
-    if (confirm::PathExists(paths.DatFile(number))) results.push_back(ConvertCountryFile(app_dir, number));
-  confirm::RemoveMatchingFiles(app_dir, names::kCtyWorkPattern);
+    if (files.PathExists(paths.DatFile(number))) results.push_back(ConvertCountryFile(files, app_dir, number));
+  core::RemoveMatchingFiles(files, app_dir, names::kCtyWorkPattern);
   return results;
 }
 

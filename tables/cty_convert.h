@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_system.h"
+
 namespace tables {
 
 // Pass 1: the text with every CR and LF removed, so CR LF, CR alone and LF
@@ -41,10 +43,10 @@ struct CtyCopyResult {
 // Converts cty_dat\dat\ctyN.dat of the program folder `app_dir` into
 // cty_dat\csv\ctyN.csv (the csv folder is created when missing). The list is
 // written beside its place and moved over the old one only when complete.
-CtyCopyResult ConvertCountryFile(const std::string& app_dir, int number);
+CtyCopyResult ConvertCountryFile(const core::FileSystem& files, const std::string& app_dir, int number);
 
 // Every copy that exists, newest number first, then every "cty_??.dat" of
 // the program folder deleted.
-std::vector<CtyCopyResult> ConvertCountryFiles(const std::string& app_dir);
+std::vector<CtyCopyResult> ConvertCountryFiles(const core::FileSystem& files, const std::string& app_dir);
 
 }  // namespace tables

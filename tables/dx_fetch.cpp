@@ -4,7 +4,6 @@
 #include <array>
 #include <cstring>
 
-#include "confirm/file_system.h"
 #include "confirm/line_io.h"
 #include "core/names.h"
 #include "tables/cty_paths.h"
@@ -43,8 +42,9 @@ std::string_view WithoutLastChar(std::string_view text) {
 // The exact call is the last field and the prefix the one before: the name
 // may hold a comma of its own ("Juan de Nova, Europa"), which the table file
 // cannot carry, so its parts are joined by " &".
-std::optional<FetchedEntity> FindExactCall(const std::string& path, std::string_view call) {
-  if (!confirm::FileExists(path)) return std::nullopt;  // most numbers have no list
+std::optional<FetchedEntity> FindExactCall(const core::FileSystem& files, const std::string& path,
+                                           std::string_view call) {
+  if (!files.Readable(path)) return std::nullopt;  // most numbers have no list
   confirm::LineReader reader(path);
   const std::string wanted = "=" + std::string(call);
   std::string_view line;
@@ -119,7 +119,7 @@ std::optional<FetchedEntity> FetchDxEntity(const FetchSources& sources, std::str
   if (c.empty()) return std::nullopt;
   const CtyPaths paths(sources.app_dir);
   for (int n = kNewestExactList; n >= kOldestExactList; --n) {
-    std::optional<FetchedEntity> found = FindExactCall(paths.CsvFile(n), c);
+    std::optional<FetchedEntity> found = FindExactCall(*sources.files, paths.CsvFile(n), c);
     if (!found) continue;
     found->code = CountryCode(sources.app_dir + names::kCountryCodeFile, found->prefix);
     return found;

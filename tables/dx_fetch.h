@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_system.h"
 #include "core/host_api.h"
 
 namespace tables {
@@ -42,6 +43,7 @@ struct FetchSources {
   std::string app_dir;  // with its trailing separator
   const std::vector<MasterRow>* master = nullptr;
   EntityPrefixOf prefix_of;
+  const core::FileSystem* files = &core::PlatformFileSystem();
 };
 
 // The entity of `call` (taken without surrounding blanks); nothing when no

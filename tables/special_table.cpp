@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "confirm/file_system.h"
 #include "confirm/line_io.h"
 #include "core/names.h"
 #include "text/sjis.h"
@@ -59,13 +58,14 @@ std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& 
   return entries;
 }
 
-bool WriteTableFile(vocab::EntityKind kind, const std::string& path, const std::vector<DxSpecial>& entries) {
+bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path,
+                    const std::vector<DxSpecial>& entries) {
   const std::string temporary = path + ".new";
   confirm::TextWriter writer(temporary);
   if (!writer.is_open()) return false;
   for (const DxSpecial& entry : entries) writer.WriteLine(EntryLine(kind, entry));
-  if (!writer.Close() || !confirm::MoveFileOver(temporary, path)) {
-    confirm::RemoveFile(temporary);
+  if (!writer.Close() || !files.MoveFileOver(temporary, path)) {
+    files.RemoveFile(temporary);
     return false;
   }
   return true;

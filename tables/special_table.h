@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_system.h"
 #include "status/special_lookup.h"
 
 namespace tables {
@@ -33,7 +34,8 @@ std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& 
 
 // Writes the entries in their order through a temporary file that then
 // replaces the table: a write that fails leaves the old file as it was.
-bool WriteTableFile(vocab::EntityKind kind, const std::string& path, const std::vector<DxSpecial>& entries);
+bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path,
+                    const std::vector<DxSpecial>& entries);
 
 // The tables the call-sign window and the entry watcher look calls up in:
 // the first status::kSpecialCapacity entries of each file.

@@ -8,12 +8,10 @@
 #include "app/builder_icons.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/first_place.h"
-#include "core/file_ops.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/snapshot_copy.h"
 #include "core/snapshot_guard.h"
-#include "core/file_stamp.h"
 #include "core/startup.h"
 #include "core/startup_logic.h"
 
@@ -235,22 +233,23 @@ void DxCfmForm::HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt) 
     built = app_.RunConfirmationBuild();
     app_.CloseProgressWindow();
   }
+  const core::FileSystem& files = app_.Files();
   const std::string& database = settings_.hdb_path;
   if (!database.empty()) {
     paths_.hdb_read_path = database;
-    if (core::FileExists(database)) {
+    if (files.FileExists(database)) {
       const core::SnapshotPlan plan = core::PlanSnapshot(paths_.app_dir, database);
       core::SetSnapshotPaths(paths_, plan);
-      if (!core::SnapshotWritable(paths_.snapshot_hdb, database)) {
+      if (!core::SnapshotWritable(files, paths_.snapshot_hdb, database)) {
         core::ShowMessage(msg::SnapshotIsDatabase(database, paths_.snapshot_hdb));
         core::ForgetDatabaseStamp(settings_);
-      } else if (database_chosen || !core::FileExists(paths_.snapshot_hdb)) {
-        const std::string failed = core::CopySnapshot(paths_.app_dir, plan);
+      } else if (database_chosen || !files.FileExists(paths_.snapshot_hdb)) {
+        const std::string failed = core::CopySnapshot(files, paths_.app_dir, plan);
         if (!failed.empty()) {
           core::ShowMessage(msg::kSnapshotCopyFailed + failed);
           core::ForgetDatabaseStamp(settings_);
         } else if (built) {
-          settings_.hdb_stamp = core::FileStamp(database);  // refreshed now
+          settings_.hdb_stamp = files.FileStamp(database);  // refreshed now
         }
       }
     }

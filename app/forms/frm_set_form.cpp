@@ -249,7 +249,7 @@ void SetTableForm::List1_Click() {
 // open with its entries, and the file keeps what it held.
 void SetTableForm::mnuExit_Click() {
   const std::string path = TablePath();
-  if (!tables::WriteTableFile(kind_, path, entries_)) {
+  if (!tables::WriteTableFile(app_.Files(), kind_, path, entries_)) {
     core::ShowMessage(msg::CannotWrite(path));
     return;
   }
@@ -278,11 +278,11 @@ bool SetTableForm::OnCommand(int id, int code) {
     case kCommand5: Command5_Click(); return true;
     case kMnuExit: mnuExit_Click(); return true;
     case kMnuHelp_ctydat:
-      if (dx()) ShowCtyHelp(app_dir_, [this](const std::string& path) { app_.OpenDispWindow(path); });
+      if (dx()) ShowCtyHelp(app_.Files(), app_dir_, [this](const std::string& path) { app_.OpenDispWindow(path); });
       return true;
     case kMnuConv_ctydat:
       if (dx()) {
-        RunCtyConversion(app_dir_, [this](const std::string& text) { ShowStatus(text); });
+        RunCtyConversion(app_.Files(), app_dir_, [this](const std::string& text) { ShowStatus(text); });
         txtCall(fields_).Focus();
       }
       return true;

@@ -12,7 +12,6 @@
 #include "confirm/status_files.h"
 #include "confirm/status_lookup.h"
 #include "confirm/summary.h"
-#include "core/file_ops.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "core/names.h"

@@ -62,7 +62,7 @@ class CtyMenu : public testing::Test {
 
   void ShowHelp(const std::string& text) {
     test::WriteFile(HelpPath(), text);
-    ShowCtyHelp(app_dir_, [this](const std::string& path) { display_.Open(path); });
+    ShowCtyHelp(core::PlatformFileSystem(), app_dir_, [this](const std::string& path) { display_.Open(path); });
     ASSERT_NE(Viewer(), nullptr) << "no viewer";
   }
   void Back() { SendMessageA(Viewer(), WM_COMMAND, disp_form::kMnuBack, 0); }
@@ -77,14 +77,14 @@ TEST_F(CtyMenu, ConversionReportsOnTheStatusLine) {
   test::WriteFile(app_dir_ + "cty_dat\\dat\\cty2024.dat",
                   "Fiji:  32:  56:  OC:  -17.78:  -177.92:  -12.0:  3D2:\r\n    3D2,=3D2AG/P;\r\n");
   std::vector<std::string> shown;
-  RunCtyConversion(app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
+  RunCtyConversion(core::PlatformFileSystem(), app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(shown, std::vector<std::string>{msg::kConversionDone});
   EXPECT_EQ(test::ReadFile(app_dir_ + "cty_dat\\csv\\cty2024.csv"), "Fiji,  3D2,=3D2AG/P\r\n");
   EXPECT_FALSE(test::Exists(app_dir_ + "cty_01.dat"));
 
   // No copy at all is said as such, not as a completed conversion.
   DeleteFileA((app_dir_ + "cty_dat\\dat\\cty2024.dat").c_str());
-  RunCtyConversion(app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
+  RunCtyConversion(core::PlatformFileSystem(), app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), msg::kNoCtyCopy);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/forms/disp_form_ids.h"
-#include "core/file_stamp.h"
+#include "core/file_system.h"
 #include "tables/disp_view.h"
 #include "tests/app/tovaro_link_fixture.h"
 
@@ -51,7 +51,7 @@ class OperatorModes : public test::MainWindowLink {
     std::string ini = test::ReadFile(app_ + "Tovaro.ini");
     const std::size_t at = ini.find(key);
     ASSERT_NE(at, std::string::npos) << ini;
-    ini.replace(at, ini.find("\r\n", at) - at, key + core::FileStamp(log_));
+    ini.replace(at, ini.find("\r\n", at) - at, key + core::PlatformFileSystem().FileStamp(log_));
     test::WriteFile(app_ + "Tovaro.ini", ini);
   }
   std::string Ft8Cell() { return StatusCell("DX_qsos.csv", kAustralia, 3, vocab::BandIndexOf(14), kPsk); }

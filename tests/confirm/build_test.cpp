@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 #include "core/mode_groups.h"
 #include "tests/confirm/support.h"
 
@@ -118,10 +118,10 @@ struct FailureCase {
 TEST(BuildFailure, ReportsAndKeepsThePreviousStatus) {
   const std::vector<FailureCase> cases = {
       {"missing DX master",
-       [](const std::string& d, Harness&) { confirm::RemoveFile(d + "DX_cfm.mas"); },
+       [](const std::string& d, Harness&) { core::PlatformFileSystem().RemoveFile(d + "DX_cfm.mas"); },
        "DX_cfm.mas がありません"},
       {"missing JA master",
-       [](const std::string& d, Harness&) { confirm::RemoveFile(d + "JA_cfm.mas"); },
+       [](const std::string& d, Harness&) { core::PlatformFileSystem().RemoveFile(d + "JA_cfm.mas"); },
        "JA_cfm.mas がありません"},
       {"failing sort",
        [](const std::string&, Harness&) {
@@ -138,7 +138,7 @@ TEST(BuildFailure, ReportsAndKeepsThePreviousStatus) {
        },
        "RANKEL32.DLL を読み込めません。見つかりません"},
       {"missing database",
-       [](const std::string& d, Harness&) { confirm::RemoveFile(d + "Hamlog.hdb"); },
+       [](const std::string& d, Harness&) { core::PlatformFileSystem().RemoveFile(d + "Hamlog.hdb"); },
        "Hamlog.hdb がありません"},
   };
   for (const FailureCase& c : cases) {
@@ -208,7 +208,7 @@ TEST_F(BuildTest, ApplyingFillsOnlyEmptyCellsOfKnownCodes) {
 }
 
 TEST_F(BuildTest, MissingMasterMessageStartsWithTheProgramFolder) {
-  confirm::RemoveFile(folder.path + "DX_cfm.mas");
+  core::PlatformFileSystem().RemoveFile(folder.path + "DX_cfm.mas");
   EXPECT_FALSE(BuildConfirmationLists(h.ctx));
   ASSERT_EQ(h.boxes.size(), 1u);
   EXPECT_EQ(h.boxes[0], folder.path + "DX_cfm.mas がありません");

@@ -9,10 +9,9 @@
 #include <unistd.h>
 #endif
 
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 #include "confirm/shorten_path.h"
 #include "confirm/status_tables.h"
-#include "core/file_stamp.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "tests/confirm/support.h"
@@ -139,7 +138,7 @@ TEST_F(BuilderTest, TypedMarkServesTheBuildAndIsStoredWithIt) {
 TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
   Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   WriteFile(folder.path + "DX_qsos.csv", "earlier");
-  confirm::RemoveFile(folder.path + "JA_cfm.mas");
+  core::PlatformFileSystem().RemoveFile(folder.path + "JA_cfm.mas");
   confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_FALSE(Start());
   EXPECT_EQ(h.boxes, std::vector<std::string>{folder.path + "JA_cfm.mas がありません"});
@@ -153,7 +152,7 @@ TEST_F(BuilderTest, FailedBuildLeavesTheStatusFilesAndReenablesTheButtons) {
 // are back in memory.
 TEST_F(BuilderTest, FailedBuildStoresNeitherTheTypedMarksNorAStamp) {
   Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\nQSL_S_moji=S\r\n");
-  confirm::RemoveFile(folder.path + "JA_cfm.mas");
+  core::PlatformFileSystem().RemoveFile(folder.path + "JA_cfm.mas");
   confirm::LoadBuilderForm(h.ctx, form);
   form.txtQSL_S = "N";
   EXPECT_FALSE(Start());
@@ -202,7 +201,7 @@ TEST_F(BuilderTest, SuccessfulStartRecordsTheStampOfTheRememberedDatabase) {
   Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
   confirm::LoadBuilderForm(h.ctx, form);
   ASSERT_TRUE(Start());
-  const std::string stamp = core::FileStamp(h.settings.hdb_path);
+  const std::string stamp = core::PlatformFileSystem().FileStamp(h.settings.hdb_path);
   ASSERT_FALSE(stamp.empty());
   EXPECT_NE(Ini().find("hamlog_hdb_dir_FileDateTime_QSO=" + stamp + "\r\n"), std::string::npos) << Ini();
 
@@ -238,7 +237,7 @@ TEST_F(BuilderTest, OpenOffersStartOnlyForADatabaseItCanBuild) {
         return nullptr;
       };
     const std::string database = Database(0, c.with_master);
-    if (!c.with_master) confirm::RemoveFile(logs[0].path + "Hamlog.mst");
+    if (!c.with_master) core::PlatformFileSystem().RemoveFile(logs[0].path + "Hamlog.mst");
     confirm::OpenDatabase(h.ctx, form, database);
     EXPECT_EQ(form.start_enabled, c.start);
     EXPECT_EQ(form.chosen_unbuilt, c.start) << "Back builds only what Start could";
@@ -296,7 +295,7 @@ TEST_F(BuilderTest, OpenRefusesADatabaseInTheProgramFolder) {
 
 TEST_F(BuilderTest, FailedFirstBuildKeepsBackDisabled) {
   Settings("Hamlog_hdb_dir=" + h.settings.hdb_path + "\r\n");
-  confirm::RemoveFile(folder.path + "DX_cfm.mas");
+  core::PlatformFileSystem().RemoveFile(folder.path + "DX_cfm.mas");
   confirm::LoadBuilderForm(h.ctx, form);
   EXPECT_FALSE(Start());
   EXPECT_FALSE(form.back_enabled) << "no status file to go back to";

@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
+#include "core/file_system.h"
+#include "core/file_patterns.h"
 #include "confirm/program_context.h"
 #include "tests/confirm/support.h"
 
@@ -28,7 +29,7 @@ struct Program {
   }
   void WriteSettings(const std::string& text) { WriteFile(folder.path + "Tovaro.ini", text); }
   void MakeFolder(const std::string& name) {
-    confirm::RemoveFile(folder.path + name);
+    core::PlatformFileSystem().RemoveFile(folder.path + name);
     std::filesystem::create_directory(folder.path + name);
   }
 
@@ -47,10 +48,10 @@ struct Program {
   // Anything a build may leave behind when it stops.
   std::vector<std::string> Leftovers() const {
     std::vector<std::string> found;
-    for (const std::string& name : confirm::ListFileNames(folder.path))
+    for (const std::string& name : core::PlatformFileSystem().ListFileNames(folder.path))
       for (const char* pattern : {"??_cfm_??.csv", "??_cfm_rankelwk.???", "??_qsos.csv.new",
                                   "qsos_pair.new"})
-        if (confirm::NameMatches(name, pattern)) found.push_back(name);
+        if (core::NameMatches(name, pattern)) found.push_back(name);
     return found;
   }
 
@@ -79,7 +80,7 @@ TEST(DamagedInput, IsReportedAndLeavesTheStatusFilesAsTheyWere) {
        "Hamlog.hdb を読み込めません"},
       // Windows cannot open a folder as a file at all, so there it is missing.
       {"folder as database", [&](Program& p) { p.MakeFolder(db); }, "Hamlog.hdb "},
-      {"no Tovaro.ini", [](Program& p) { confirm::RemoveFile(p.folder.path + "Tovaro.ini"); },
+      {"no Tovaro.ini", [](Program& p) { core::PlatformFileSystem().RemoveFile(p.folder.path + "Tovaro.ini"); },
        "データベースが設定されていません"},
       {"Tovaro.ini without a database",
        [](Program& p) { p.WriteSettings("[DX_cfm]\r\nQSL_S_moji=N\r\n"); },
@@ -172,7 +173,7 @@ TEST(DamagedInput, NextBuildTidiesWhatAKilledOneLeft) {
   WriteFile(d + "JA_cfm_rankelwk.012", "x");
   WriteFile(d + "DX_cfm_02.csv", "x");
   WriteFile(d + "JA_qsos.csv.new", "half a new file");  // no marker: never finished
-  confirm::TidyProgramFolder(d);
+  confirm::TidyProgramFolder(core::PlatformFileSystem(), d);
   EXPECT_EQ(p.Leftovers(), std::vector<std::string>{});
   EXPECT_EQ(p.Status("JA_qsos.csv"), ja);
 
@@ -180,7 +181,7 @@ TEST(DamagedInput, NextBuildTidiesWhatAKilledOneLeft) {
   WriteFile(d + "DX_qsos.csv", "new dx\r\n");
   WriteFile(d + "JA_qsos.csv.new", "new ja\r\n");
   WriteFile(d + "qsos_pair.new", "");
-  confirm::TidyProgramFolder(d);
+  confirm::TidyProgramFolder(core::PlatformFileSystem(), d);
   EXPECT_EQ(p.Status("DX_qsos.csv"), "new dx\r\n");
   EXPECT_EQ(p.Status("JA_qsos.csv"), "new ja\r\n");
   EXPECT_EQ(p.Leftovers(), std::vector<std::string>{});

@@ -15,7 +15,8 @@
 #include <cstdlib>
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
+#include "core/file_system.h"
+#include "core/file_patterns.h"
 #include "confirm/program_context.h"
 #include "tests/confirm/support.h"
 #include "tests/support/small_disk.h"
@@ -90,10 +91,10 @@ void WritePair(const std::string& folder, const Pair& pair) {
 
 std::vector<std::string> Leftovers(const std::string& folder) {
   std::vector<std::string> found;
-  for (const std::string& name : confirm::ListFileNames(folder))
+  for (const std::string& name : core::PlatformFileSystem().ListFileNames(folder))
     for (const char* pattern :
          {"??_cfm_??.csv", "??_cfm_rankelwk.???", "??_qsos.csv.new", "qsos_pair.new"})
-      if (confirm::NameMatches(name, pattern)) found.push_back(name);
+      if (core::NameMatches(name, pattern)) found.push_back(name);
   return found;
 }
 
@@ -131,12 +132,12 @@ class Faults : public testing::Test {
   // The folder after the old build, about to build the new log.
   static void Reset() {
     WritePair(folder_->path, *old_);
-    confirm::TidyProgramFolder(folder_->path);
+    confirm::TidyProgramFolder(core::PlatformFileSystem(), folder_->path);
     UseLog("new.hdb");
   }
   // What the program does first when it starts again.
   static Pair Restart() {
-    confirm::TidyProgramFolder(folder_->path);
+    confirm::TidyProgramFolder(core::PlatformFileSystem(), folder_->path);
     return ReadPair(folder_->path);
   }
   // Builds `log` in the small disk's folder `d` (the mount point `d` less its

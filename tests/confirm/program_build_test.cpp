@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
+#include "core/file_system.h"
+#include "core/file_patterns.h"
 #include "confirm/program_context.h"
 #include "tests/confirm/support.h"
 
@@ -65,11 +66,11 @@ TEST_P(ProgramBuild, FixtureLogGivesTheHandWrittenStatusFiles) {
   }
   EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
   EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv"), ReadFile(FixturePath("expected_JA_qsos.csv")));
-  for (const std::string& name : confirm::ListFileNames(folder.path))
-    EXPECT_FALSE(confirm::NameMatches(name, "??_cfm_??.csv")) << name;
+  for (const std::string& name : core::PlatformFileSystem().ListFileNames(folder.path))
+    EXPECT_FALSE(core::NameMatches(name, "??_cfm_??.csv")) << name;
   for (const char* companion : {".dx0", ".dx1", ".dx2", ".dx3", ".dx4", ".fdt", ".mst"})
-    confirm::RemoveFile(folder.path + "Hamlog" + companion);
-  confirm::RemoveFile(folder.path + "Hamlog.hdb");
+    core::PlatformFileSystem().RemoveFile(folder.path + "Hamlog" + companion);
+  core::PlatformFileSystem().RemoveFile(folder.path + "Hamlog.hdb");
 }
 
 // "ソ表": both characters end in the byte of a backslash (83 5C, 95 5C).

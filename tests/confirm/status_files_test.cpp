@@ -4,7 +4,8 @@
 #include <filesystem>
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
+#include "core/file_system.h"
+#include "core/file_patterns.h"
 #include "text/sjis.h"
 #include "tests/confirm/support.h"
 
@@ -138,13 +139,13 @@ TEST(StatusFiles, ASecondRenameThatFailsLeavesThePairToBeFinished) {
   EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv.new"), new_ja);
 
   // Still in the way at the next start: nothing is given up.
-  EXPECT_FALSE(confirm::CompleteStatusFiles(folder.path));
+  EXPECT_FALSE(confirm::CompleteStatusFiles(core::PlatformFileSystem(), folder.path));
   EXPECT_TRUE(Exists(marker));
   EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv.new"), new_ja);
 
   // Once the way is clear the pair is finished: both new.
   std::filesystem::remove(std::filesystem::path(ja));
-  EXPECT_TRUE(confirm::CompleteStatusFiles(folder.path));
+  EXPECT_TRUE(confirm::CompleteStatusFiles(core::PlatformFileSystem(), folder.path));
   EXPECT_EQ(ReadFile(dx), new_dx);
   EXPECT_EQ(ReadFile(ja), new_ja);
   EXPECT_FALSE(Exists(marker));
@@ -254,7 +255,7 @@ TEST(StatusPair, AFailedSaveLeavesNoNewFileOfItsOwn) {
     Harness h(folder.path);
     WriteFile(folder.path + "DX_qsos.csv", "old dx\r\n");
     WriteFile(folder.path + "JA_qsos.csv", "old ja\r\n");
-    confirm::RemoveFile(folder.path + c.blocked);
+    core::PlatformFileSystem().RemoveFile(folder.path + c.blocked);
     ASSERT_TRUE(test::MakeDir(folder.path + c.blocked));
     confirm::StatusTable dx, ja;
     dx.rows.resize(1);
@@ -263,8 +264,55 @@ TEST(StatusPair, AFailedSaveLeavesNoNewFileOfItsOwn) {
     ASSERT_EQ(h.boxes.size(), 1u);
     EXPECT_EQ(h.boxes[0], folder.path + c.named + " を書き込めません");
     EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv"), "old ja\r\n");
-    for (const std::string& name : confirm::ListFileNames(folder.path))
-      EXPECT_FALSE(confirm::NameMatches(name, "??_qsos.csv.new") || name == "qsos_pair.new") << name;
+    for (const std::string& name : core::PlatformFileSystem().ListFileNames(folder.path))
+      EXPECT_FALSE(core::NameMatches(name, "??_qsos.csv.new") || name == "qsos_pair.new") << name;
+  }
+}
+
+// The file system's table with the push to the disk failing at its
+// `fail_at`-th call (never when 0); every call is counted.
+struct FailingFlush : core::PlatformFiles {
+  explicit FailingFlush(int fail_at) : fail_at(fail_at) {}
+  bool FlushToDisk(std::FILE* file) const override {
+    return ++calls != fail_at && core::PlatformFiles::FlushToDisk(file);
+  }
+  int fail_at;
+  mutable int calls = 0;
+};
+
+// Each of the pair's three files (new DX, new JA, the marker) is on the
+// disk before the renames rely on it; a file that cannot be made durable
+// fails the save as a full disk does, and leaves the pair it found.
+TEST(StatusPair, AFileThatCannotReachTheDiskFailsTheSave) {
+  struct Case {
+    int fail_at;        // which push fails (0: none)
+    const char* named;  // the status file the message names
+  } cases[] = {{0, ""}, {1, "DX_qsos.csv"}, {2, "JA_qsos.csv"}, {3, "DX_qsos.csv"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fail_at);
+    ScratchFolder folder;
+    Harness h(folder.path);
+    const FailingFlush files(c.fail_at);
+    h.ctx.files = &files;
+    WriteFile(folder.path + "DX_qsos.csv", "old dx\r\n");
+    WriteFile(folder.path + "JA_qsos.csv", "old ja\r\n");
+    confirm::StatusTable dx, ja;
+    dx.rows.resize(1);
+    ja.rows.resize(1);
+    const bool saved = confirm::SaveStatusFiles(h.ctx, dx, ja);
+    if (c.fail_at == 0) {
+      EXPECT_TRUE(saved);
+      EXPECT_EQ(files.calls, 3);
+      EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), confirm::StatusLine(kDxList, dx.rows[0]) + "\r\n");
+      continue;
+    }
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(h.boxes.size(), 1u);
+    EXPECT_EQ(h.boxes[0], folder.path + c.named + " を書き込めません");
+    EXPECT_EQ(ReadFile(folder.path + "DX_qsos.csv"), "old dx\r\n");
+    EXPECT_EQ(ReadFile(folder.path + "JA_qsos.csv"), "old ja\r\n");
+    for (const std::string& name : files.ListFileNames(folder.path))
+      EXPECT_FALSE(core::NameMatches(name, "??_qsos.csv.new") || name == "qsos_pair.new") << name;
   }
 }
 

@@ -6,7 +6,7 @@
 #include <map>
 #include <utility>
 
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 #include "tests/confirm/support.h"
 
 namespace confirm_test {
@@ -120,7 +120,7 @@ TEST_F(SummaryTest, MissingOrDamagedFilesAreRefusedWithTheirName) {
     EXPECT_FALSE(Read());
     EXPECT_NE(error.find(c.file), std::string::npos) << error;
   }
-  confirm::RemoveFile(folder.path + "JA_qsos.csv");
+  core::PlatformFileSystem().RemoveFile(folder.path + "JA_qsos.csv");
   EXPECT_FALSE(Read());
   EXPECT_NE(error.find("JA_qsos.csv"), std::string::npos) << error;
 }

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 #include "substitute/database.h"
 
 namespace confirm_test {
@@ -138,7 +138,7 @@ int32_t RANKEL_CALL FakeRankel(char* command, char* message) {
 void WriteLogbook(const std::string& hdb_path, const std::vector<Qso>& qsos) {
   hamlog::LogWriter writer;
   std::string error;
-  confirm::RemoveFile(hdb_path);
+  core::PlatformFileSystem().RemoveFile(hdb_path);
   ASSERT_TRUE(writer.open(hdb_path, &error)) << error;
   for (const Qso& q : qsos) {
     hamlog::Record r;

@@ -70,7 +70,7 @@ TEST(SnapshotGuard, NeverTheDatabaseByAnyName) {
       {"its folder reached through a link", root.path + "log2/Hamlog.hdb", log + "Hamlog.hdb", false},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(core::SnapshotWritable(c.snapshot, c.database), c.writable) << c.what;
+    EXPECT_EQ(core::SnapshotWritable(core::PlatformFileSystem(), c.snapshot, c.database), c.writable) << c.what;
   }
 }
 #endif

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/file_stamp.h"
+#include "core/file_system.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/startup_logic.h"
@@ -75,7 +75,7 @@ TEST_F(Startup, FirstRunCreatesEmptyFilesAndOpensTheBuilder) {
 TEST_F(Startup, UnchangedDatabaseCopiesNothing) {
   MakeLog("Hamlog", ".hdb");
   const std::string db = log_ + "Hamlog.hdb";
-  WriteSettings(db, core::FileStamp(db));
+  WriteSettings(db, core::PlatformFileSystem().FileStamp(db));
   test::WriteFile(App("Hamlog.hdb"), "old");
   test::WriteFile(App("DX_qsos.csv"), "");
   EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
@@ -93,7 +93,7 @@ TEST_F(Startup, ChangedStampCopiesAllEightFilesAndBuildsOnce) {
   test::WriteFile(App("Hamlog.hdb"), "old");
   test::WriteFile(App("DX_qsos.csv"), "");
   EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
-  const std::string stamp = core::FileStamp(db);
+  const std::string stamp = core::PlatformFileSystem().FileStamp(db);
   EXPECT_EQ(events_, "progress;build(" + stamp + ");closed;main;");
   for (const char* ext : kExtensions)
     EXPECT_EQ(test::ReadFile(App(std::string("Hamlog") + ext)), std::string("new Hamlog") + ext);
@@ -104,9 +104,9 @@ TEST_F(Startup, ChangedStampCopiesAllEightFilesAndBuildsOnce) {
 TEST_F(Startup, DeletedSnapshotIsRefreshedAsIfChanged) {
   MakeLog("Hamlog", ".hdb");
   const std::string db = log_ + "Hamlog.hdb";
-  WriteSettings(db, core::FileStamp(db));
+  WriteSettings(db, core::PlatformFileSystem().FileStamp(db));
   EXPECT_EQ(Run(), core::StartupResult::kBuilderOpened);
-  EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;builder;");
+  EXPECT_EQ(events_, "progress;build(" + core::PlatformFileSystem().FileStamp(db) + ");closed;builder;");
   EXPECT_EQ(test::ReadFile(App("Hamlog.mst")), "new Hamlog.mst");
 }
 
@@ -116,7 +116,7 @@ TEST_F(Startup, UpperCaseHdbMakesEveryCompanionTheDatabaseItself) {
   WriteSettings(db, "");
   test::WriteFile(App("DX_qsos.csv"), "");
   EXPECT_EQ(Run(), core::StartupResult::kMainOpened);
-  EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
+  EXPECT_EQ(events_, "progress;build(" + core::PlatformFileSystem().FileStamp(db) + ");closed;main;");
   EXPECT_EQ(paths_.snapshot_dx0, App("HAMLOG.HDB"));
   EXPECT_EQ(paths_.snapshot_mst, App("HAMLOG.HDB"));
   EXPECT_EQ(test::ReadFile(App("HAMLOG.HDB")), "new HAMLOG.HDB");
@@ -144,7 +144,7 @@ TEST_F(Startup, FailedCopyKeepsTheEarlierSnapshotAndSkipsTheBuild) {
   core::Settings next_settings;
   core::SnapshotPaths next_paths;
   EXPECT_EQ(Run(next_settings, next_paths), core::StartupResult::kMainOpened);
-  EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
+  EXPECT_EQ(events_, "progress;build(" + core::PlatformFileSystem().FileStamp(db) + ");closed;main;");
   EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "new Hamlog.hdb");
 }
 
@@ -207,7 +207,7 @@ namespace {
 // first window and before any build.
 TEST_F(Startup, TidiesTheProgramFolderBeforeTheFirstWindow) {
   std::string tidied;
-  hooks_.tidy_folder = [&](const std::string& app_dir) {
+  hooks_.tidy_folder = [&](const core::FileSystem&, const std::string& app_dir) {
     tidied = app_dir;
     events_ += "tidy;";
   };

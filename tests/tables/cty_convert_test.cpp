@@ -107,7 +107,7 @@ class CtyFolder : public ::testing::Test {
     test::WriteFile(paths_.DatFile(number), text);
   }
   std::string List(int number) const { return test::ReadFile(paths_.CsvFile(number)); }
-  std::vector<tables::CtyCopyResult> Convert() { return tables::ConvertCountryFiles(dir_.path); }
+  std::vector<tables::CtyCopyResult> Convert() { return tables::ConvertCountryFiles(core::PlatformFileSystem(), dir_.path); }
 
   test::ScratchFolder dir_{"cty"};
   char separator_ = dir_.path.back();

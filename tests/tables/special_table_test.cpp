@@ -47,16 +47,16 @@ TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
 
 TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAgain) {
   std::vector<DxSpecial> entries{{"3D2AG", "510A  ", "3D2", "Fiji"}, {"8J1RL", "", "", ""}};
-  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kDx, dx, entries));
+  ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx, entries));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A  ,3D2,Fiji\r\n8J1RL,,,\r\n");
 
   entries = ReadTableFile(vocab::EntityKind::kDx, dx);
-  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kDx, dx, entries));
+  ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx, entries));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n8J1RL,,,\r\n");
 
-  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kJa, ja, {{"8J1RL", "x", "y", "z"}}));
+  ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kJa, ja, {{"8J1RL", "x", "y", "z"}}));
   EXPECT_EQ(test::ReadFile(ja), "8J1RL\r\n");
-  ASSERT_TRUE(WriteTableFile(vocab::EntityKind::kJa, ja, {}));
+  ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kJa, ja, {}));
   EXPECT_EQ(test::ReadFile(ja), "");
   EXPECT_FALSE(test::Exists(ja + ".new"));
 }
@@ -64,7 +64,7 @@ TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAg
 TEST_F(SpecialTableFile, AWriteThatFailsLeavesTheOldFile) {
   test::WriteFile(dx, "3D2AG,510A,3D2,Fiji\r\n");
   ASSERT_TRUE(test::MakeDir(dx + ".new"));  // the temporary file cannot be created
-  EXPECT_FALSE(WriteTableFile(vocab::EntityKind::kDx, dx, {}));
+  EXPECT_FALSE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx, {}));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n");
 }
 

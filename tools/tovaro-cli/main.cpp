@@ -28,7 +28,7 @@
 #endif
 
 #include "confirm/build.h"
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 #include "confirm/program_context.h"
 #include "confirm/summary.h"
 #include "confirm/summary_html.h"
@@ -152,12 +152,13 @@ int Build(const std::string& folder) {
 int ConvertCty(const std::string& folder) {
   // An empty argument would name the root folder ("/" once a separator is
   // added) or the working folder, neither of which the operator meant.
-  if (folder.empty() || !confirm::IsFolder(folder)) {
+  if (folder.empty() || !core::PlatformFileSystem().IsFolder(folder)) {
     std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.empty() ? "\"\"" : folder.c_str());
     return 1;
   }
   if (!LockFolder(AsFolder(folder))) return 1;
-  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(AsFolder(folder));
+  const std::vector<tables::CtyCopyResult> copies =
+      tables::ConvertCountryFiles(core::PlatformFileSystem(), AsFolder(folder));
   int failed = 0;
   for (const tables::CtyCopyResult& copy : copies) {
     if (copy.ok) {

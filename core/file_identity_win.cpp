@@ -1,8 +1,10 @@
+// The platform table on Windows: whether files are there, can be made, and
+// are one file.
 #include <windows.h>
 
 #include <string>
 
-#include "core/file_ops.h"
+#include "core/file_system.h"
 #include "text/sjis.h"
 
 namespace core {
@@ -37,7 +39,7 @@ FileIdentity IdentityOf(const std::string& path) {
 
 }  // namespace
 
-bool FolderWritable(const std::string& folder) {
+bool PlatformFiles::FolderWritable(const std::string& folder) const {
   const std::string probe = folder + "~Tovaro" + std::to_string(GetCurrentProcessId()) + ".tmp";
   HANDLE file = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -47,19 +49,19 @@ bool FolderWritable(const std::string& folder) {
   return true;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+bool PlatformFiles::SameFile(const std::string& a, const std::string& b) const {
   if (sjis::EqualsNoCase(FullPath(a), FullPath(b))) return true;
   const FileIdentity first = IdentityOf(a), second = IdentityOf(b);
   return first.known && second.known && first.volume == second.volume && first.high == second.high &&
          first.low == second.low;
 }
 
-bool FileExists(const std::string& path) {
+bool PlatformFiles::FileExists(const std::string& path) const {
   DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool EnsureFileExists(const std::string& path) {
+bool PlatformFiles::EnsureFileExists(const std::string& path) const {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;

@@ -5,11 +5,11 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/file_stamp.h"
+#include "core/file_system.h"
 
 namespace core {
 
-std::string FileStamp(const std::string& path) {
+std::string PlatformFiles::FileStamp(const std::string& path) const {
   struct stat info {};
   if (stat(path.c_str(), &info) != 0) return {};
   std::tm local{};

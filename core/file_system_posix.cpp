@@ -1,36 +1,47 @@
+// The platform table on POSIX systems: folders, moves, streams and listings.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
-#include "confirm/file_system.h"
+#include "core/file_system.h"
 
-namespace confirm {
+namespace core {
 
 // unlink, not remove: a folder is never removed, as on Windows, and a link
 // goes itself, never its target.
-bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+bool PlatformFiles::RemoveFile(const std::string& path) const { return unlink(path.c_str()) == 0; }
 
-bool PathExists(const std::string& path) {
+bool PlatformFiles::PathExists(const std::string& path) const {
   struct stat st;
   return lstat(path.c_str(), &st) == 0;
 }
 
-bool IsFolder(const std::string& path) {
+bool PlatformFiles::IsFolder(const std::string& path) const {
   struct stat st;
   return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool MoveFileOver(const std::string& from, const std::string& to) {
+bool PlatformFiles::MoveFileOver(const std::string& from, const std::string& to) const {
   return std::rename(from.c_str(), to.c_str()) == 0;  // atomic over an existing file
 }
 
-bool MakeFolder(const std::string& path) { return mkdir(path.c_str(), 0755) == 0 || IsFolder(path); }
+bool PlatformFiles::CopyFileOver(const std::string& from, const std::string& to) const {
+  std::error_code error;
+  return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error) &&
+         !error;
+}
 
-std::FILE* OpenNewFile(const std::string& path) {
+bool PlatformFiles::MakeFolder(const std::string& path) const {
+  return mkdir(path.c_str(), 0755) == 0 || IsFolder(path);
+}
+
+std::FILE* PlatformFiles::OpenNewFile(const std::string& path) const {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return nullptr;
   std::FILE* f = fdopen(fd, "wb");
@@ -38,7 +49,7 @@ std::FILE* OpenNewFile(const std::string& path) {
   return f;
 }
 
-std::FILE* OpenPlainFile(const std::string& path) {
+std::FILE* PlatformFiles::OpenPlainFile(const std::string& path) const {
   // Non-blocking, so that opening a pipe returns at once; the file is looked
   // at through the descriptor, so nothing can be swapped in between.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -53,27 +64,25 @@ std::FILE* OpenPlainFile(const std::string& path) {
   return f;
 }
 
-bool FlushToDisk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+bool PlatformFiles::FlushToDisk(std::FILE* file) const {
+  return std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+}
 
-void SyncFolder(const std::string& dir) {
+void PlatformFiles::SyncFolder(const std::string& dir) const {
   const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
 }
 
-WorkingFolder::WorkingFolder(const std::string& dir) {
+std::string PlatformFiles::CurrentFolder() const {
   char here[4096];
-  if (!getcwd(here, sizeof here)) return;
-  previous_ = here;
-  entered_ = dir.empty() || chdir(dir.c_str()) == 0;
+  return getcwd(here, sizeof here) ? here : "";
 }
 
-WorkingFolder::~WorkingFolder() {
-  if (entered_ && !previous_.empty()) [[maybe_unused]] const int ignored = chdir(previous_.c_str());
-}
+bool PlatformFiles::EnterFolder(const std::string& dir) const { return chdir(dir.c_str()) == 0; }
 
-std::vector<std::string> ListFileNames(const std::string& dir) {
+std::vector<std::string> PlatformFiles::ListFileNames(const std::string& dir) const {
   std::vector<std::string> names;
   std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.empty() ? "." : dir.c_str()), closedir);
   if (!d) return names;
@@ -85,4 +94,4 @@ std::vector<std::string> ListFileNames(const std::string& dir) {
   return names;
 }
 
-}  // namespace confirm
+}  // namespace core
