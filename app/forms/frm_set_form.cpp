@@ -106,7 +106,7 @@ class SetTableForm : public Window {
   void Command5_Click();
   void List1_Click();
   void mnuExit_Click();
-  bool OnCommand(int id, int code);
+  void SetEvents();
 
   static LRESULT CALLBACK TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
                                       DWORD_PTR form);
@@ -167,6 +167,25 @@ void SetTableForm::CreateControls(const Layout& layout) {
                    "入力エリア　クリア");
   Label1_.Create(handle(), kLabel1, layout.Pixels({kLeft, l.status_top, kWidth, 240}), font);
   List1_.Create(handle(), kList1, layout.Pixels({kLeft, l.list_top, kWidth, 2400}), font);
+  SetEvents();
+}
+
+void SetTableForm::SetEvents() {
+  txtCall(fields_).onChange = [this] { txtCall_Change(); };
+  List1_.onSelectionChange = [this] { List1_Click(); };
+  Command1_.onClick = [this] { Command1_Click(); };
+  Command2_.onClick = [this] { Command2_Click(); };
+  Command4_.onClick = [this] { Command4_Click(); };
+  Command5_.onClick = [this] { Command5_Click(); };
+  SetCommand(kMnuExit, [this] { mnuExit_Click(); });
+  SetCommand(kMnuHelp_ctydat, [this] {
+    if (dx()) ShowCtyHelp(Session());
+  });
+  SetCommand(kMnuConv_ctydat, [this] {
+    if (!dx()) return;
+    RunCtyConversion(Session(), [this](const std::string& text) { ShowStatus(text); });
+    txtCall(fields_).Focus();
+  });
 }
 
 // Enter in the DX editor's call field fetches, as Command5 does.
@@ -318,37 +337,8 @@ void SetTableForm::mnuExit_Click() {
   if (MainWindowHandle()) OpenCallQsosWindow(state);
 }
 
-bool SetTableForm::OnCommand(int id, int code) {
-  switch (id) {
-    case kTxtCall:
-      if (code == EN_CHANGE) txtCall_Change();
-      return true;
-    case kList1:
-      if (code == LBN_SELCHANGE) List1_Click();
-      return true;
-    case kCommand1: Command1_Click(); return true;
-    case kCommand2: Command2_Click(); return true;
-    case kCommand4: Command4_Click(); return true;
-    case kCommand5: Command5_Click(); return true;
-    case kMnuExit: mnuExit_Click(); return true;
-    case kMnuHelp_ctydat:
-      if (dx()) ShowCtyHelp(Session());
-      return true;
-    case kMnuConv_ctydat:
-      if (dx()) {
-        RunCtyConversion(Session(), [this](const std::string& text) { ShowStatus(text); });
-        txtCall(fields_).Focus();
-      }
-      return true;
-  }
-  return false;
-}
-
 LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      if (OnCommand(LOWORD(wparam), HIWORD(wparam))) return 0;
-      break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) txtCall(fields_).Focus();
       return 0;

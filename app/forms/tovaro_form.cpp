@@ -77,7 +77,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
 
  private:
   void CreateControls(const Layout& layout);
-  bool OnMenu(int id);
+  void SetCommands();
   void CloseMainWindow();
   void mnuEnd_Click();
   void mnuHamlog_Click();
@@ -102,6 +102,7 @@ TovaroForm& TheForm() {
 void TovaroForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
   CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
+  SetCommands();
 }
 
 // ---- Showing the model
@@ -210,17 +211,14 @@ void TovaroForm::mnuSummary_Click() {
   ShowFreshInDispWindow(state, state.app_dir + names::kSummaryFile);
 }
 
-bool TovaroForm::OnMenu(int id) {
-  switch (id) {
-    case kMnuEnd: mnuEnd_Click(); return true;
-    case kMnuHamlog:
-      if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
-      return true;
-    case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
-    case kMnuCall_QSOs: OpenCallQsosWindow(Session()); return true;
-    case kMnuSummary: mnuSummary_Click(); return true;
-  }
-  return false;
+void TovaroForm::SetCommands() {
+  SetCommand(kMnuEnd, [this] { mnuEnd_Click(); });
+  SetCommand(kMnuHamlog, [this] {
+    if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
+  });
+  SetCommand(kMnuDX_cfm, [this] { mnuDX_cfm_Click(); });
+  SetCommand(kMnuCall_QSOs, [] { OpenCallQsosWindow(Session()); });
+  SetCommand(kMnuSummary, [this] { mnuSummary_Click(); });
 }
 
 LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -229,9 +227,6 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_TIMER:
       if (hostlink::OnLinkTimer(Session(), handle(), wparam)) return 0;
-      break;
-    case WM_COMMAND:
-      if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
       break;
     case WM_ACTIVATE:
       // The grid is the window's one control that takes the keyboard: a
