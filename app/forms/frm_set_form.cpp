@@ -5,7 +5,6 @@
 // call sign and carries the cty.dat menu. The table file is read at opening
 // and written at closing.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <optional>
 #include <string>
@@ -32,7 +31,6 @@ namespace {
 using namespace frm_set_form;
 
 constexpr int kFontPoints = 9;
-constexpr UINT_PTR kTxtCallSubclass = 1;
 
 // Rows of the form in twips. The domestic editor has the call row only, so
 // everything below the fields moves up by the rows it lacks.
@@ -108,9 +106,6 @@ class SetTableForm : public Window {
   void mnuExit_Click();
   void SetEvents();
 
-  static LRESULT CALLBACK TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                      DWORD_PTR form);
-
   vocab::EntityKind kind_;
   std::vector<tables::DxSpecial> entries_;     // List1, and List2's whole lines, in list order
   std::vector<tables::MasterRow> master_;      // Master_DX.csv
@@ -154,8 +149,6 @@ void SetTableForm::CreateControls(const Layout& layout) {
   if (dx()) {
     Command5_.Create(handle(), kCommand5, layout.Pixels({kLeft, l.fetch_top, kWidth, kButtonHeight}), font,
                      "DX  ： マスターファイルから Code , Entity を取得");
-    SetWindowSubclass(txtCall(fields_).handle(), &TxtCallProc, kTxtCallSubclass,
-                      reinterpret_cast<DWORD_PTR>(this));
   }
   const int third = kWidth / 3;
   Command1_.Create(handle(), kCommand1, layout.Pixels({kLeft, l.buttons_top, third - 60, kButtonHeight}), font,
@@ -177,6 +170,8 @@ void SetTableForm::SetEvents() {
   Command2_.onClick = [this] { Command2_Click(); };
   Command4_.onClick = [this] { Command4_Click(); };
   Command5_.onClick = [this] { Command5_Click(); };
+  // Enter in the DX editor's call field fetches, as Command5 does.
+  if (dx()) txtCall(fields_).onEnter = [this] { Command5_Click(); };
   SetCommand(kMnuExit, [this] { mnuExit_Click(); });
   SetCommand(kMnuHelp_ctydat, [this] {
     if (dx()) ShowCtyHelp(Session());
@@ -186,18 +181,6 @@ void SetTableForm::SetEvents() {
     RunCtyConversion(Session(), [this](const std::string& text) { ShowStatus(text); });
     txtCall(fields_).Focus();
   });
-}
-
-// Enter in the DX editor's call field fetches, as Command5 does.
-LRESULT CALLBACK SetTableForm::TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                           DWORD_PTR form) {
-  if (message == WM_KEYDOWN && wparam == VK_RETURN) {
-    reinterpret_cast<SetTableForm*>(form)->Command5_Click();
-    return 0;
-  }
-  if (message == WM_CHAR && wparam == '\r') return 0;  // no beep
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, &TxtCallProc, kTxtCallSubclass);
-  return DefSubclassProc(edit, message, wparam, lparam);
 }
 
 // ---- Opening

@@ -1,5 +1,7 @@
 #include "app/wingui/controls.h"
 
+#include <commctrl.h>
+
 #include <string_view>
 #include <vector>
 
@@ -7,6 +9,8 @@
 #include "text/sjis.h"
 
 namespace {
+
+constexpr UINT_PTR kKeySubclass = 1;
 
 // Runs a copy: the handler may close the form, and the control with it.
 bool Raise(const std::function<void()>& event) {
@@ -128,7 +132,26 @@ void CheckBox::SetChecked(bool checked) {
 bool TextBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, DWORD style) {
   if (!CreateControl("EDIT", parent, id, bounds, style | WS_TABSTOP, "", WS_EX_CLIENTEDGE)) return false;
   SetFont(font);
+  SetWindowSubclass(handle_, &KeyProc, kKeySubclass, reinterpret_cast<DWORD_PTR>(this));
   return true;
+}
+
+TextBox::~TextBox() {
+  if (handle_ && IsWindow(handle_)) RemoveWindowSubclass(handle_, &KeyProc, kKeySubclass);
+}
+
+LRESULT CALLBACK TextBox::KeyProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                  DWORD_PTR box) {
+  const auto* self = reinterpret_cast<const TextBox*>(box);
+  if (self->onEnter) {
+    if (message == WM_KEYDOWN && wparam == VK_RETURN) {
+      Raise(self->onEnter);
+      return 0;
+    }
+    if (message == WM_CHAR && wparam == '\r') return 0;  // no beep
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, &KeyProc, kKeySubclass);
+  return DefSubclassProc(edit, message, wparam, lparam);
 }
 
 void TextBox::SetLimit(int bytes) { SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(bytes), 0); }

@@ -109,12 +109,22 @@ class CheckBox : public Control {
 
 class TextBox : public Control {
  public:
+  TextBox() = default;
+  ~TextBox() override;
   // `style` adds to a bordered single-line edit (ES_MULTILINE, ES_READONLY, ...).
   bool Create(HWND parent, int id, const RECT& bounds, HFONT font, DWORD style = ES_AUTOHSCROLL);
   void SetLimit(int bytes);
   bool OnCommand(int code) override;
 
   std::function<void()> onChange;  // EN_CHANGE, by the user or by the program
+  // Enter pressed in the box. While set, the box takes the key itself (a
+  // single-line edit would only beep); the edit tells nobody of the key, so
+  // the box listens to its own window's keys.
+  std::function<void()> onEnter;
+
+ private:
+  static LRESULT CALLBACK KeyProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                  DWORD_PTR box);
 };
 
 class ListBox : public Control {

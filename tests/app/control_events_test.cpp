@@ -72,6 +72,17 @@ TEST(ControlEvents, EachNotificationRunsTheHandlerOfTheControlThatSentIt) {
   EXPECT_EQ(form.ran, (Ran{"cancel", "ok", "checked", "unchecked", "edit:JA1AB", "selection", "double"}));
 }
 
+TEST(ControlEvents, EnterInATextBoxRunsItsHandlerOnlyWhenOneIsSet) {
+  EventForm form;
+  ASSERT_TRUE(form);
+  SendMessageA(form.edit.handle(), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(form.ran, Ran{});
+  form.edit.onEnter = [&form] { form.ran.push_back("enter"); };
+  SendMessageA(form.edit.handle(), WM_KEYDOWN, 'A', 0);
+  SendMessageA(form.edit.handle(), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(form.ran, Ran{"enter"});
+}
+
 TEST(ControlEvents, OtherNotificationsOfAControlRunNothing) {
   EventForm form;
   ASSERT_TRUE(form);
