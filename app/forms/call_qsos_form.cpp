@@ -56,6 +56,8 @@ void CallQsosForm::CreateControls(const Layout& layout) {
   HWND grid = MSFlexGrid1_.handle();
   SetWindowLongPtrA(grid, GWL_STYLE, GetWindowLongPtrA(grid, GWL_STYLE) | WS_CLIPSIBLINGS);
   List1_.Create(handle(), kList1, layout.Pixels(kListBox), fonts_.gothic.get());
+  List1_.onSelectionChange = [this] { List1_Click(); };
+  SetCommands();
 }
 
 bool CallQsosForm::Load() {
@@ -157,31 +159,21 @@ void CallQsosForm::mnuSet_Click(vocab::EntityKind kind) {
   app_.OpenSetTableEditor(kind);
 }
 
-bool CallQsosForm::OnMenu(int id) {
-  switch (id) {
-    case kMnuEnd: Close(); return true;
-    case kMnuSet_DX: mnuSet_Click(vocab::EntityKind::kDx); return true;
-    case kMnuSet_JA: mnuSet_Click(vocab::EntityKind::kJa); return true;
-    case kMnuSearch:
-      if (MenuEnabled(id)) ShowList(true);
-      return true;
-    case kMnuSearchCancel:
-      if (MenuEnabled(id)) ShowList(false);
-      return true;
-    case kMnuDX_cfm: return true;  // this window's DX_cfm has no action
-  }
-  return false;
+void CallQsosForm::SetCommands() {
+  SetCommand(kMnuEnd, [this] { Close(); });
+  SetCommand(kMnuSet_DX, [this] { mnuSet_Click(vocab::EntityKind::kDx); });
+  SetCommand(kMnuSet_JA, [this] { mnuSet_Click(vocab::EntityKind::kJa); });
+  SetCommand(kMnuSearch, [this] {
+    if (MenuEnabled(kMnuSearch)) ShowList(true);
+  });
+  SetCommand(kMnuSearchCancel, [this] {
+    if (MenuEnabled(kMnuSearchCancel)) ShowList(false);
+  });
+  SetCommand(kMnuDX_cfm, [] {});  // this window's DX_cfm has no action
 }
 
 LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      if (LOWORD(wparam) == kList1) {
-        if (HIWORD(wparam) == LBN_SELCHANGE) List1_Click();
-        return 0;
-      }
-      if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
-      break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) EnableSearch();
       break;

@@ -53,7 +53,7 @@ class CallQsosForm : public Window {
   void ShowList(bool show);
   void List1_Click();
   void mnuSet_Click(vocab::EntityKind kind);
-  bool OnMenu(int id);
+  void SetCommands();
   Label& label(call_qsos_form::ControlId id) { return labels_[id - call_qsos_form::kLabel1]; }
 
   AppWindows& app_;

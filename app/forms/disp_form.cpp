@@ -35,6 +35,9 @@ class DispForm : public Window {
     font_ = MakeFormFont(kGothic, 9, layout_);
     if (!list1_.Create(handle(), disp_form::kList1, layout_.Pixels(kList1Box), font_.get(), WS_HSCROLL))
       return false;
+    list1_.SetTextColour(kWhite);
+    list1_.SetBackground(kTeal);
+    SetCommand(disp_form::kMnuBack, [this] { Close(); });
     target_ = std::make_unique<WinHsListBox>(list1_.handle());
     hs_.ListBox(target_.get());
     SetCaption(tables::DispCaption(path).c_str());
@@ -56,21 +59,9 @@ class DispForm : public Window {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
     switch (message) {
-      case WM_COMMAND:
-        if (LOWORD(wparam) == disp_form::kMnuBack) {
-          Close();
-          return 0;
-        }
-        break;
       case WM_CLOSE:
         Close();
         return 0;
-      case WM_CTLCOLORLISTBOX: {
-        HDC dc = reinterpret_cast<HDC>(wparam);
-        SetTextColor(dc, kWhite);
-        SetBkColor(dc, kTeal);
-        return reinterpret_cast<LRESULT>(teal_.get());
-      }
       case WM_GETMINMAXINFO: {
         auto* limits = reinterpret_cast<MINMAXINFO*>(lparam);
         limits->ptMaxTrackSize = {MaxSize().cx, MaxSize().cy};
@@ -103,7 +94,6 @@ class DispForm : public Window {
   const std::string& app_dir_;
   Layout layout_;
   Font font_;
-  std::unique_ptr<std::remove_pointer_t<HBRUSH>, GdiObjectDeleter> teal_{CreateSolidBrush(kTeal)};
   ListBox list1_;
   std::unique_ptr<WinHsListBox> target_;
   tables::ListBoxHS hs_;

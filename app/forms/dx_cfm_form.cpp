@@ -92,6 +92,9 @@ void DxCfmForm::CreateControls(const Layout& layout) {
   gothic_ = MakeFormFont(kGothic, kFontPoints, layout);
   icons_ = MakeBuilderIcons();
   Toolbar1_.Create(handle(), kToolbar1, icons_.get(), kToolbarButtons, gothic_.get());
+  SetCommand(kOpen, [this] { Open_Click(); });
+  SetCommand(kStart, [this] { Start_Click(); });
+  SetCommand(kBack, [this] { END_2(); });
   // The body sits below the toolbar, whatever height the toolbar took.
   const int toolbar_twips = MulDiv(Toolbar1_.Height(), kTwipsPerInch, layout.Y(kTwipsPerInch));
   tips_.Create(handle());
@@ -100,6 +103,7 @@ void DxCfmForm::CreateControls(const Layout& layout) {
     const DWORD style = SS_NOPREFIX | (l.tooltip ? SS_NOTIFY : 0);
     labels_[i].Create(handle(), l.id, layout.Pixels(Below(l.box, toolbar_twips)), gothic_.get(),
                       l.text ? l.text : "", style);
+    labels_[i].SetTextColour(kBlack);
     if (l.tooltip) tips_.Add(labels_[i].handle(), l.tooltip);
   }
   for (int i = 0; i < 3; ++i) {
@@ -111,7 +115,13 @@ void DxCfmForm::CreateControls(const Layout& layout) {
   Check2_.Create(handle(), kCheck2, layout.Pixels(Below(kCheck2Box, toolbar_twips)), gothic_.get(), kCheck2Text);
   Check2_.SetChecked(true);
   Check2_.Enable(false);
+  Check2_.SetTextColour(kBlack);
   Check1_.Create(handle(), kCheck1, layout.Pixels(Below(kCheck1Box, toolbar_twips)), gothic_.get(), kCheck1Text);
+  Check1_.onClick = [this] { Check1_Click(); };
+  // The paths and the count the program writes are blue; the database's and
+  // Check1's colours follow the form (ShowColours).
+  label(kLblOut_f1).SetTextColour(kBlue);
+  label(kLbl_In_r1).SetTextColour(kBlue);
   // The client area: the toolbar and the body under it.
   RECT client = layout.Pixels(kBodyBox);
   client.bottom += Toolbar1_.Height();
@@ -122,17 +132,12 @@ void DxCfmForm::CreateControls(const Layout& layout) {
 
 // ---- Showing the form
 
-COLORREF DxCfmForm::TextColour(int id) const {
-  switch (id) {
-    case kLbl_In_f1:
-      return form_.lbl_In_f1_colour == confirm::TextColour::kBlue  ? kBlue
-             : form_.lbl_In_f1_colour == confirm::TextColour::kRed ? kRed
-                                                                   : kBlack;
-    case kLblOut_f1:
-    case kLbl_In_r1: return kBlue;
-    case kCheck1: return form_.check1 ? kBlue : kBlack;
-  }
-  return kBlack;
+// Colours change without a change of text; a control repaints when its colour changes.
+void DxCfmForm::ShowColours() {
+  label(kLbl_In_f1).SetTextColour(form_.lbl_In_f1_colour == confirm::TextColour::kBlue  ? kBlue
+                                  : form_.lbl_In_f1_colour == confirm::TextColour::kRed ? kRed
+                                                                                        : kBlack);
+  Check1_.SetTextColour(form_.check1 ? kBlue : kBlack);
 }
 
 void DxCfmForm::ShowForm() {
@@ -144,8 +149,7 @@ void DxCfmForm::ShowForm() {
   Toolbar1_.EnableButton(kOpen, form_.open_enabled);
   Toolbar1_.EnableButton(kStart, form_.start_enabled);
   Toolbar1_.EnableButton(kBack, form_.back_enabled);
-  // Colours change without a change of text.
-  for (int id : {kLbl_In_f1, kCheck1}) InvalidateRect(GetDlgItem(handle(), id), nullptr, TRUE);
+  ShowColours();
 }
 
 void DxCfmForm::Repaint() {
@@ -159,14 +163,6 @@ void DxCfmForm::ReadMarkBoxes() {
 }
 
 // ---- Events
-
-void DxCfmForm::Toolbar1_ButtonClick(int command) {
-  switch (command) {
-    case kOpen: Open_Click(); break;
-    case kStart: Start_Click(); break;
-    case kBack: END_2(); break;
-  }
-}
 
 void DxCfmForm::Open_Click() {
   if (!form_.open_enabled) return;
@@ -216,7 +212,7 @@ void DxCfmForm::END_2() {
 
 void DxCfmForm::Check1_Click() {
   confirm::Check1Click(paths_.app_dir, settings_, form_, Check1_.Checked());
-  InvalidateRect(Check1_.handle(), nullptr, TRUE);
+  ShowColours();
 }
 
 // The main window takes over: it reads the database the builder chose, and
@@ -268,29 +264,10 @@ void DxCfmForm::GoBack() {
 
 LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND: {
-      const int id = LOWORD(wparam);
-      if (Toolbar1_.Has(id)) {
-        Toolbar1_ButtonClick(id);
-        return 0;
-      }
-      if (id == kCheck1 && HIWORD(wparam) == BN_CLICKED) {
-        Check1_Click();
-        return 0;
-      }
-      break;
+    case kTextColourQuery: {
+      const Control* control = ControlWithId(static_cast<int>(wparam));
+      return static_cast<LRESULT>(control ? control->TextColour().value_or(kBlack) : kBlack);
     }
-    case WM_NOTIFY:
-      if (Toolbar1_.OnNotify(lparam)) return 0;
-      break;
-    case WM_CTLCOLORSTATIC: {
-      HDC dc = reinterpret_cast<HDC>(wparam);
-      SetTextColor(dc, TextColour(GetDlgCtrlID(reinterpret_cast<HWND>(lparam))));
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    case kTextColourQuery:
-      return static_cast<LRESULT>(TextColour(static_cast<int>(wparam)));
     case WM_CLOSE:
       // Closing by the frame waits for a running build, as Back does.
       if (form_.building) {

@@ -31,11 +31,10 @@ class DxCfmForm : public Window {
   void ShowForm();
   void Repaint();
   void ReadMarkBoxes();
-  COLORREF TextColour(int id) const;
+  void ShowColours();
   Label& label(int id);
   TextBox& markBox(int index) { return marks_[index]; }
 
-  void Toolbar1_ButtonClick(int command);
   void Open_Click();
   void Start_Click();
   void END_2();

@@ -1,6 +1,5 @@
 // frmSet_DX and frmSet_JA: the table editor (see app/forms/frm_set_form.h).
 #include <windows.h>
-#include <commctrl.h>
 
 #include <optional>
 #include <string>
@@ -20,7 +19,6 @@ using namespace frm_set_form;
 namespace {
 
 constexpr int kFontPoints = 9;
-constexpr UINT_PTR kTxtCallSubclass = 1;
 
 // Rows of the form in twips. The domestic editor has the call row only, so
 // everything below the fields moves up by the rows it lacks.
@@ -101,8 +99,6 @@ void SetTableForm::CreateControls(const Layout& layout) {
   if (dx()) {
     Command5_.Create(handle(), kCommand5, layout.Pixels({kLeft, l.fetch_top, kWidth, kButtonHeight}), font,
                      "DX  ： マスターファイルから Code , Entity を取得");
-    SetWindowSubclass(txtCall(fields_).handle(), &TxtCallProc, kTxtCallSubclass,
-                      reinterpret_cast<DWORD_PTR>(this));
   }
   const int third = kWidth / 3;
   Command1_.Create(handle(), kCommand1, layout.Pixels({kLeft, l.buttons_top, third - 60, kButtonHeight}), font,
@@ -114,18 +110,27 @@ void SetTableForm::CreateControls(const Layout& layout) {
                    "入力エリア　クリア");
   Label1_.Create(handle(), kLabel1, layout.Pixels({kLeft, l.status_top, kWidth, 240}), font);
   List1_.Create(handle(), kList1, layout.Pixels({kLeft, l.list_top, kWidth, 2400}), font);
+  SetEvents();
 }
 
-// Enter in the DX editor's call field fetches, as Command5 does.
-LRESULT CALLBACK SetTableForm::TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                           DWORD_PTR form) {
-  if (message == WM_KEYDOWN && wparam == VK_RETURN) {
-    reinterpret_cast<SetTableForm*>(form)->Command5_Click();
-    return 0;
-  }
-  if (message == WM_CHAR && wparam == '\r') return 0;  // no beep
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, &TxtCallProc, kTxtCallSubclass);
-  return DefSubclassProc(edit, message, wparam, lparam);
+void SetTableForm::SetEvents() {
+  txtCall(fields_).onChange = [this] { txtCall_Change(); };
+  List1_.onSelectionChange = [this] { List1_Click(); };
+  Command1_.onClick = [this] { Command1_Click(); };
+  Command2_.onClick = [this] { Command2_Click(); };
+  Command4_.onClick = [this] { Command4_Click(); };
+  Command5_.onClick = [this] { Command5_Click(); };
+  // Enter in the DX editor's call field fetches, as Command5 does.
+  if (dx()) txtCall(fields_).onEnter = [this] { Command5_Click(); };
+  SetCommand(kMnuExit, [this] { mnuExit_Click(); });
+  SetCommand(kMnuHelp_ctydat, [this] {
+    if (dx()) ShowCtyHelp(app_.Files(), app_dir_, [this](const std::string& path) { app_.OpenDispWindow(path); });
+  });
+  SetCommand(kMnuConv_ctydat, [this] {
+    if (!dx()) return;
+    RunCtyConversion(app_.Files(), app_dir_, [this](const std::string& text) { ShowStatus(text); });
+    txtCall(fields_).Focus();
+  });
 }
 
 // ---- Opening
@@ -264,37 +269,8 @@ void SetTableForm::mnuExit_Click() {
   if (app_.MainWindowHandle()) app_.OpenCallQsosWindow();
 }
 
-bool SetTableForm::OnCommand(int id, int code) {
-  switch (id) {
-    case kTxtCall:
-      if (code == EN_CHANGE) txtCall_Change();
-      return true;
-    case kList1:
-      if (code == LBN_SELCHANGE) List1_Click();
-      return true;
-    case kCommand1: Command1_Click(); return true;
-    case kCommand2: Command2_Click(); return true;
-    case kCommand4: Command4_Click(); return true;
-    case kCommand5: Command5_Click(); return true;
-    case kMnuExit: mnuExit_Click(); return true;
-    case kMnuHelp_ctydat:
-      if (dx()) ShowCtyHelp(app_.Files(), app_dir_, [this](const std::string& path) { app_.OpenDispWindow(path); });
-      return true;
-    case kMnuConv_ctydat:
-      if (dx()) {
-        RunCtyConversion(app_.Files(), app_dir_, [this](const std::string& text) { ShowStatus(text); });
-        txtCall(fields_).Focus();
-      }
-      return true;
-  }
-  return false;
-}
-
 LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case WM_COMMAND:
-      if (OnCommand(LOWORD(wparam), HIWORD(wparam))) return 0;
-      break;
     case WM_ACTIVATE:
       if (LOWORD(wparam) != WA_INACTIVE) txtCall(fields_).Focus();
       return 0;

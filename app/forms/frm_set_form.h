@@ -46,10 +46,7 @@ class SetTableForm : public Window {
   void Command5_Click();
   void List1_Click();
   void mnuExit_Click();
-  bool OnCommand(int id, int code);
-
-  static LRESULT CALLBACK TxtCallProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                      DWORD_PTR form);
+  void SetEvents();
 
   vocab::EntityKind kind_;
   AppWindows& app_;

@@ -51,6 +51,7 @@ TovaroForm::TovaroForm(AppWindows& app, hostlink::WindowLink& link, const hostli
 void TovaroForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
   CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
+  SetCommands();
 }
 
 // ---- Showing the model
@@ -164,17 +165,14 @@ void TovaroForm::mnuSummary_Click() {
   app_.ShowFreshInDispWindow(path);
 }
 
-bool TovaroForm::OnMenu(int id) {
-  switch (id) {
-    case kMnuEnd: mnuEnd_Click(); return true;
-    case kMnuHamlog:
-      if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
-      return true;
-    case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
-    case kMnuCall_QSOs: app_.OpenCallQsosWindow(); return true;
-    case kMnuSummary: mnuSummary_Click(); return true;
-  }
-  return false;
+void TovaroForm::SetCommands() {
+  SetCommand(kMnuEnd, [this] { mnuEnd_Click(); });
+  SetCommand(kMnuHamlog, [this] {
+    if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
+  });
+  SetCommand(kMnuDX_cfm, [this] { mnuDX_cfm_Click(); });
+  SetCommand(kMnuCall_QSOs, [this] { app_.OpenCallQsosWindow(); });
+  SetCommand(kMnuSummary, [this] { mnuSummary_Click(); });
 }
 
 LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -183,9 +181,6 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_TIMER:
       if (link_.OnLinkTimer(handle(), wparam)) return 0;
-      break;
-    case WM_COMMAND:
-      if (HIWORD(wparam) == 0 && OnMenu(LOWORD(wparam))) return 0;
       break;
     case WM_ACTIVATE:
       // The grid is the window's one control that takes the keyboard: a

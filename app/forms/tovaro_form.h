@@ -57,7 +57,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void CreateControls(const Layout& layout);
   void StartLink();
   std::string CountRecords(const std::string& path);
-  bool OnMenu(int id);
+  void SetCommands();
   void CloseMainWindow();
   void mnuEnd_Click();
   void mnuHamlog_Click();

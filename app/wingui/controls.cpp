@@ -1,10 +1,31 @@
 #include "app/wingui/controls.h"
 
+#include <commctrl.h>
+
 #include <string_view>
 #include <vector>
 
-#include "app/wingui/gdi.h"
+#include "app/wingui/window.h"
 #include "text/sjis.h"
+
+namespace {
+
+constexpr UINT_PTR kKeySubclass = 1;
+
+// Runs a copy: the handler may close the form, and the control with it.
+bool Raise(const std::function<void()>& event) {
+  if (!event) return true;
+  const std::function<void()> run = event;
+  run();
+  return true;
+}
+
+}  // namespace
+
+Control::~Control() {
+  if (!handle_ || !IsWindow(handle_)) return;
+  if (Window* form = Window::OwnWindow(GetParent(handle_))) form->Forget(*this);
+}
 
 bool Control::CreateControl(const char* class_name, HWND parent, int id, const RECT& bounds, DWORD style,
                             const char* text, DWORD ex_style) {
@@ -12,7 +33,33 @@ bool Control::CreateControl(const char* class_name, HWND parent, int id, const R
                             bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
                             nullptr);
-  return handle_ != nullptr;
+  if (!handle_) return false;
+  if (Window* form = Window::OwnWindow(parent)) form->Adopt(*this);
+  return true;
+}
+
+bool Control::OnCommand(int) { return false; }
+
+bool Control::OnNotify(NMHDR&, LRESULT&) { return false; }
+
+void Control::SetTextColour(COLORREF colour) {
+  if (text_colour_ == colour) return;
+  text_colour_ = colour;
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void Control::SetBackground(COLORREF colour) {
+  if (background_ == colour) return;
+  background_ = colour;
+  background_brush_.reset(CreateSolidBrush(colour));
+  if (handle_) InvalidateRect(handle_, nullptr, TRUE);
+}
+
+HBRUSH Control::ServeColours(HDC dc, HBRUSH system_brush) const {
+  if (text_colour_) SetTextColor(dc, *text_colour_);
+  if (!background_) return system_brush;
+  SetBkColor(dc, *background_);
+  return background_brush_.get();
 }
 
 void Control::SetFont(HFONT font) {
@@ -72,6 +119,10 @@ bool CheckBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, const
   return true;
 }
 
+bool Button::OnCommand(int code) { return code == BN_CLICKED && Raise(onClick); }
+
+bool CheckBox::OnCommand(int code) { return code == BN_CLICKED && Raise(onClick); }
+
 bool CheckBox::Checked() const { return SendMessageA(handle_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 void CheckBox::SetChecked(bool checked) {
@@ -81,16 +132,43 @@ void CheckBox::SetChecked(bool checked) {
 bool TextBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, DWORD style) {
   if (!CreateControl("EDIT", parent, id, bounds, style | WS_TABSTOP, "", WS_EX_CLIENTEDGE)) return false;
   SetFont(font);
+  SetWindowSubclass(handle_, &KeyProc, kKeySubclass, reinterpret_cast<DWORD_PTR>(this));
   return true;
 }
 
+TextBox::~TextBox() {
+  if (handle_ && IsWindow(handle_)) RemoveWindowSubclass(handle_, &KeyProc, kKeySubclass);
+}
+
+LRESULT CALLBACK TextBox::KeyProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                  DWORD_PTR box) {
+  const auto* self = reinterpret_cast<const TextBox*>(box);
+  if (self->onEnter) {
+    if (message == WM_KEYDOWN && wparam == VK_RETURN) {
+      Raise(self->onEnter);
+      return 0;
+    }
+    if (message == WM_CHAR && wparam == '\r') return 0;  // no beep
+  }
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, &KeyProc, kKeySubclass);
+  return DefSubclassProc(edit, message, wparam, lparam);
+}
+
 void TextBox::SetLimit(int bytes) { SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(bytes), 0); }
+
+bool TextBox::OnCommand(int code) { return code == EN_CHANGE && Raise(onChange); }
 
 bool ListBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, DWORD style) {
   DWORD list_style = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP | LBS_NOINTEGRALHEIGHT | style;
   if (!CreateControl("LISTBOX", parent, id, bounds, list_style, "", WS_EX_CLIENTEDGE)) return false;
   SetFont(font);
   return true;
+}
+
+bool ListBox::OnCommand(int code) {
+  if (code == LBN_SELCHANGE) return Raise(onSelectionChange);
+  if (code == LBN_DBLCLK) return Raise(onDoubleClick);
+  return false;
 }
 
 void ListBox::Clear() { SendMessageA(handle_, LB_RESETCONTENT, 0, 0); }

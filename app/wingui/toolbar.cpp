@@ -59,21 +59,27 @@ int Toolbar::Height() const {
   return r.bottom - r.top;
 }
 
-bool Toolbar::OnNotify(LPARAM lparam) const {
-  const NMHDR* header = reinterpret_cast<const NMHDR*>(lparam);
+bool Toolbar::Owns(HWND window) const {
+  if (Control::Owns(window)) return true;
+  return window && handle_ && window == reinterpret_cast<HWND>(SendMessageA(handle_, TB_GETTOOLTIPS, 0, 0));
+}
+
+// The request comes as the tooltip's NMTTDISPINFO, whose text the answer fills.
+bool Toolbar::OnNotify(NMHDR& header, LRESULT& result) {
   const char* tooltip = nullptr;
   for (const ToolbarButton& b : buttons_)
-    if (static_cast<UINT_PTR>(b.command) == header->idFrom) tooltip = b.tooltip;
+    if (static_cast<UINT_PTR>(b.command) == header.idFrom) tooltip = b.tooltip;
   if (!tooltip) return false;
-  if (header->code == TTN_GETDISPINFOA) {
-    auto* info = reinterpret_cast<NMTTDISPINFOA*>(lparam);
+  result = 0;
+  if (header.code == TTN_GETDISPINFOA) {
+    auto* info = reinterpret_cast<NMTTDISPINFOA*>(&header);
     info->hinst = nullptr;
     info->lpszText = const_cast<char*>(tooltip);
     return true;
   }
-  if (header->code == TTN_GETDISPINFOW) {
+  if (header.code == TTN_GETDISPINFOW) {
     // A tooltip that asks in UTF-16 gets the text converted from the ANSI code page.
-    auto* info = reinterpret_cast<NMTTDISPINFOW*>(lparam);
+    auto* info = reinterpret_cast<NMTTDISPINFOW*>(&header);
     static wchar_t wide[128];
     MultiByteToWideChar(CP_ACP, 0, tooltip, -1, wide, static_cast<int>(sizeof wide / sizeof wide[0]));
     info->hinst = nullptr;

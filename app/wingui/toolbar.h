@@ -25,6 +25,8 @@ struct ToolbarButton {
   int image;
 };
 
+// Its buttons' clicks are commands by ID, as menu items are: the form's
+// command table (Window::SetCommand) runs them.
 class Toolbar : public Control {
  public:
   // Across the top of `parent`. The toolbar uses `images` but does not own them.
@@ -33,9 +35,13 @@ class Toolbar : public Control {
   // Whether one of its buttons has this command ID.
   bool Has(int command) const;
   int Height() const;
-  // Answers the tooltip's request for a button's text (the parent's
-  // WM_NOTIFY); false for any other notification.
-  bool OnNotify(LPARAM lparam) const;
+
+  bool CarriesCommands() const override { return true; }
+  // Its tooltip window asks the form for a button's text.
+  bool Owns(HWND window) const override;
+  // Answers the tooltip's request for a button's text; false for any other
+  // notification.
+  bool OnNotify(NMHDR& header, LRESULT& result) override;
 
  private:
   std::vector<ToolbarButton> buttons_;

@@ -1,8 +1,10 @@
 #include "app/wingui/window.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "app/wingui/controls.h"
 #include "core/message_loop.h"
 #include "core/names.h"
 #include "core/window_position.h"
@@ -32,12 +34,61 @@ const WindowClass& FormClass() {
 
 Window::~Window() {
   // An object that goes first takes its window with it, so no message finds
-  // a dangling pointer.
+  // a dangling pointer; its controls are gone already.
+  controls_.clear();
   if (handle_) DestroyWindow(handle_);
 }
 
 Window* Window::FromHandle(HWND window) {
   return reinterpret_cast<Window*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+Window* Window::OwnWindow(HWND window) { return window && IsOwn(window) ? FromHandle(window) : nullptr; }
+
+void Window::Adopt(Control& control) {
+  if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end()) controls_.push_back(&control);
+}
+
+void Window::Forget(const Control& control) { std::erase(controls_, &control); }
+
+Control* Window::ControlWithId(int id) const {
+  for (Control* control : controls_)
+    if (control->id() == id) return control;
+  return nullptr;
+}
+
+Control* Window::ControlFrom(HWND window) const {
+  for (Control* control : controls_)
+    if (control->Owns(window)) return control;
+  return nullptr;
+}
+
+void Window::SetCommand(int id, std::function<void()> run) { commands_[id] = std::move(run); }
+
+// A control's notification goes to the control. A command (a menu item, an
+// accelerator, a toolbar button) runs from the table by its ID. A
+// notification sent without the control's handle, by its ID alone, still
+// reaches the control of that ID.
+bool Window::RouteCommand(WPARAM wparam, LPARAM lparam) {
+  const int id = LOWORD(wparam);
+  const int code = HIWORD(wparam);
+  if (lparam) {
+    Control* control = ControlFrom(reinterpret_cast<HWND>(lparam));
+    if (!control) return false;
+    if (!control->CarriesCommands()) return control->OnCommand(code);
+  }
+  if (auto command = commands_.find(id); command != commands_.end()) {
+    const std::function<void()> run = command->second;  // it may close the form
+    run();
+    return true;
+  }
+  if (Control* control = lparam ? nullptr : ControlWithId(id)) return control->OnCommand(code);
+  return false;
+}
+
+bool Window::RouteNotify(NMHDR& header, LRESULT& result) {
+  Control* control = ControlFrom(header.hwndFrom);
+  return control && control->OnNotify(header, result);
 }
 
 LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -56,14 +107,34 @@ LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPAR
   LRESULT result = self->OnMessage(message, wparam, lparam);
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   self->handle_ = nullptr;
+  self->controls_.clear();  // their windows went before this one
   self->OnDestroyed();
   return result;
 }
 
 LRESULT Window::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_DPICHANGED) {
-    DpiChanged(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam));
-    return 0;
+  switch (message) {
+    case WM_DPICHANGED:
+      DpiChanged(HIWORD(wparam), reinterpret_cast<const RECT*>(lparam));
+      return 0;
+    case WM_COMMAND:
+      if (RouteCommand(wparam, lparam)) return 0;
+      break;
+    case WM_NOTIFY: {
+      LRESULT result = 0;
+      if (lparam && RouteNotify(*reinterpret_cast<NMHDR*>(lparam), result)) return result;
+      break;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN: {
+      // The system's answer first, then what the control changes of it.
+      const Control* control = ControlFrom(reinterpret_cast<HWND>(lparam));
+      if (!control || !control->HasColours()) break;
+      auto system_brush = reinterpret_cast<HBRUSH>(DefWindowProcA(handle_, message, wparam, lparam));
+      return reinterpret_cast<LRESULT>(control->ServeColours(reinterpret_cast<HDC>(wparam), system_brush));
+    }
   }
   return DefWindowProcA(handle_, message, wparam, lparam);
 }

@@ -6,22 +6,32 @@
 //  2. Lay it out in twips as designed (`TwipsBox`, app/layout.h) and turn the
 //     boxes into pixels with one `Layout` taken from the screen's DPI.
 //  3. Create the top-level window with `CreateForm(caption, layout.OuterSize(...),
-//     menu)`, then its controls (`label.Create(*this, id, layout.Pixels(box),
+//     menu)`, then its controls (`label.Create(handle(), id, layout.Pixels(box),
 //     font)`); ids live in app/<form>_form_ids.h so tests can drive the form.
-//  4. Override `OnMessage` for what the form handles (WM_COMMAND, WM_TIMER,
+//  4. Give each control its handlers (`button.onClick = [this] { ... }`) and
+//     colours (`label.SetTextColour(...)`); the base hands every notification
+//     of a control back to it and answers its colour requests. Menu items
+//     (and a toolbar's buttons, which are commands too) go in the form's
+//     table of commands: `SetCommand(id, [this] { ... })`.
+//  5. Override `OnMessage` for what else the form handles (WM_TIMER,
 //     WM_CLOSE, ...) and end with `return Window::OnMessage(...)` for the rest.
 //     `OnDestroyed` runs after the last message; a form allocated with `new`
 //     that owns itself may `delete this` there.
-//  5. Restore its place before the first showing (`Show(RestorePosition(app_dir,
+//  6. Restore its place before the first showing (`Show(RestorePosition(app_dir,
 //     "Position_<form>"))`) and `SavePosition` when it closes.
 // Texts shown in message boxes come from core/messages.h; class names from
 // core/names.h.
 #pragma once
 #include <windows.h>
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "app/wingui/dpi.h"
+
+class Control;
 
 // A registered window class: its name and the brush it erases with
 // (null: the window paints every pixel itself).
@@ -61,9 +71,22 @@ class Window {
 
   // The object behind a window made by this base, or null.
   static Window* FromHandle(HWND window);
+  // The same for any window, of this program or not: null unless this base made it.
+  static Window* OwnWindow(HWND window);
+
+  // The child controls whose notifications and colour requests this window
+  // hands back to them (Control::CreateControl adopts, ~Control forgets).
+  void Adopt(Control& control);
+  void Forget(const Control& control);
+  // The adopted control with this ID, or null.
+  Control* ControlWithId(int id) const;
+  // What a command of `id` does (a menu item, an accelerator, a toolbar
+  // button): WM_COMMAND from the menu, a toolbar or another program.
+  void SetCommand(int id, std::function<void()> run);
 
  protected:
-  // Every message of the window; the default hands it to DefWindowProcA.
+  // Every message of the window. The default routes controls' notifications
+  // and colour requests and the commands, and hands the rest to DefWindowProcA.
   virtual LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam);
   // After WM_NCDESTROY: the handle is gone and no message follows.
   virtual void OnDestroyed() {}
@@ -81,6 +104,9 @@ class Window {
               const RECT& bounds, HWND parent, HMENU menu_or_id);
 
   void DpiChanged(int dpi, const RECT* suggested);
+  bool RouteCommand(WPARAM wparam, LPARAM lparam);
+  bool RouteNotify(NMHDR& header, LRESULT& result);
+  Control* ControlFrom(HWND window) const;
   // Windows made by this base (and so by this program) among `form`'s children.
   static bool IsOwn(HWND window);
 
@@ -88,4 +114,6 @@ class Window {
   int laid_out_dpi_ = 96;  // the DPI the window was laid out at
   int dpi_ = 96;           // the DPI it is drawn at now
   DpiRelayout relayout_;   // of a form's children
+  std::vector<Control*> controls_;                  // while their windows live
+  std::map<int, std::function<void()>> commands_;  // by command ID
 };
