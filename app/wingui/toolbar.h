@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -35,10 +36,13 @@ class Toolbar : public Control {
   int Height() const;
   // Answers the tooltip's request for a button's text (the parent's
   // WM_NOTIFY); false for any other notification.
-  bool OnNotify(LPARAM lparam) const;
+  bool OnNotify(LPARAM lparam);
 
  private:
   std::vector<ToolbarButton> buttons_;
+  // A text asked for in UTF-16 is read by the tooltip after the answer
+  // returns, so it lives as long as the toolbar.
+  std::array<wchar_t, 128> tooltip_wide_{};
 };
 
 // Tooltips for controls that are windows of their own (labels need SS_NOTIFY).

@@ -1,18 +1,17 @@
 #include "app/wingui/window.h"
 
-#include <set>
-#include <string>
-
 #include "core/message_loop.h"
 #include "core/names.h"
 #include "core/window_position.h"
 
 namespace {
 
-// Each class is registered the first time a window of it is made.
+// Each class is registered the first time a window of it is made; Windows
+// itself remembers which classes this program has registered.
 void RegisterOnce(const WindowClass& window_class, WNDPROC procedure) {
-  static std::set<std::string> registered;
-  if (!registered.insert(window_class.name).second) return;
+  WNDCLASSEXA known{};
+  known.cbSize = sizeof known;
+  if (GetClassInfoExA(GetModuleHandleA(nullptr), window_class.name, &known)) return;
   WNDCLASSA description{};
   description.lpfnWndProc = procedure;
   description.hInstance = GetModuleHandleA(nullptr);
