@@ -50,10 +50,7 @@ void LoadSettings(SessionState& state, const core::ProfileApi& profile) {
   const std::string file = SettingsPath(state);
   for (const Setting& setting : kSettings) {
     if (!setting.member) continue;
-    std::string buffer(setting.read_size, '\0');
-    profile.GetString(setting.section, setting.key, "", buffer.data(), setting.read_size,
-                      file.c_str());
-    state.*setting.member = buffer.c_str();  // up to the first NUL
+    state.*setting.member = core::ReadProfileString(profile, setting.section, setting.key, setting.read_size, file);
   }
 }
 
