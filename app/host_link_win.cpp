@@ -60,9 +60,9 @@ std::optional<HostLink>& LinkSlot() {
   return link;
 }
 
-HostLink& Link() {
+HostLink& Link(confirm::ProgramResources& program) {
   std::optional<HostLink>& link = LinkSlot();
-  if (!link) link.emplace(HostLink{host::ProgramSession(), *Screen()});
+  if (!link) link.emplace(HostLink{program.logbook.Session(), *Screen(), program.mode_groups});
   return *link;
 }
 
@@ -121,19 +121,20 @@ bool OnLinkTimer(SessionState& state, HWND main, UINT_PTR timer) {
 
 void PostCatchUp(HWND main) { PostMessageA(main, kCatchUpMessage, 0, 0); }
 
-bool Receive(SessionState& state, HWND main, UINT message, WPARAM wparam, LPARAM lparam) {
+bool Receive(SessionState& state, confirm::ProgramResources& program, HWND main, UINT message, WPARAM wparam,
+             LPARAM lparam) {
   if (!main || main != Attached()) return false;
   if (message == kCatchUpMessage) {
-    CatchUp(state, Link());
+    CatchUp(state, Link(program));
     return true;
   }
   if (message == WM_COPYDATA) {
     const auto* copy = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
     CopyData reply{copy ? copy->lpData : nullptr, copy ? copy->cbData : 0u,
                    FromOtherProgram(wparam, state.host_window)};
-    ReceiveMessage(state, Link(), &reply);
+    ReceiveMessage(state, Link(program), &reply);
   } else {
-    ReceiveMessage(state, Link(), nullptr);
+    ReceiveMessage(state, Link(program), nullptr);
   }
   return false;
 }

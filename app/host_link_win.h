@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 
+#include "confirm/program_context.h"
 #include "core/link_seams.h"
 #include "core/session_state.h"
 
@@ -43,8 +44,11 @@ void PostCatchUp(HWND main);
 // a WM_COPYDATA reply to a request in flight is stored and the entry watcher
 // runs, inside the sent reply, before its send returns; every other message
 // runs the watcher too. Then false: the window handles the message as usual.
-// Detached, or for another window, it does nothing and returns false.
-bool Receive(SessionState& state, HWND main, UINT message, WPARAM wparam, LPARAM lparam);
+// Detached, or for another window, it does nothing and returns false. The
+// link reads and appends through `program`'s logbook binding (loading its
+// libraries at the first message it handles) and counts modes by its groups.
+bool Receive(SessionState& state, confirm::ProgramResources& program, HWND main, UINT message, WPARAM wparam,
+             LPARAM lparam);
 // Stops the poll and takes the receiving procedure off `main`'s messages.
 void Detach(HWND main);
 

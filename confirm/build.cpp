@@ -73,7 +73,7 @@ bool RunBuildSteps(BuildContext& ctx) {
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
   for (const ListKind* kind : {&kDxList, &kJaList}) StatusTableOf(kind->entity) = std::move(built.For(*kind));
   RecordBuild(ctx, stamp);
-  vocab::RecordBuiltModeGroups(ctx.state.app_dir + names::kSettingsFile);
+  vocab::RecordBuiltModeGroups(ctx.mode_groups, ctx.state.app_dir + names::kSettingsFile);
   return true;
 }
 

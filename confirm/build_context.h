@@ -10,6 +10,7 @@
 
 #include "core/host_api.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 #include "core/vocabulary.h"
 #include "sortlib/rankel.h"
 #include "core/session_state.h"
@@ -51,6 +52,8 @@ struct BuildContext {
   // Stores the settings in memory (with the stamp and the skip marks of a
   // build that succeeded); without it nothing is stored.
   std::function<void(const SessionState&)> save_settings;
+  // The operator's own mode texts, counted in their groups (none by default).
+  vocab::ModeGroups mode_groups;
 
   // The logbook library for a database: true when host.api may be called.
   bool BindHost(const std::string& database, std::string& why) {

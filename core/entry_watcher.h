@@ -17,18 +17,21 @@
 #include "core/host_api.h"
 #include "core/link_seams.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 #include "core/session_state.h"
 
 namespace hostlink {
 
 // The link's state: the logbook session the catch-up reads and appends
-// through (its api bound), the screen, the guard that keeps a message
+// through (its api bound), the screen, the operator's mode groups the entry's
+// mode is counted by, the guard that keeps a message
 // arriving inside a watcher or catch-up run (a repaint, a nested send, a
 // message box's loop) from running either a second time, and whether a
 // catch-up waits in the message queue.
 struct HostLink {
   host::LogbookSession session;
   LinkScreen& screen;
+  vocab::ModeGroups modes;
   bool watching = false;
   bool catch_up_posted = false;
 };

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "core/host_binding.h"
+#include "core/mode_groups.h"
 #include "core/session_state.h"
 
 namespace core {
@@ -24,9 +26,12 @@ struct StartupHooks {
 
 enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
 
-// Runs the sequence for the program in `program_folder`.
-StartupResult RunStartup(SessionState& state, const std::string& program_folder,
-                         const StartupHooks& hooks);
+// Runs the sequence for the program in `program_folder`. It tells `logbook`
+// the settings' database (whose folder the libraries are looked for in; none
+// is loaded here) and reads the operator's mode groups into `mode_groups`,
+// both kept by the caller for the rest of the run.
+StartupResult RunStartup(SessionState& state, const std::string& program_folder, const StartupHooks& hooks,
+                         host::LibraryBinding& logbook, vocab::ModeGroups& mode_groups);
 
 // The stamp (hdb_stamp) says which state of the database both the snapshot
 // and the status were made from. A build records it when it succeeds; opening

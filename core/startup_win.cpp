@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "core/file_ops.h"
 #include "core/file_stamp.h"
 #include "core/host_binding.h"
@@ -25,14 +27,15 @@ void RunBuild(SessionState& state, const StartupHooks& hooks) {
 
 // Status files counted with other mode texts than those now in Tovaro.ini
 // are rebuilt, so the grid never mixes two vocabularies.
-bool StatusBuiltWithOtherModes(const SessionState& state) {
+bool StatusBuiltWithOtherModes(const SessionState& state, const vocab::ModeGroups& mode_groups) {
   return FileExists(state.app_dir + names::kDxStatusFile) &&
-         vocab::ModeGroupsChanged(state.app_dir + names::kSettingsFile);
+         vocab::ModeGroupsChanged(mode_groups, state.app_dir + names::kSettingsFile);
 }
 
-void UseOperatorModeGroups(const SessionState& state, const StartupHooks& hooks) {
-  const std::string refused = vocab::LoadModeGroups(state.app_dir + names::kSettingsFile);
-  if (!refused.empty()) hooks.message_box(refused);
+vocab::ModeGroups OperatorModeGroups(const SessionState& state, const StartupHooks& hooks) {
+  vocab::ModeGroupsReading reading = vocab::ReadModeGroups(state.app_dir + names::kSettingsFile);
+  if (!reading.message.empty()) hooks.message_box(reading.message);
+  return std::move(reading.groups);
 }
 
 bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != nullptr; }
@@ -40,7 +43,7 @@ bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != 
 // The snapshot is refreshed, and the lists rebuilt, when the database changed.
 // A snapshot that would be the database itself refuses the start: Tovaro
 // never writes to the logbook's own database.
-bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
+bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks, const vocab::ModeGroups& mode_groups) {
   if (sjis::IsBlank(state.hdb_path) || !FileExists(state.hdb_path)) return true;
   SnapshotPlan plan = PlanSnapshot(state.app_dir, state.hdb_path);
   SetSnapshotPaths(state, plan);
@@ -50,7 +53,7 @@ bool RefreshSnapshot(SessionState& state, const StartupHooks& hooks) {
   }
   std::string stamp = FileStamp(state.hdb_path);
   if (!RefreshNeeded(stamp, state.hdb_stamp, FileExists(state.snapshot_hdb))) {
-    if (StatusBuiltWithOtherModes(state)) RunBuild(state, hooks);
+    if (StatusBuiltWithOtherModes(state, mode_groups)) RunBuild(state, hooks);
     return true;
   }
   std::string failed = CopySnapshot(state.app_dir, plan);
@@ -76,8 +79,8 @@ void LoadPositionDocument(SessionState& state) {
 
 }  // namespace
 
-StartupResult RunStartup(SessionState& state, const std::string& program_folder,
-                         const StartupHooks& hooks) {
+StartupResult RunStartup(SessionState& state, const std::string& program_folder, const StartupHooks& hooks,
+                         host::LibraryBinding& logbook, vocab::ModeGroups& mode_groups) {
   state.app_dir = sjis::WithTrailingBackslash(program_folder);
   if (!FolderWritable(state.app_dir)) {
     hooks.message_box(msg::ProgramFolderNotWritable(state.app_dir));
@@ -85,14 +88,14 @@ StartupResult RunStartup(SessionState& state, const std::string& program_folder,
   }
   EnsureFileExists(state.app_dir + names::kSettingsFile);
   LoadSettings(state);
-  host::SetLogbookDatabase(state.hdb_path);
+  logbook.SetDatabase(state.hdb_path);
   if (LogbookRunning()) {
     hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
   }
-  UseOperatorModeGroups(state, hooks);
+  mode_groups = OperatorModeGroups(state, hooks);
   if (hooks.tidy_folder) hooks.tidy_folder(state.app_dir);
-  if (!RefreshSnapshot(state, hooks)) return StartupResult::kRefused;
+  if (!RefreshSnapshot(state, hooks, mode_groups)) return StartupResult::kRefused;
   LoadPositionDocument(state);
   if (ChooseFirstWindow(FileExists(state.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
     hooks.open_builder(state);

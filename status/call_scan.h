@@ -8,6 +8,7 @@
 
 #include "core/host_api.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 #include "core/session_state.h"
 
 namespace status {
@@ -27,7 +28,8 @@ std::string CallKey(std::string_view call);
 
 // Scans `snapshot_dx0` and `snapshot_hdb` of the state for `call`, leaving
 // out QSOs caught by the state's skip marks. The scan uses the session's
-// index work area and record buffer.
-ScanResult ScanCall(const host::LogbookSession& link, const SessionState& state, std::string_view call);
+// index work area and record buffer; modes count in their groups by `modes`.
+ScanResult ScanCall(const host::LogbookSession& link, const vocab::ModeGroups& modes, const SessionState& state,
+                    std::string_view call);
 
 }  // namespace status

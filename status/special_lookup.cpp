@@ -63,18 +63,18 @@ bool ShowSpecialEntry(vocab::EntityKind kind, const ScanResult& scan, SessionSta
 
 }  // namespace
 
-void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                   MainView& main, CallView& call) {
-  const ScanResult scan = ScanCall(link, state, state.cur_call);
+void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, const vocab::ModeGroups& modes,
+                   SessionState& state, const SpecialTables& tables, MainView& main, CallView& call) {
+  const ScanResult scan = ScanCall(link, modes, state, state.cur_call);
   PaintMainGrid(scan.worked_keys, state, main);
   ShowSpecialEntry(kind, scan, state, tables, main, call);
 }
 
-void ShowCurrentSpecialCall(const host::LogbookSession& link, SessionState& state, const SpecialTables& tables, MainView& main,
-                            CallView& call) {
+void ShowCurrentSpecialCall(const host::LogbookSession& link, const vocab::ModeGroups& modes, SessionState& state,
+                            const SpecialTables& tables, MainView& main, CallView& call) {
   if (sjis::IsBlank(state.cur_call)) return;
   const vocab::EntityKind kind = vocab::EntityKindOf(state.cur_code);
-  const ScanResult scan = ScanCall(link, state, state.cur_call);
+  const ScanResult scan = ScanCall(link, modes, state, state.cur_call);
   ShowSpecialEntry(kind, scan, state, tables, main, call);
 }
 
@@ -93,15 +93,15 @@ std::vector<std::string> SpecialCallList(const SpecialTables& tables) {
   return calls;
 }
 
-void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                       MainView& main, CallView& call) {
+void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, const vocab::ModeGroups& modes,
+                       SessionState& state, const SpecialTables& tables, MainView& main, CallView& call) {
   const std::vector<std::string> calls = SpecialCallList(tables);
   if (index >= calls.size()) return;
   state.cur_call = calls[index];
   if (state.cur_band_mhz.empty()) state.cur_band_mhz = kDefaultBandMhz;
   if (state.cur_mode.empty()) state.cur_mode = kDefaultMode;
   ResetCallView(call);
-  const ScanResult scan = ScanCall(link, state, calls[index]);
+  const ScanResult scan = ScanCall(link, modes, state, calls[index]);
   PaintCallGrid(scan.worked_keys, state, call, main);
   call.lblCall = scan.call_key;
   if (index < tables.dx.size()) {

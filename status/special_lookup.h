@@ -40,14 +40,14 @@ bool AddJaSpecial(SpecialTables& tables, std::string_view call);
 // Scans cur_call and paints the main grid; when cur_call is in the special
 // table of `kind`, shows that entry on the call-sign window and paints its grid
 // afresh: a special call typed over another must not show the other's QSOs.
-void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                   MainView& main, CallView& call);
+void SpecialLookup(vocab::EntityKind kind, const host::LogbookSession& link, const vocab::ModeGroups& modes,
+                   SessionState& state, const SpecialTables& tables, MainView& main, CallView& call);
 
 // The call-sign window loaded afresh while an entry is typed: when cur_call
 // is in the special table its entity code's kind selects, the window shows
 // that entry at once, as the lookup did when the entry changed.
-void ShowCurrentSpecialCall(const host::LogbookSession& link, SessionState& state, const SpecialTables& tables, MainView& main,
-                            CallView& call);
+void ShowCurrentSpecialCall(const host::LogbookSession& link, const vocab::ModeGroups& modes, SessionState& state,
+                            const SpecialTables& tables, MainView& main, CallView& call);
 
 // ---- The call-sign window
 
@@ -64,7 +64,7 @@ inline constexpr const char* kDefaultMode = "CW";
 // The operator chose entry `index` of SpecialCallList: it becomes cur_call,
 // its QSOs are painted into the call-sign grid, and the labels show its call
 // key and, for a DX entry, its entity.
-void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, SessionState& state, const SpecialTables& tables,
-                       MainView& main, CallView& call);
+void ChooseSpecialCall(std::size_t index, const host::LogbookSession& link, const vocab::ModeGroups& modes,
+                       SessionState& state, const SpecialTables& tables, MainView& main, CallView& call);
 
 }  // namespace status

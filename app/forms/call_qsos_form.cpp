@@ -41,13 +41,15 @@ constexpr TwipsBox kListBox{960, 120, 2055, 2535};
 class CallQsosForm : public Window {
  public:
   // Creates the window hidden with its tables; false when it cannot be made.
-  bool Load(SessionState& state);
-  void Open(SessionState& state);
+  // `resources` (the caller's) serve its lookups while it lives.
+  bool Load(SessionState& state, confirm::ProgramResources& resources);
+  void Open(SessionState& state, confirm::ProgramResources& resources);
   void Close(SessionState& state);
   void Refresh();
 
   status::CallView view;
   status::SpecialTables tables;
+  confirm::ProgramResources* program = nullptr;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -97,7 +99,8 @@ void CallQsosForm::CreateControls(const Layout& layout) {
   List1_.Create(handle(), kList1, layout.Pixels(kListBox), fonts_.gothic.get());
 }
 
-bool CallQsosForm::Load(SessionState& state) {
+bool CallQsosForm::Load(SessionState& state, confirm::ProgramResources& resources) {
+  program = &resources;
   if (handle()) return true;
   Layout layout = Layout::FromScreen();
   if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), CreateCallMenu())) {
@@ -114,12 +117,13 @@ bool CallQsosForm::Load(SessionState& state) {
   return true;
 }
 
-void CallQsosForm::Open(SessionState& state) {
+void CallQsosForm::Open(SessionState& state, confirm::ProgramResources& resources) {
   const bool fresh = handle() == nullptr;
-  if (!Load(state)) return;
+  if (!Load(state, resources)) return;
   // A special call already typed shows now, not only at the entry's next change.
   if (fresh) {
-    status::ShowCurrentSpecialCall(host::ProgramSession(), state, tables, MainWindowView(), view);
+    status::ShowCurrentSpecialCall(resources.logbook.Session(), resources.mode_groups, state, tables, MainWindowView(),
+                                   view);
     Refresh();
     RefreshMainWindow();
   }
@@ -186,7 +190,8 @@ void CallQsosForm::List1_Click() {
   const int chosen = List1_.Selected();
   if (chosen < 0) return;
   SessionState& state = Session();
-  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), host::ProgramSession(), state, tables, MainWindowView(), view);
+  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), program->logbook.Session(), program->mode_groups, state,
+                            tables, MainWindowView(), view);
   Refresh();
   RefreshMainWindow();
   ShowList(false);
@@ -195,7 +200,7 @@ void CallQsosForm::List1_Click() {
 void CallQsosForm::mnuSet_Click(vocab::EntityKind kind) {
   SessionState& state = Session();
   Close(state);
-  OpenSetTableEditor(state, kind);
+  OpenSetTableEditor(state, kind, *program);
 }
 
 bool CallQsosForm::OnMenu(int id) {
@@ -238,20 +243,23 @@ LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-void OpenCallQsosWindow(SessionState& state) { TheForm().Open(state); }
+void OpenCallQsosWindow(SessionState& state, confirm::ProgramResources& program) {
+  TheForm().Open(state, program);
+}
 
 void CloseCallQsosWindow(SessionState& state) { TheForm().Close(state); }
 
-void ResetCallQsosWindow(SessionState& state) {
+void ResetCallQsosWindow(SessionState& state, confirm::ProgramResources& program) {
   CallQsosForm& form = TheForm();
-  if (!form.Load(state)) return;
+  if (!form.Load(state, program)) return;
   status::ResetCallView(form.view);
   form.Refresh();
 }
 
-void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, status::MainView& main) {
+void CallQsosSpecialLookup(vocab::EntityKind kind, SessionState& state, confirm::ProgramResources& program,
+                           status::MainView& main) {
   CallQsosForm& form = TheForm();
-  form.Load(state);  // without a window the tables are empty and only the main grid is painted
-  status::SpecialLookup(kind, host::ProgramSession(), state, form.tables, main, form.view);
+  form.Load(state, program);  // without a window the tables are empty and only the main grid is painted
+  status::SpecialLookup(kind, program.logbook.Session(), program.mode_groups, state, form.tables, main, form.view);
   form.Refresh();
 }

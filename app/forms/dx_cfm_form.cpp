@@ -89,7 +89,7 @@ TwipsBox Below(const TwipsBox& box, int toolbar_twips) {
 
 class DxCfmForm : public Window {
  public:
-  void Open(SessionState& state);
+  void Open(SessionState& state, confirm::ProgramResources& resources);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -111,6 +111,7 @@ class DxCfmForm : public Window {
   void GoBack();
 
   confirm::BuilderForm form_;
+  confirm::ProgramResources* program_ = nullptr;  // the caller's, set by Open
   Font gothic_;
   ImageList icons_;
   Toolbar Toolbar1_;
@@ -227,7 +228,7 @@ void DxCfmForm::Open_Click() {
   // The program's files are named from app_dir, but the current folder stays put all the same.
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameA(&dialog) || !handle()) return;  // cancelled: nothing changes
-  confirm::BuildContext context = confirm::ProgramContext(Session());
+  confirm::BuildContext context = confirm::ProgramContext(Session(), *program_);
   confirm::OpenDatabase(context, form_, path);
   ShowForm();
   Repaint();
@@ -236,7 +237,7 @@ void DxCfmForm::Open_Click() {
 void DxCfmForm::Start_Click() {
   if (!form_.start_enabled || form_.building) return;
   ReadMarkBoxes();
-  confirm::BuildContext context = confirm::ProgramContext(Session());
+  confirm::BuildContext context = confirm::ProgramContext(Session(), *program_);
   confirm::StartBuild(context, form_, [this] {
     ShowForm();
     Repaint();
@@ -255,7 +256,7 @@ void DxCfmForm::Start_Click() {
 void DxCfmForm::END_2() {
   if (!form_.back_enabled || form_.pending != confirm::PendingClose::kNone) return;
   ReadMarkBoxes();
-  confirm::BuildContext context = confirm::ProgramContext(Session());
+  confirm::BuildContext context = confirm::ProgramContext(Session(), *program_);
   if (confirm::BackRequested(context, form_)) GoBack();
 }
 
@@ -271,11 +272,12 @@ void DxCfmForm::Check1_Click() {
 // as after the start-up's refresh: else the main window would show the
 // previous log's status. The stamp is recorded only for a snapshot refreshed
 // over a status built from the same database.
-void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen_unbuilt) {
+void HandOverToMainWindow(SessionState& state, confirm::ProgramResources& program, bool database_chosen,
+                          bool chosen_unbuilt) {
   bool built = true;
   if (chosen_unbuilt) {
     OpenProgressWindow();
-    built = RunConfirmationBuild(state);
+    built = RunConfirmationBuild(state, program);
     CloseProgressWindow();
   }
   if (!state.hdb_path.empty()) {
@@ -297,7 +299,7 @@ void HandOverToMainWindow(SessionState& state, bool database_chosen, bool chosen
       }
     }
   }
-  OpenMainWindow(state);
+  OpenMainWindow(state, program);
 }
 
 void DxCfmForm::GoBack() {
@@ -305,7 +307,7 @@ void DxCfmForm::GoBack() {
   SavePosition(state, kPositionSection);
   const bool database_chosen = form_.database_chosen, chosen_unbuilt = form_.chosen_unbuilt;
   Destroy();
-  HandOverToMainWindow(state, database_chosen, chosen_unbuilt);
+  HandOverToMainWindow(state, *program_, database_chosen, chosen_unbuilt);
 }
 
 LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -347,15 +349,16 @@ LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Load
 
-void DxCfmForm::Open(SessionState& state) {
+void DxCfmForm::Open(SessionState& state, confirm::ProgramResources& resources) {
   if (handle()) return;
+  program_ = &resources;
   form_ = {};
   const Layout layout = Layout::FromScreen();
   if (!CreateForm(kCaption, layout.OuterSize(kBodyBox, WS_OVERLAPPEDWINDOW, false))) return;
   CreateControls(layout);
   PlaceFirst(handle(), FirstPlace::kCentred);
   const int show = RestorePosition(state, kPositionSection);
-  confirm::BuildContext context = confirm::ProgramContext(state);
+  confirm::BuildContext context = confirm::ProgramContext(state, resources);
   confirm::LoadBuilderForm(context, form_);
   marks_[0].SetText(form_.txtQSL_Q);
   marks_[1].SetText(form_.txtQSL_S);
@@ -366,6 +369,6 @@ void DxCfmForm::Open(SessionState& state) {
 
 }  // namespace
 
-void OpenBuilderWindow(SessionState& state) {
-  TheForm().Open(state);
+void OpenBuilderWindow(SessionState& state, confirm::ProgramResources& program) {
+  TheForm().Open(state, program);
 }

@@ -84,7 +84,8 @@ const char* PositionSection(vocab::EntityKind kind) {
 class SetTableForm : public Window {
  public:
   explicit SetTableForm(vocab::EntityKind kind) : kind_(kind) {}
-  void Open(SessionState& state);
+  // `resources` (the caller's) serve the fetch while the editor lives.
+  void Open(SessionState& state, confirm::ProgramResources& resources);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -115,6 +116,7 @@ class SetTableForm : public Window {
   std::vector<tables::DxSpecial> entries_;     // List1, and List2's whole lines, in list order
   std::vector<tables::MasterRow> master_;      // Master_DX.csv
   tables::FetchedEntity fetched_;              // what Command1 registers with, not the display fields
+  confirm::ProgramResources* program_ = nullptr;
   bool rewriting_call_ = false;                // txtCall is being set to its clean form
   Font font_;
   Label labels_[4];
@@ -183,7 +185,8 @@ LRESULT CALLBACK SetTableForm::TxtCallProc(HWND edit, UINT message, WPARAM wpara
 
 // ---- Opening
 
-void SetTableForm::Open(SessionState& state) {
+void SetTableForm::Open(SessionState& state, confirm::ProgramResources& resources) {
+  program_ = &resources;
   if (handle()) {
     Show(SW_SHOW);
     SetForegroundWindow(handle());
@@ -277,7 +280,7 @@ void SetTableForm::Command4_Click() { ClearInputs(); }
 
 void SetTableForm::Command5_Click() {
   if (!dx()) return;
-  const host::HostApi& api = host::Library();
+  const host::HostApi& api = program_->logbook.Library();
   tables::FetchSources sources{Session().app_dir, &master_,
                                [&api](const std::string& call) { return tables::LibraryEntityPrefix(api, call); }};
   const std::optional<tables::FetchedEntity> found = tables::FetchDxEntity(sources, txtCall(fields_).Text());
@@ -315,7 +318,7 @@ void SetTableForm::mnuExit_Click() {
   // window has closed there is no link to fill it, and Tovaro ends with
   // this editor.
   CloseCallQsosWindow(state);
-  if (MainWindowHandle()) OpenCallQsosWindow(state);
+  if (MainWindowHandle()) OpenCallQsosWindow(state, *program_);
 }
 
 bool SetTableForm::OnCommand(int id, int code) {
@@ -361,4 +364,6 @@ LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
-void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind) { EditorOf(kind).Open(state); }
+void OpenSetTableEditor(SessionState& state, vocab::EntityKind kind, confirm::ProgramResources& program) {
+  EditorOf(kind).Open(state, program);
+}

@@ -54,7 +54,7 @@ static_assert(kLabels[kLabelCount - 1].id == kLabel11 + kLabelCount - 1, "labels
 // The main window and what it shows, as the lookups and the link write it.
 class TovaroForm : public Window, public hostlink::LinkScreen {
  public:
-  void Open(SessionState& state);
+  void Open(SessionState& state, confirm::ProgramResources& resources);
   void ShowHamlogItem(bool show);
 
   // What the logbook link shows.
@@ -69,6 +69,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void PostCatchUp() override { hostlink::PostCatchUp(handle()); }
 
   status::MainView view;
+  confirm::ProgramResources* program = nullptr;  // the caller's, set by Open
   std::string lblMode, lblBand, Label2;
   bool status_loaded = false;  // the status tables hold the status files
 
@@ -135,12 +136,12 @@ void TovaroForm::ClearEntry() {
 
 void TovaroForm::ResetGrids() {
   status::ResetStatusGrid(view.grid);
-  ResetCallQsosWindow(Session());
+  ResetCallQsosWindow(Session(), *program);
 }
 
 void TovaroForm::ShowStatus(vocab::EntityKind kind) { confirm::ShowStatus(kind, Session(), view); }
 
-void TovaroForm::SpecialLookup(vocab::EntityKind kind) { CallQsosSpecialLookup(kind, Session(), view); }
+void TovaroForm::SpecialLookup(vocab::EntityKind kind) { CallQsosSpecialLookup(kind, Session(), *program, view); }
 
 void TovaroForm::MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) {
   confirm::MarkWorked(kind, Session(), cell.code, cell.band, cell.mode);
@@ -175,7 +176,7 @@ void TovaroForm::mnuEnd_Click() {
   SessionState& state = Session();
   // Tables that never held the status files would overwrite them with blanks.
   if (status_loaded) {
-    confirm::BuildContext context = confirm::ProgramContext(state);
+    confirm::BuildContext context = confirm::ProgramContext(state, *program);
     confirm::FinishBuild(context);
   }
   hostlink::Detach(handle());
@@ -197,7 +198,7 @@ void TovaroForm::mnuHamlog_Click() {
 void TovaroForm::mnuDX_cfm_Click() {
   hostlink::CloseHostProgram(hostlink::FindHostWindow());
   CloseMainWindow();
-  OpenBuilderWindow(Session());
+  OpenBuilderWindow(Session(), *program);
 }
 
 // The status as the window holds it, worked marks of this run included.
@@ -217,7 +218,7 @@ bool TovaroForm::OnMenu(int id) {
       if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
       return true;
     case kMnuDX_cfm: mnuDX_cfm_Click(); return true;
-    case kMnuCall_QSOs: OpenCallQsosWindow(Session()); return true;
+    case kMnuCall_QSOs: OpenCallQsosWindow(Session(), *program); return true;
     case kMnuSummary: mnuSummary_Click(); return true;
   }
   return false;
@@ -225,7 +226,7 @@ bool TovaroForm::OnMenu(int id) {
 
 LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   // The link sees every message first; only its catch-up ends there.
-  if (hostlink::Receive(Session(), handle(), message, wparam, lparam)) return 0;
+  if (hostlink::Receive(Session(), *program, handle(), message, wparam, lparam)) return 0;
   switch (message) {
     case WM_TIMER:
       if (hostlink::OnLinkTimer(Session(), handle(), wparam)) return 0;
@@ -250,8 +251,8 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Load
 
-std::string CountRecords(const std::string& path) {
-  const host::LogbookSession session = host::ProgramSession();
+std::string CountRecords(host::LibraryBinding& logbook, const std::string& path) {
+  const host::LogbookSession session = logbook.Session();
   const host::HostApi& api = *session.api;
   void* work = session.database_work;
   api.dbf_open(path.c_str(), work);
@@ -264,7 +265,7 @@ std::string CountRecords(const std::string& path) {
 // started or offered.
 void StartLink(SessionState& state, TovaroForm& form) {
   SaveSettings(state);
-  state.record_count = CountRecords(state.hdb_read_path);
+  state.record_count = CountRecords(form.program->logbook, state.hdb_read_path);
   // "1" starts the logbook, or follows the one already running; any other
   // value is off: the "Hamlog" item offers the start, and Tovaro follows a
   // logbook the operator starts.
@@ -277,11 +278,12 @@ void StartLink(SessionState& state, TovaroForm& form) {
   }
 }
 
-void TovaroForm::Open(SessionState& state) {
+void TovaroForm::Open(SessionState& state, confirm::ProgramResources& resources) {
+  program = &resources;
   if (!state.hdb_path.empty()) {
     // Without readable status files there is nothing to show: build them first.
-    confirm::BuildContext context = confirm::ProgramContext(state);
-    if (!confirm::LoadStatusFiles(context)) return OpenBuilderWindow(state);
+    confirm::BuildContext context = confirm::ProgramContext(state, resources);
+    if (!confirm::LoadStatusFiles(context)) return OpenBuilderWindow(state, resources);
     status_loaded = true;
   }
   state.append_pending = "0";
@@ -300,7 +302,7 @@ void TovaroForm::Open(SessionState& state) {
 
 }  // namespace
 
-void OpenMainWindow(SessionState& state) { TheForm().Open(state); }
+void OpenMainWindow(SessionState& state, confirm::ProgramResources& program) { TheForm().Open(state, program); }
 
 HWND MainWindowHandle() { return TheForm().handle(); }
 

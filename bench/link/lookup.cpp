@@ -120,7 +120,7 @@ bool TypeEntryOf(const std::string& call, const host::LogbookSession& link, Sess
   s.cur_freq = field(vocab::kFrequency);
   s.cur_code = field(vocab::kEntityCode);
   s.cur_band_mhz = hostlink::IntegerMhzText(s.cur_freq);
-  s.cur_mode = vocab::ModeGroupOrText(field(vocab::kMode));
+  s.cur_mode = vocab::ModeGroupOrText(field(vocab::kMode), vocab::ModeGroups{});
   api.HamlogClose(link.record_buffer, host::kNoOptions);
   api.idx_close(link.index_work);
   return number > 0;
@@ -139,13 +139,14 @@ int main(int argc, char** argv) {
   s.hdb_read_path = s.hdb_path;
   s.snapshot_hdb = s.hdb_path;
   s.snapshot_dx0 = sjis::ReplaceAll(s.hdb_path, ".hdb", ".dx0");
-  confirm::BuildContext context = confirm::ProgramContext(s);
+  confirm::ProgramResources program;
+  confirm::BuildContext context = confirm::ProgramContext(s, program);
   if (!confirm::LoadStatusFiles(context)) {
     std::fputs("link_lookup_bench: no status files; build the folder first\n", stderr);
     return 1;
   }
-  real = &host::Library();
-  host::WorkAreas& work = host::Work();
+  real = &program.logbook.Library();
+  host::WorkAreas& work = program.logbook.Work();
   const host::HostApi recording = TapeApi(TapeUse::kRecord), playing = TapeApi(TapeUse::kPlay);
   const status::SpecialTables no_special_calls;
   constexpr int kRuns = 31;
@@ -162,7 +163,7 @@ int main(int argc, char** argv) {
       confirm::ShowDxStatus(s, view);
     else
       confirm::ShowJaStatus(s, view);
-    status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, link, s, no_special_calls,
+    status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, link, program.mode_groups, s, no_special_calls,
                           view, call_view);
     return Now() - start;
   };
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
     }
     tape = Tape();
     lookup(recording);
-    const std::size_t keys = status::ScanCall(host::SessionOver(real, work), s, call).worked_keys.size();
+    const std::size_t keys = status::ScanCall(host::SessionOver(real, work), program.mode_groups, s, call).worked_keys.size();
     std::vector<double> whole, own;
     for (int run = 0; run < kRuns; ++run) {
       whole.push_back(Ms(lookup(*real)));

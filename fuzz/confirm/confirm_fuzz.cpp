@@ -65,7 +65,7 @@ std::string ScratchFolder() {
 void FuzzStatusFile(const confirm::ListKind& kind, std::string_view data) {
   SessionState state;
   state.app_dir = ScratchFolder();
-  confirm::BuildContext ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}};
+  confirm::BuildContext ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}, {}};
   const std::string path = state.app_dir + kind.status_file;
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) std::abort();

@@ -37,7 +37,8 @@ struct Program {
     boxes.clear();
     SessionState state;
     state.app_dir = folder.path;
-    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    confirm::ProgramResources program;
+    confirm::BuildContext ctx = confirm::ProgramContext(state, program);
     ctx.message_box = [this](const std::string& text) { boxes.push_back(text); };
     return confirm::BuildConfirmationLists(ctx);
   }

@@ -151,7 +151,8 @@ class Faults : public testing::Test {
     SessionState state;
     state.app_dir = d;
     state.hdb_read_path = folder_->path + log;
-    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    confirm::ProgramResources program;
+    confirm::BuildContext ctx = confirm::ProgramContext(state, program);
     ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
     return confirm::RunBuildSteps(ctx);
   }

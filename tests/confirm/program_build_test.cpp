@@ -54,7 +54,8 @@ TEST_P(ProgramBuild, FixtureLogGivesTheHandWrittenStatusFiles) {
     WorkingFolder inside(folder.path);
     SessionState state;
     state.app_dir = inside.app_dir;
-    confirm::BuildContext ctx = confirm::ProgramContext(state);
+    confirm::ProgramResources program;
+    confirm::BuildContext ctx = confirm::ProgramContext(state, program);
     std::vector<std::string> boxes;
     ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
     EXPECT_TRUE(confirm::BuildConfirmationLists(ctx));

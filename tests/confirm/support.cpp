@@ -163,7 +163,7 @@ void CopyFixture(const std::string& name, const std::string& folder, const std::
   WriteFile(folder + (as.empty() ? name : as), ReadFile(FixturePath(name)));
 }
 
-Harness::Harness(const std::string& app_dir) : ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}} {
+Harness::Harness(const std::string& app_dir) : ctx{state, {}, {}, {}, {}, {}, {}, nullptr, {}, {}, {}, {}} {
   state.app_dir = app_dir;
   state.hdb_path = app_dir + "Hamlog.hdb";
   WriteFile(state.hdb_path, "");

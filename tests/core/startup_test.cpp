@@ -49,11 +49,13 @@ class Startup : public testing::Test {
     SaveSettings(s);
   }
 
-  core::StartupResult Run() { return core::RunStartup(state_, app_, hooks_); }
+  core::StartupResult Run() { return core::RunStartup(state_, app_, hooks_, logbook_, mode_groups_); }
 
   test::ScratchFolder root_;
   std::string app_, log_;
   core::StartupHooks hooks_;
+  host::LibraryBinding logbook_;
+  vocab::ModeGroups mode_groups_;
   SessionState state_;
   std::string events_;
 };
@@ -136,7 +138,7 @@ TEST_F(Startup, FailedCopyKeepsTheEarlierSnapshotAndSkipsTheBuild) {
   MakeLog("Hamlog", ".hdb");
   events_.clear();
   SessionState next_start;
-  EXPECT_EQ(core::RunStartup(next_start, app_, hooks_), core::StartupResult::kMainOpened);
+  EXPECT_EQ(core::RunStartup(next_start, app_, hooks_, logbook_, mode_groups_), core::StartupResult::kMainOpened);
   EXPECT_EQ(events_, "progress;build(" + core::FileStamp(db) + ");closed;main;");
   EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")), "new Hamlog.hdb");
 }
@@ -184,7 +186,9 @@ TEST(StartupFolder, UnwritableProgramFolderIsNamedOnceAndNothingElseHappens) {
   hooks.open_builder = [&](SessionState&) { events += "builder;"; };
   hooks.open_main = [&](SessionState&) { events += "main;"; };
   SessionState state;
-  EXPECT_EQ(core::RunStartup(state, folder, hooks), core::StartupResult::kRefused);
+  host::LibraryBinding logbook;
+  vocab::ModeGroups mode_groups;
+  EXPECT_EQ(core::RunStartup(state, folder, hooks, logbook, mode_groups), core::StartupResult::kRefused);
   EXPECT_EQ(events, "box:" + msg::ProgramFolderNotWritable(folder) + ";");
   const std::string text = msg::ProgramFolderNotWritable(folder);
   EXPECT_NE(text.find(folder), std::string::npos);

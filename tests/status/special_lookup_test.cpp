@@ -59,7 +59,7 @@ class Special : public ::testing::Test {
 
 TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
   state.cur_call = "3D2AG";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, {}, state, tables, main, call);
   for (const StatusGrid* grid : {&main.grid, &call.grid}) {
     EXPECT_EQ(grid->At(5, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
     EXPECT_EQ(grid->At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
@@ -78,13 +78,13 @@ TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {
 TEST_F(Special, CallOutsideItsKindsTableLeavesTheCallWindowAlone) {
   const CallView untouched = call;
   state.cur_call = "8J1RL";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);  // a domestic call in the DX table
+  SpecialLookup(vocab::EntityKind::kDx, link, {}, state, tables, main, call);  // a domestic call in the DX table
   EXPECT_EQ(main.grid.At(3, 1), (GridCell{"   CW", kWorkedText, kOwnCallBack}));
   EXPECT_EQ(call.grid.cells, untouched.grid.cells);
   EXPECT_EQ(call.lblCall, "");
 
   state.cur_call = "8J1RL";
-  SpecialLookup(vocab::EntityKind::kJa, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kJa, link, {}, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.lblEntityname, "");
@@ -99,7 +99,7 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
   confirm::DxStatusTable().rows[0].Cell(5, 1) = confirm::kConfirmedCell;
   confirm::DxStatusTable().rows[0].Cell(1, 6) = confirm::kWorkedCell;
   confirm::ShowDxStatus(state, main);
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, {}, state, tables, main, call);
   confirm::DxStatusTable().rows.clear();
 
   EXPECT_EQ(main.grid.At(1, 6), (GridCell{"  SSTV", kWorkedText, std::nullopt}));
@@ -109,9 +109,9 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
 
 TEST_F(Special, ASpecialCallTypedOverAnotherShowsOnlyItsOwnQsos) {
   state.cur_call = "3D2AG";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, {}, state, tables, main, call);
   state.cur_call = "8J1RL";
-  SpecialLookup(vocab::EntityKind::kJa, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kJa, link, {}, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});
@@ -142,7 +142,7 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
     const StatusGrid main_before = main.grid;
     state.cur_call = c.call;
     state.cur_code = c.code;
-    ShowCurrentSpecialCall(link, state, tables, main, call);
+    ShowCurrentSpecialCall(link, {}, state, tables, main, call);
     EXPECT_EQ(call.lblCall, c.shown);
     if (c.band != 0) EXPECT_EQ(call.grid.At(c.band, c.mode).back, kOwnCallBack);
     for (int row = 1; row < kGridRows; ++row)
@@ -153,10 +153,10 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
 TEST_F(Special, ADxSpecialCallTypedOverAnotherDxSpecialCallShowsOnlyItsOwn) {
   ASSERT_TRUE(AddDxSpecial(tables, "VK9XX", "111A", "VK9X", "Christmas Island"));
   state.cur_call = "3D2AG";
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, {}, state, tables, main, call);
   ASSERT_EQ(call.grid.At(7, 2), (GridCell{"   SSB", kConfirmedText, kOwnCallBack}));
   state.cur_call = "VK9XX";  // no QSO in the log
-  SpecialLookup(vocab::EntityKind::kDx, link, state, tables, main, call);
+  SpecialLookup(vocab::EntityKind::kDx, link, {}, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "VK9XX");
   EXPECT_EQ(call.lblEntityname, "Christmas Island");
   EXPECT_EQ(call.grid.At(7, 2), GridCell{});
@@ -176,7 +176,7 @@ TEST_F(Special, ChoosingAnEntryKeepsTheBandAndModeAlreadySet) {
     SCOPED_TRACE(std::string(c.band_mhz) + "/" + c.mode);
     state.cur_band_mhz = c.band_mhz;
     state.cur_mode = c.mode;
-    ChooseSpecialCall(0, link, state, tables, main, call);
+    ChooseSpecialCall(0, link, {}, state, tables, main, call);
     EXPECT_EQ(state.cur_band_mhz, c.want_band_mhz);
     EXPECT_EQ(state.cur_mode, c.want_mode);
   }
@@ -188,7 +188,7 @@ TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   call.lblCode = "stale";
   ASSERT_EQ(SpecialCallList(tables), (std::vector<std::string>{"3D2AG", "8J1RL"}));
 
-  ChooseSpecialCall(0, link, state, tables, main, call);
+  ChooseSpecialCall(0, link, {}, state, tables, main, call);
   EXPECT_EQ(state.cur_call, "3D2AG");
   EXPECT_EQ(state.cur_band_mhz, "14");
   EXPECT_EQ(state.cur_mode, "CW");
@@ -199,7 +199,7 @@ TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   EXPECT_EQ(main.grid.At(5, 0).back, kHighlightBack);  // 14 MHz, the default band
 
   // A domestic entry: nothing of the DX entry before it stays on the window.
-  ChooseSpecialCall(1, link, state, tables, main, call);
+  ChooseSpecialCall(1, link, {}, state, tables, main, call);
   EXPECT_EQ(call.lblCall, "8J1RL ");
   EXPECT_EQ(call.lblCode, "");
   EXPECT_EQ(call.lblEntity, "");
@@ -209,7 +209,7 @@ TEST_F(Special, ChoosingAnEntryShowsItsCallKeyAndTheEntityOfItsDxPosition) {
   EXPECT_EQ(state.cur_band_mhz, "14");
 
   const CallView before = call;
-  ChooseSpecialCall(2, link, state, tables, main, call);  // past the list: nothing happens
+  ChooseSpecialCall(2, link, {}, state, tables, main, call);  // past the list: nothing happens
   EXPECT_EQ(call.lblCall, before.lblCall);
   EXPECT_EQ(state.cur_call, "8J1RL");
 }
