@@ -105,8 +105,9 @@ LibraryBinding::~LibraryBinding() = default;
 bool LibraryBinding::TryBind(std::string& why) {
   if (loaded_) return true;
   const std::string program = core::ProgramFolder();
-  auto both = std::make_unique<Loaded>(LoadFirst(LibraryPlaces(program, database_, hamlog50_)),
-                                       LoadFirst(LibraryPlaces(program, database_, thdll2vb_)));
+  HMODULE log = LoadFirst(LibraryPlaces(program, database_, hamlog50_));  // Hamlog50 first, then Thdll2Vb
+  HMODULE text = LoadFirst(LibraryPlaces(program, database_, thdll2vb_));
+  auto both = std::make_unique<Loaded>(log, text);
   if (!both->log || !both->text) {
     why = msg::LibraryMissing(!both->log ? hamlog50_ : thdll2vb_);
     return false;
