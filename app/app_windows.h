@@ -11,6 +11,7 @@
 #include "core/file_system.h"
 #include "core/link_state.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 #include "core/vocabulary.h"
 #include "status/status_grid.h"
 
@@ -30,6 +31,8 @@ class AppWindows {
   virtual host::LogbookSession LogbookSession() = 0;
   // Every file operation of the forms.
   virtual const core::FileSystem& Files() = 0;
+  // The operator's own mode texts as read at the start, counted in their groups.
+  virtual const vocab::ModeGroups& ModeGroups() = 0;
 
   virtual void OpenBuilderWindow() = 0;  // DX_cfm
   virtual void OpenMainWindow() = 0;     // Tovaro

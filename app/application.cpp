@@ -2,13 +2,13 @@
 
 #include "confirm/build.h"
 #include "confirm/program_context.h"
-#include "core/host_binding.h"
 #include "core/message_box.h"
 
 Application::Application()
     : builder_(*this, settings_, paths_),
       main_(*this, link_, link_state_, settings_, paths_, tables_, lookup_),
-      link_(link_state_, main_, [this] { return LogbookSession(); }, settings_.hdb_path, paths_.snapshot_hdb),
+      link_(link_state_, main_, [this] { return LogbookSession(); }, settings_.hdb_path, paths_.snapshot_hdb,
+            program_.mode_groups),
       call_qsos_(*this, settings_, paths_, lookup_, link_state_),
       set_dx_(vocab::EntityKind::kDx, *this, paths_.app_dir),
       set_ja_(vocab::EntityKind::kJa, *this, paths_.app_dir),
@@ -27,7 +27,8 @@ core::StartupHooks Application::Hooks() {
 }
 
 bool Application::Start(const std::string& folder) {
-  return core::RunStartup(settings_, paths_, folder, Hooks()) != core::StartupResult::kRefused;
+  return core::RunStartup(settings_, paths_, folder, Hooks(), program_.logbook, program_.mode_groups) !=
+         core::StartupResult::kRefused;
 }
 
 bool Application::RunConfirmationBuild() {
@@ -35,9 +36,11 @@ bool Application::RunConfirmationBuild() {
   return confirm::BuildConfirmationLists(context);  // a failure has told the user itself
 }
 
-confirm::BuildContext Application::ProgramContext() { return confirm::ProgramContext(settings_, paths_, tables_); }
+confirm::BuildContext Application::ProgramContext() {
+  return confirm::ProgramContext(settings_, paths_, tables_, program_);
+}
 
-host::LogbookSession Application::LogbookSession() { return host::ProgramSession(); }
+host::LogbookSession Application::LogbookSession() { return program_.logbook.Session(); }
 
 void Application::OpenSetTableEditor(vocab::EntityKind kind) {
   (kind == vocab::EntityKind::kDx ? set_dx_ : set_ja_).Open();

@@ -6,6 +6,8 @@
 //   lookup_      the entry the grids show and where its lookup found it
 //   link_state_  what the logbook link knows (written by the link only)
 //   link_        the link itself, on the main window
+//   program_     the logbook's libraries with their work areas, the sort
+//                engine and the operator's mode groups (confirm::ProgramResources)
 // and every form. It hands each form what that form needs through its
 // constructor, and answers what one form asks of another (AppWindows): no
 // form knows another.
@@ -20,6 +22,7 @@
 #include "app/forms/read_master_form.h"
 #include "app/forms/tovaro_form.h"
 #include "app/host_link_win.h"
+#include "confirm/program_context.h"
 #include "confirm/status_tables.h"
 #include "core/link_state.h"
 #include "core/settings.h"
@@ -44,6 +47,7 @@ class Application final : public AppWindows {
   confirm::BuildContext ProgramContext() override;
   host::LogbookSession LogbookSession() override;
   const core::FileSystem& Files() override { return files_; }
+  const vocab::ModeGroups& ModeGroups() override { return program_.mode_groups; }
   void OpenBuilderWindow() override { builder_.Open(); }
   void OpenMainWindow() override { main_.Open(); }
   HWND MainWindowHandle() const override { return main_.handle(); }
@@ -63,6 +67,7 @@ class Application final : public AppWindows {
   core::StartupHooks Hooks();
 
   const core::FileSystem& files_ = core::PlatformFileSystem();
+  confirm::ProgramResources program_;
   core::Settings settings_;
   core::SnapshotPaths paths_;
   confirm::StatusTables tables_;

@@ -46,8 +46,13 @@ bool FromOtherProgram(WPARAM sender, std::uintptr_t logbook) {
 }  // namespace
 
 WindowLink::WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession()> session,
-                       const std::string& hdb_path, const std::string& snapshot_hdb)
-    : state_(state), screen_(screen), session_(std::move(session)), hdb_path_(hdb_path), snapshot_hdb_(snapshot_hdb) {}
+                       const std::string& hdb_path, const std::string& snapshot_hdb, const vocab::ModeGroups& modes)
+    : state_(state),
+      screen_(screen),
+      session_(std::move(session)),
+      hdb_path_(hdb_path),
+      snapshot_hdb_(snapshot_hdb),
+      modes_(modes) {}
 
 void WindowLink::Restart() {
   link_.reset();
@@ -55,7 +60,7 @@ void WindowLink::Restart() {
 }
 
 HostLink& WindowLink::Link() {
-  if (!link_) link_.emplace(HostLink{session_(), screen_, hdb_path_, snapshot_hdb_});
+  if (!link_) link_.emplace(HostLink{session_(), screen_, hdb_path_, snapshot_hdb_, modes_});
   return *link_;
 }
 

@@ -16,6 +16,7 @@
 #include "core/link_seams.h"
 #include "core/link_state.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 
 namespace hostlink {
 
@@ -40,9 +41,10 @@ class WindowLink {
  public:
   // The logbook's libraries are bound only once the link first talks to the
   // logbook: `session` is asked then. hdb_path and snapshot_hdb are the
-  // owners' own strings, read at each catch-up.
+  // owners' own strings, read at each catch-up; the mode groups are taken as
+  // they are when the link is made.
   WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession()> session,
-             const std::string& hdb_path, const std::string& snapshot_hdb);
+             const std::string& hdb_path, const std::string& snapshot_hdb, const vocab::ModeGroups& modes);
 
   // A main window opened afresh starts the link afresh: a catch-up posted to
   // a window that is gone never arrives, and must not be waited for; no
@@ -82,6 +84,7 @@ class WindowLink {
   std::function<host::LogbookSession()> session_;
   const std::string& hdb_path_;
   const std::string& snapshot_hdb_;
+  const vocab::ModeGroups& modes_;
   std::optional<HostLink> link_;  // made at its first use
   HWND attached_ = nullptr;       // the main window whose messages pass through Receive
 };

@@ -33,8 +33,10 @@ class ComApartment {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::string folder = core::ProgramFolder();
   // A second Tovaro of the same folder ends before it copies or builds
-  // anything, showing the operator the running one.
-  if (!core::AcquireInstanceLock(folder)) {
+  // anything, showing the operator the running one. The lock is held until
+  // the program ends.
+  const core::InstanceLock lock = core::AcquireInstanceLock(folder);
+  if (!lock) {
     ShowRunningInstance(folder);
     return 0;
   }

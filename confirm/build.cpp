@@ -72,7 +72,7 @@ bool RunBuildSteps(BuildContext& ctx) {
   if (!done || !SaveStatusFiles(ctx, built.For(kDxList), built.For(kJaList))) return false;
   for (const ListKind* kind : {&kDxList, &kJaList}) ctx.tables.Of(kind->entity) = std::move(built.For(*kind));
   RecordBuild(ctx, stamp);
-  vocab::RecordBuiltModeGroups(ctx.paths.app_dir + names::kSettingsFile);
+  vocab::RecordBuiltModeGroups(ctx.mode_groups, ctx.paths.app_dir + names::kSettingsFile);
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "core/file_system.h"
 #include "core/host_api.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 #include "core/vocabulary.h"
 #include "sortlib/rankel.h"
 #include "confirm/status_tables.h"
@@ -59,6 +60,8 @@ struct BuildContext {
   // Every file operation of a build; a test hands a table of its own to
   // make one of them fail.
   const core::FileSystem* files = &core::PlatformFileSystem();
+  // The operator's own mode texts, counted in their groups (none by default).
+  vocab::ModeGroups mode_groups;
 
   // The logbook library for a database: true when host.api may be called.
   bool BindHost(const std::string& database, std::string& why) {

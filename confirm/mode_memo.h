@@ -7,13 +7,18 @@
 #include <cstring>
 #include <string_view>
 
-#include "core/vocabulary.h"
+#include "core/mode_groups.h"
 #include "text/sjis.h"
 
 namespace confirm {
 
 class ModeMemo {
  public:
+  // Without groups only the built-in texts count.
+  ModeMemo() = default;
+  // `groups` (not owned) outlive the memo.
+  explicit ModeMemo(const vocab::ModeGroups& groups) : groups_(&groups) {}
+
   // vocab::ModeIndexOf of the trimmed text.
   int operator()(std::string_view text) {
     if (text.size() > sizeof(std::uint64_t)) return Group(text);
@@ -27,7 +32,11 @@ class ModeMemo {
   }
 
  private:
-  static int Group(std::string_view text) { return vocab::ModeIndexOf(sjis::TrimBlanks(text)); }
+  int Group(std::string_view text) const {
+    const std::string_view trimmed = sjis::TrimBlanks(text);
+    return groups_ ? vocab::ModeIndexOf(trimmed, *groups_) : vocab::BuiltInModeIndexOf(trimmed);
+  }
+  const vocab::ModeGroups* groups_ = nullptr;
   struct Slot {
     std::uint64_t key = 0;
     std::size_t size = 0;  // length + 1; 0 while empty

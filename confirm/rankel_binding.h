@@ -1,5 +1,7 @@
-// The sort engine RANKEL32.DLL, loaded by name from the program folder or
-// the system search path, and kept loaded for the rest of the run.
+// The sort engine as the program reaches it: a binding its owner makes once
+// for the run. On Windows RANKEL32.DLL is loaded by name from the program
+// folder or the system search path at the first sort and stays loaded for
+// every later one until the binding goes; natively the engine is linked in.
 #pragma once
 #include <string>
 
@@ -7,7 +9,18 @@
 
 namespace confirm {
 
-// The engine's entry point, or nullptr with the reason in `why`.
-RankelFn BindRankelByName(std::string& why);
+class RankelBinding {
+ public:
+  RankelBinding() = default;  // nothing loaded yet
+  ~RankelBinding();
+  RankelBinding(const RankelBinding&) = delete;
+  RankelBinding& operator=(const RankelBinding&) = delete;
+
+  // The engine's entry point, or nullptr with the reason in `why`.
+  RankelFn Bind(std::string& why);
+
+ private:
+  void* library_ = nullptr;  // the loaded DLL, on Windows
+};
 
 }  // namespace confirm

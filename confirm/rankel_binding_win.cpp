@@ -6,15 +6,17 @@
 
 namespace confirm {
 
-RankelFn BindRankelByName(std::string& why) {
-  // Never freed: the engine stays loaded for every later sort of the run.
-  static HMODULE library = nullptr;
-  if (!library) library = LoadLibraryA(names::kRankelDll);
-  if (!library) {
+RankelBinding::~RankelBinding() {
+  if (library_) FreeLibrary(static_cast<HMODULE>(library_));
+}
+
+RankelFn RankelBinding::Bind(std::string& why) {
+  if (!library_) library_ = LoadLibraryA(names::kRankelDll);
+  if (!library_) {
     why = msg::EngineMissing(GetLastError());
     return nullptr;
   }
-  auto entry = reinterpret_cast<RankelFn>(GetProcAddress(library, "rankel"));
+  auto entry = reinterpret_cast<RankelFn>(GetProcAddress(static_cast<HMODULE>(library_), "rankel"));
   if (!entry) why = msg::kEngineEntryMissing;
   return entry;
 }

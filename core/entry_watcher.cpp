@@ -29,7 +29,8 @@ bool TrimmedLine(const std::vector<std::string_view>& lines, std::size_t n, std:
 // An entry with a call sign: keep it, show it, look it up when it changed.
 // A changed entry waits for the count reply that follows it to learn the
 // count it was seen under (see StampLastEntry).
-void FollowEntry(LinkState& s, const std::vector<std::string_view>& lines, LinkScreen& screen) {
+void FollowEntry(LinkState& s, const std::vector<std::string_view>& lines, const vocab::ModeGroups& modes,
+                 LinkScreen& screen) {
   if (s.last_entry != s.reply_all) {
     s.last_entry = s.reply_all;
     s.last_entry_count.clear();
@@ -40,7 +41,7 @@ void FollowEntry(LinkState& s, const std::vector<std::string_view>& lines, LinkS
   if (!TrimmedLine(lines, vocab::kEntityCode, s.cur.code)) return;
   s.cur.band_mhz = IntegerMhzText(s.cur.freq);
   screen.ShowEntry(s.cur.code, mode_text, sjis::CutBytes(s.cur.freq, kEntryLabelBandWidth));
-  s.cur.mode = vocab::ModeGroupOrText(mode_text);
+  s.cur.mode = vocab::ModeGroupOrText(mode_text, modes);
   if (SameLookup(s.cur, s.prev)) return;
   const vocab::EntityKind kind = vocab::EntityKindOf(s.cur.code);
   screen.ShowStatus(kind, s.cur);
@@ -63,13 +64,13 @@ using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
 // Marks the status cell of a contact about to be appended, with
 // append_pending "1" for the time of the mark.
-void MarkStored(LinkState& s, LinkScreen& screen, std::string_view code, std::string_view frequency,
+void MarkStored(LinkState& s, const HostLink& link, std::string_view code, std::string_view frequency,
                 std::string_view mode) {
   s.append_pending = "1";
   const std::string_view trimmed_code = sjis::TrimBlanks(code);
   const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
-                        vocab::ModeIndexOf(sjis::TrimBlanks(mode))};
-  screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
+                        vocab::ModeIndexOf(sjis::TrimBlanks(mode), link.modes)};
+  link.screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
   s.append_pending = "0";
 }
 
@@ -81,7 +82,7 @@ void AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordText
   for (const RecordTexts& fields : records) {
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
       api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
-    MarkStored(s, link.screen, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
+    MarkStored(s, link, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
     std::int32_t append_status = host::kAppendStatusIn;
     api.THW_append(record, host::kAppendLastField, &append_status);
   }
@@ -239,7 +240,7 @@ void WatchEntry(LinkState& s, HostLink& link) {
   }
   // A call sign still held from an earlier reply, but no entry to read now.
   if (lines.empty()) return;
-  FollowEntry(s, lines, link.screen);
+  FollowEntry(s, lines, link.modes, link.screen);
 }
 
 void ReceiveMessage(LinkState& s, HostLink& link, const CopyData* reply) {

@@ -19,12 +19,14 @@
 #include "core/link_seams.h"
 #include "core/logbook_session.h"
 #include "core/link_state.h"
+#include "core/mode_groups.h"
 
 namespace hostlink {
 
 // The link's machinery: the logbook session the catch-up reads and appends
 // through (its api bound), the screen, the logbook's database the catch-up
-// reads and the snapshot it appends to, the guard that keeps a message
+// reads and the snapshot it appends to, the operator's mode groups the
+// entry's mode is counted by, the guard that keeps a message
 // arriving inside a watcher or catch-up run (a repaint, a nested send, a
 // message box's loop) from running either a second time, and whether a
 // catch-up waits in the message queue.
@@ -33,6 +35,7 @@ struct HostLink {
   LinkScreen& screen;
   const std::string& hdb_path;
   const std::string& snapshot_hdb;
+  vocab::ModeGroups modes;
   bool watching = false;
   bool catch_up_posted = false;
   const core::FileSystem* files = &core::PlatformFileSystem();  // the snapshot's checks

@@ -1,6 +1,8 @@
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/host_binding.h"
@@ -71,78 +73,72 @@ HMODULE LoadFirst(const std::vector<std::string>& places) {
   return nullptr;
 }
 
-struct Binding {
-  HostApi api = Unbound();
-  bool bound = false;
-  bool reported = false;
-  std::string database;
-};
+}  // namespace
 
-Binding& TheBinding() {
-  static Binding binding;
-  return binding;
-}
-
-// Loads and binds both libraries into the binding's table, or leaves it as it
-// was and says why.
-bool Bind(Binding& binding, std::string& why) {
-  if (binding.bound) return true;
-  const std::string program = core::ProgramFolder();
-  HMODULE log = LoadFirst(LibraryPlaces(program, binding.database, names::kHamlog50Dll));
-  HMODULE text = LoadFirst(LibraryPlaces(program, binding.database, names::kThdll2VbDll));
-  if (!log || !text) {
-    why = msg::LibraryMissing(!log ? names::kHamlog50Dll : names::kThdll2VbDll);
+// Both libraries, freed together when the binding goes.
+struct LibraryBinding::Loaded {
+  HMODULE log = nullptr;
+  HMODULE text = nullptr;
+  Loaded(HMODULE log_module, HMODULE text_module) : log(log_module), text(text_module) {}
+  ~Loaded() {
     if (log) FreeLibrary(log);
     if (text) FreeLibrary(text);
+  }
+  Loaded(const Loaded&) = delete;
+  Loaded& operator=(const Loaded&) = delete;
+};
+
+LibraryBinding::LibraryBinding(Report report)
+    : LibraryBinding(names::kHamlog50Dll, names::kThdll2VbDll, std::move(report)) {}
+
+LibraryBinding::LibraryBinding(std::string hamlog50, std::string thdll2vb, Report report)
+    : hamlog50_(std::move(hamlog50)),
+      thdll2vb_(std::move(thdll2vb)),
+      report_(report ? std::move(report) : Report(&core::ShowMessage)),
+      api_(Unbound()),
+      work_(std::make_unique<WorkAreas>()) {}
+
+LibraryBinding::~LibraryBinding() = default;
+
+// Loads and binds both libraries into the table, or leaves it as it was and
+// says why.
+bool LibraryBinding::TryBind(std::string& why) {
+  if (loaded_) return true;
+  const std::string program = core::ProgramFolder();
+  HMODULE log = LoadFirst(LibraryPlaces(program, database_, hamlog50_));  // Hamlog50 first, then Thdll2Vb
+  HMODULE text = LoadFirst(LibraryPlaces(program, database_, thdll2vb_));
+  auto both = std::make_unique<Loaded>(log, text);
+  if (!both->log || !both->text) {
+    why = msg::LibraryMissing(!both->log ? hamlog50_ : thdll2vb_);
     return false;
   }
   HostApi api = Unbound();
-  const std::string missing = TakeCalls(log, text, api);
+  const std::string missing = TakeCalls(both->log, both->text, api);
   if (!missing.empty()) {
     why = msg::LibraryCallsMissing(missing);
-    FreeLibrary(log);
-    FreeLibrary(text);
     return false;
   }
-  binding.api = api;  // in place: Library()'s callers hold this table
-  binding.bound = true;
+  api_ = api;
+  loaded_ = std::move(both);
   return true;
 }
 
-}  // namespace
-
-HostApi BindLibraries(const char* hamlog50, const char* thdll2vb,
-                      const std::function<void(const std::string&)>& report) {
-  HostApi api = Unbound();
-  HMODULE log = LoadLibraryA(hamlog50);
-  HMODULE text = LoadLibraryA(thdll2vb);
-  if (!log || !text) {
-    report(msg::LibraryMissing(!log ? hamlog50 : thdll2vb));
-    return api;
-  }
-  const std::string missing = TakeCalls(log, text, api);
-  if (!missing.empty()) report(msg::LibraryCallsMissing(missing));
-  return api;
+const HostApi* LibraryBinding::Bind(const std::string& database_path, std::string& why) {
+  SetDatabase(database_path);
+  return TryBind(why) ? &api_ : nullptr;
 }
 
-const HostApi* BindLibrary(const std::string& database_path, std::string& why) {
-  Binding& binding = TheBinding();
-  if (!binding.bound && !database_path.empty()) binding.database = database_path;
-  return Bind(binding, why) ? &binding.api : nullptr;
+void LibraryBinding::SetDatabase(const std::string& database_path) {
+  if (!loaded_ && !database_path.empty()) database_ = database_path;
 }
 
-void SetLogbookDatabase(const std::string& database_path) {
-  if (!database_path.empty()) TheBinding().database = database_path;
-}
-
-const HostApi& Library() {
-  Binding& binding = TheBinding();
+const HostApi& LibraryBinding::Library() {
   std::string why;
-  if (!Bind(binding, why) && !binding.reported) {
-    binding.reported = true;
-    core::ShowMessage(why);
+  if (!TryBind(why) && !reported_) {
+    reported_ = true;
+    report_(why);
   }
-  return binding.api;
+  return api_;
 }
 
 }  // namespace host

@@ -10,9 +10,4 @@ std::string TextOf(const char* buffer, bool trim) {
   return std::string(trim ? sjis::TrimBlanks(text) : text);
 }
 
-WorkAreas& Work() {
-  static WorkAreas areas{};
-  return areas;
-}
-
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "text/path.h"
 #include "text/sjis.h"
@@ -15,6 +16,26 @@ std::string InstanceLockName(const std::string& full_folder_path) {
   char name[64];
   std::snprintf(name, sizeof name, "Tovaro.%016llx", static_cast<unsigned long long>(hash));
   return name;
+}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : refused_(other.refused_), held_(std::exchange(other.held_, kNone)) {}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    refused_ = other.refused_;
+    held_ = std::exchange(other.held_, kNone);
+  }
+  return *this;
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+InstanceLock InstanceLock::Refused() {
+  InstanceLock lock;
+  lock.refused_ = true;
+  return lock;
 }
 
 }  // namespace core

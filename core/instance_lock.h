@@ -3,6 +3,7 @@
 // logged contacts to the snapshot. The command-line build and conversion
 // take the same lock, so neither runs beside Tovaro or beside another.
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace core {
@@ -15,9 +16,37 @@ std::string InstanceLockName(const std::string& full_folder_path);
 // or spelled in another letter case).
 std::string FolderLockName(const std::string& program_folder);
 
-// Takes the lock of the program folder for the rest of the run. False when
-// another instance holds it: this one must end before doing anything else.
+// The lock of a program folder as its taker holds it: released when the
+// object goes (and by the system when the process ends, however it ends).
 // On Windows a named mutex; natively an advisory lock on the folder.
-bool AcquireInstanceLock(const std::string& program_folder);
+class InstanceLock {
+ public:
+  InstanceLock() = default;  // holds nothing, refuses nothing
+  ~InstanceLock();
+  InstanceLock(InstanceLock&& other) noexcept;
+  InstanceLock& operator=(InstanceLock&& other) noexcept;
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // False when another instance held the lock: this one must end before doing
+  // anything else.
+  explicit operator bool() const { return !refused_; }
+
+ private:
+  friend InstanceLock AcquireInstanceLock(const std::string& program_folder);
+  static InstanceLock Refused();
+  void Release();
+
+  bool refused_ = false;
+  // The mutex's handle or the folder's descriptor; kNone when nothing is held
+  // (refused, or the lock could not be made at all: the caller then finds out
+  // for itself what is wrong with the folder).
+  static constexpr std::intptr_t kNone = -1;
+  std::intptr_t held_ = kNone;
+};
+
+// Takes the lock of the program folder for as long as the returned object
+// lives; see InstanceLock's bool for whether another instance holds it.
+InstanceLock AcquireInstanceLock(const std::string& program_folder);
 
 }  // namespace core

@@ -10,17 +10,22 @@ std::string FolderLockName(const std::string& program_folder) {
   return InstanceLockName(length == 0 || length >= sizeof full ? program_folder : std::string(full, length));
 }
 
-bool AcquireInstanceLock(const std::string& program_folder) {
-  // Held until the process ends; the system lets go of it then.
-  static HANDLE mutex = nullptr;
-  if (mutex) return true;
+InstanceLock AcquireInstanceLock(const std::string& program_folder) {
+  InstanceLock lock;
   HANDLE created = CreateMutexA(nullptr, FALSE, FolderLockName(program_folder).c_str());
   if (created && GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(created);
-    return false;
+    return InstanceLock::Refused();
   }
-  mutex = created;
-  return true;
+  if (created) lock.held_ = reinterpret_cast<std::intptr_t>(created);
+  return lock;
+}
+
+// The named mutex exists while a handle to it is open: closing the last one
+// lets another instance take it.
+void InstanceLock::Release() {
+  if (held_ != kNone) CloseHandle(reinterpret_cast<HANDLE>(held_));
+  held_ = kNone;
 }
 
 }  // namespace core

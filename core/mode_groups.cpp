@@ -13,16 +13,12 @@ namespace {
 constexpr unsigned kGroupReadSize = 1024;
 constexpr unsigned kStampReadSize = 1024;
 
-ModeGroups& InUse() {
-  static ModeGroups groups;
-  return groups;
-}
-
-std::string ReadKey(const core::ProfileApi& profile, const char* section, const char* key,
-                    unsigned size, const std::string& file) {
-  std::string buffer(size, '\0');
-  profile.GetString(section, key, "", buffer.data(), size, file.c_str());
-  return buffer.c_str();
+// The group of a text that `groups` add, or kNone.
+int AddedModeIndexOf(std::string_view mode_text, const ModeGroups& groups) {
+  for (int mode = 1; mode <= kModeCount; ++mode)
+    for (const std::string& text : groups.added[mode - 1])
+      if (mode_text == text) return mode;
+  return kNone;
 }
 
 // The group (other than `mode`) that already holds the text, or kNone.
@@ -47,7 +43,7 @@ ModeGroupsReading ReadModeGroups(const std::string& file, const core::ProfileApi
   ModeGroups& groups = reading.groups;
   for (int mode = 1; mode <= kModeCount; ++mode) {
     const std::string value =
-        ReadKey(profile, names::kModeGroupsSection, ModeGroupName(mode), kGroupReadSize, file);
+        core::ReadProfileString(profile, names::kModeGroupsSection, ModeGroupName(mode), kGroupReadSize, file);
     for (std::string_view piece : sjis::Split(value, ',')) {
       const std::string text(sjis::TrimBlanks(piece));
       auto& added = groups.added[mode - 1];
@@ -67,22 +63,14 @@ ModeGroupsReading ReadModeGroups(const std::string& file, const core::ProfileApi
   return reading;
 }
 
-std::string LoadModeGroups(const std::string& file, const core::ProfileApi& profile) {
-  ModeGroupsReading reading = ReadModeGroups(file, profile);
-  UseModeGroups(reading.groups);
-  return reading.message;
+int ModeIndexOf(std::string_view mode_text, const ModeGroups& groups) {
+  const int built_in = BuiltInModeIndexOf(mode_text);
+  return built_in != kNone ? built_in : AddedModeIndexOf(mode_text, groups);
 }
 
-void UseModeGroups(const ModeGroups& groups) { InUse() = groups; }
-
-const ModeGroups& ModeGroupsInUse() { return InUse(); }
-
-int AddedModeIndexOf(std::string_view mode_text) {
-  const ModeGroups& groups = InUse();
-  for (int mode = 1; mode <= kModeCount; ++mode)
-    for (const std::string& text : groups.added[mode - 1])
-      if (mode_text == text) return mode;
-  return kNone;
+std::string ModeGroupOrText(std::string_view mode_text, const ModeGroups& groups) {
+  const int mode = ModeIndexOf(mode_text, groups);
+  return mode == kNone ? std::string(mode_text) : ModeGroupName(mode);
 }
 
 std::string ModeGroupsStamp(const ModeGroups& groups) {
@@ -100,17 +88,17 @@ std::string ModeGroupsStamp(const ModeGroups& groups) {
 }
 
 std::string BuiltModeGroupsStamp(const std::string& file, const core::ProfileApi& profile) {
-  return ReadKey(profile, names::kMainSection, names::kModeGroupsBuiltKey, kStampReadSize, file);
+  return core::ReadProfileString(profile, names::kMainSection, names::kModeGroupsBuiltKey, kStampReadSize, file);
 }
 
-void RecordBuiltModeGroups(const std::string& file, const core::ProfileApi& profile) {
-  const std::string stamp = ModeGroupsStamp(InUse());
+void RecordBuiltModeGroups(const ModeGroups& groups, const std::string& file, const core::ProfileApi& profile) {
+  const std::string stamp = ModeGroupsStamp(groups);
   if (stamp.empty() && BuiltModeGroupsStamp(file, profile).empty()) return;
   profile.WriteString(names::kMainSection, names::kModeGroupsBuiltKey, stamp.c_str(), file.c_str());
 }
 
-bool ModeGroupsChanged(const std::string& file, const core::ProfileApi& profile) {
-  return ModeGroupsStamp(InUse()) != BuiltModeGroupsStamp(file, profile);
+bool ModeGroupsChanged(const ModeGroups& groups, const std::string& file, const core::ProfileApi& profile) {
+  return ModeGroupsStamp(groups) != BuiltModeGroupsStamp(file, profile);
 }
 
 }  // namespace vocab

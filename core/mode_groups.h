@@ -31,16 +31,11 @@ struct ModeGroupsReading {
 ModeGroupsReading ReadModeGroups(const std::string& file,
                                  const core::ProfileApi& profile = core::SystemProfile());
 
-// Reads the groups and uses them; returns the message for a refused
-// section ("" when none).
-std::string LoadModeGroups(const std::string& file,
-                           const core::ProfileApi& profile = core::SystemProfile());
-
-// The groups ModeIndexOf uses from now on (process-wide, as the vocabulary is).
-void UseModeGroups(const ModeGroups& groups);
-const ModeGroups& ModeGroupsInUse();
-// The group of a text that the groups in use add, or kNone.
-int AddedModeIndexOf(std::string_view mode_text);
+// Mode group (1..6) of a trimmed mode text (exact, case-sensitive), or kNone:
+// the built-in texts, then those `groups` add.
+int ModeIndexOf(std::string_view mode_text, const ModeGroups& groups);
+// The group name when the text has one, else the text itself.
+std::string ModeGroupOrText(std::string_view mode_text, const ModeGroups& groups);
 
 // One text that names the groups: equal for groups that count the same
 // texts, empty for none.
@@ -50,12 +45,12 @@ std::string ModeGroupsStamp(const ModeGroups& groups);
 // file beside the database stamp; "" when never recorded.
 std::string BuiltModeGroupsStamp(const std::string& file,
                                  const core::ProfileApi& profile = core::SystemProfile());
-// Records the groups in use as what the status was built with. A file that
-// never had groups is left untouched.
-void RecordBuiltModeGroups(const std::string& file,
+// Records `groups` as what the status was built with. A file that never had
+// groups is left untouched.
+void RecordBuiltModeGroups(const ModeGroups& groups, const std::string& file,
                            const core::ProfileApi& profile = core::SystemProfile());
-// The status files were built with other texts than those in use.
-bool ModeGroupsChanged(const std::string& file,
+// The status files were built with other texts than `groups`.
+bool ModeGroupsChanged(const ModeGroups& groups, const std::string& file,
                        const core::ProfileApi& profile = core::SystemProfile());
 
 }  // namespace vocab

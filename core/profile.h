@@ -7,6 +7,7 @@
 // cut short by the buffer reports the buffer size minus 2.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace core {
 
@@ -21,6 +22,15 @@ struct ProfileApi {
   // Replaces the section's whole content by the "key=value" pieces of `lines`.
   bool (*WriteSection)(const char* section, const char* lines, const char* file);
 };
+
+// A value read through `profile` (`GetString` with an empty fallback) into a
+// buffer of `size` bytes, up to its first NUL.
+inline std::string ReadProfileString(const ProfileApi& profile, const char* section, const char* key,
+                                     uint32_t size, const std::string& file) {
+  std::string buffer(size, '\0');
+  profile.GetString(section, key, "", buffer.data(), size, file.c_str());
+  return buffer.c_str();
+}
 
 // The portable reader and writer, on every platform.
 const ProfileApi& PortableProfile();

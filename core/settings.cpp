@@ -52,10 +52,7 @@ void LoadSettings(const std::string& app_dir, Settings& settings, const ProfileA
   const std::string file = SettingsPath(app_dir);
   for (const Setting& setting : kSettings) {
     if (!setting.member) continue;
-    std::string buffer(setting.read_size, '\0');
-    profile.GetString(setting.section, setting.key, "", buffer.data(), setting.read_size,
-                      file.c_str());
-    settings.*setting.member = buffer.c_str();  // up to the first NUL
+    settings.*setting.member = core::ReadProfileString(profile, setting.section, setting.key, setting.read_size, file);
   }
 }
 

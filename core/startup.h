@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/file_system.h"
+#include "core/host_binding.h"
+#include "core/mode_groups.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
@@ -29,9 +31,12 @@ struct StartupHooks {
 enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
 
 // Runs the sequence for the program in `program_folder`: fills the
-// settings and the paths the rest of the run works with.
+// settings and the paths the rest of the run works with, tells `logbook` the
+// settings' database (whose folder the libraries are looked for in; none is
+// loaded here) and reads the operator's mode groups into `mode_groups`, all
+// kept by the caller for the rest of the run.
 StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::string& program_folder,
-                         const StartupHooks& hooks);
+                         const StartupHooks& hooks, host::LibraryBinding& logbook, vocab::ModeGroups& mode_groups);
 
 // The stamp (hdb_stamp) says which state of the database both the snapshot
 // and the status were made from. A build records it when it succeeds; opening

@@ -1,5 +1,7 @@
 #include <windows.h>
 
+#include <utility>
+
 #include "core/host_binding.h"
 #include "text/path.h"
 #include "text/sjis.h"
@@ -23,13 +25,16 @@ void RunBuild(const StartupHooks& hooks) {
 
 // Status files counted with other mode texts than those now in Tovaro.ini
 // are rebuilt, so the grid never mixes two vocabularies.
-bool StatusBuiltWithOtherModes(const std::string& app_dir, const FileSystem& files) {
-  return files.FileExists(app_dir + names::kDxStatusFile) && vocab::ModeGroupsChanged(app_dir + names::kSettingsFile);
+bool StatusBuiltWithOtherModes(const std::string& app_dir, const FileSystem& files,
+                               const vocab::ModeGroups& mode_groups) {
+  return files.FileExists(app_dir + names::kDxStatusFile) &&
+         vocab::ModeGroupsChanged(mode_groups, app_dir + names::kSettingsFile);
 }
 
-void UseOperatorModeGroups(const std::string& app_dir, const StartupHooks& hooks) {
-  const std::string refused = vocab::LoadModeGroups(app_dir + names::kSettingsFile);
-  if (!refused.empty()) hooks.message_box(refused);
+vocab::ModeGroups OperatorModeGroups(const std::string& app_dir, const StartupHooks& hooks) {
+  vocab::ModeGroupsReading reading = vocab::ReadModeGroups(app_dir + names::kSettingsFile);
+  if (!reading.message.empty()) hooks.message_box(reading.message);
+  return std::move(reading.groups);
 }
 
 bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != nullptr; }
@@ -37,7 +42,8 @@ bool LogbookRunning() { return FindWindowA(names::kHostWindowClass, nullptr) != 
 // The snapshot is refreshed, and the lists rebuilt, when the database changed.
 // A snapshot that would be the database itself refuses the start: Tovaro
 // never writes to the logbook's own database.
-bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHooks& hooks) {
+bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHooks& hooks,
+                     const vocab::ModeGroups& mode_groups) {
   const FileSystem& files = *hooks.files;
   if (sjis::IsBlank(settings.hdb_path) || !files.FileExists(settings.hdb_path)) return true;
   SnapshotPlan plan = PlanSnapshot(paths.app_dir, settings.hdb_path);
@@ -48,7 +54,7 @@ bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHook
   }
   std::string stamp = files.FileStamp(settings.hdb_path);
   if (!RefreshNeeded(stamp, settings.hdb_stamp, files.FileExists(paths.snapshot_hdb))) {
-    if (StatusBuiltWithOtherModes(paths.app_dir, files)) RunBuild(hooks);
+    if (StatusBuiltWithOtherModes(paths.app_dir, files, mode_groups)) RunBuild(hooks);
     return true;
   }
   std::string failed = CopySnapshot(files, paths.app_dir, plan);
@@ -67,7 +73,7 @@ bool RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupHook
 }  // namespace
 
 StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::string& program_folder,
-                         const StartupHooks& hooks) {
+                         const StartupHooks& hooks, host::LibraryBinding& logbook, vocab::ModeGroups& mode_groups) {
   const FileSystem& files = *hooks.files;
   paths.app_dir = sjis::WithTrailingBackslash(program_folder);
   if (!files.FolderWritable(paths.app_dir)) {
@@ -76,14 +82,14 @@ StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::st
   }
   files.EnsureFileExists(paths.app_dir + names::kSettingsFile);
   LoadSettings(paths.app_dir, settings);
-  host::SetLogbookDatabase(settings.hdb_path);
+  logbook.SetDatabase(settings.hdb_path);
   if (LogbookRunning()) {
     hooks.message_box(msg::kLogbookRunning);
     return StartupResult::kRefused;
   }
-  UseOperatorModeGroups(paths.app_dir, hooks);
+  mode_groups = OperatorModeGroups(paths.app_dir, hooks);
   if (hooks.tidy_folder) hooks.tidy_folder(files, paths.app_dir);
-  if (!RefreshSnapshot(settings, paths, hooks)) return StartupResult::kRefused;
+  if (!RefreshSnapshot(settings, paths, hooks, mode_groups)) return StartupResult::kRefused;
   files.EnsureFileExists(paths.app_dir + names::kPositionFile);
   if (ChooseFirstWindow(files.FileExists(paths.app_dir + names::kDxStatusFile)) == FirstWindow::kBuilder) {
     hooks.open_builder();

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/mode_groups.h"
 #include "text/sjis.h"
 
 namespace vocab {
@@ -144,11 +143,6 @@ int BuiltInModeIndexOf(std::string_view mode_text) {
   return kNone;
 }
 
-int ModeIndexOf(std::string_view mode_text) {
-  const int built_in = BuiltInModeIndexOf(mode_text);
-  return built_in != kNone ? built_in : AddedModeIndexOf(mode_text);
-}
-
 const char* ModeGroupName(int mode_index) {
   return mode_index >= 1 && mode_index <= kModeCount ? kModes[mode_index - 1].name : "";
 }
@@ -159,11 +153,6 @@ std::string ModeCode(int mode_index) {
 
 const char* ModeColumnLabel(int mode_index) {
   return mode_index >= 1 && mode_index <= kModeCount ? kModes[mode_index - 1].label : "";
-}
-
-std::string ModeGroupOrText(std::string_view mode_text) {
-  int mode = ModeIndexOf(mode_text);
-  return mode == kNone ? std::string(mode_text) : ModeGroupName(mode);
 }
 
 bool IsDxCode(std::string_view entity_code) {

@@ -38,15 +38,13 @@ double IntegerPart(std::string_view frequency);  // the trimmed text up to its f
 std::string BandCode(int band_index);            // "01".."16", "99"
 const char* BandRowLabel(int band_index);        // grid row label, bands 1..15; "" otherwise
 
-// Mode group (1..6) of a trimmed mode text (exact, case-sensitive), or kNone:
-// the built-in texts, then those the operator added (core/mode_groups.h).
-int ModeIndexOf(std::string_view mode_text);
+// Mode group (1..6) of a trimmed mode text (exact, case-sensitive) in the
+// built-in table, or kNone. ModeIndexOf (core/mode_groups.h) adds the texts
+// the operator added.
 int BuiltInModeIndexOf(std::string_view mode_text);
 const char* ModeGroupName(int mode_index);  // "CW".."SSTV"; "" for kNone
 std::string ModeCode(int mode_index);       // "01".."06", "99"
 const char* ModeColumnLabel(int mode_index);
-// The group name when the text has one, else the text itself.
-std::string ModeGroupOrText(std::string_view mode_text);
 
 // A code is a DX entity code when its first character's value is above 4.
 bool IsDxCode(std::string_view entity_code);

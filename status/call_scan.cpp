@@ -101,9 +101,10 @@ class WorkedKeyTally {
 
 // Classifies the QSO in the record buffer into the tally, unless it is left
 // out. Only the fields the classification looks at are read.
-void ClassifyRecord(FieldReader& fields, const vocab::SkipMarks& skip, WorkedKeyTally& tally) {
+void ClassifyRecord(FieldReader& fields, const vocab::ModeGroups& modes, const vocab::SkipMarks& skip,
+                    WorkedKeyTally& tally) {
   const int band = vocab::BandIndexOf(vocab::FullValue(fields.Read(vocab::kFrequency)));
-  const int mode = vocab::ModeIndexOf(sjis::TrimBlanks(fields.Read(vocab::kMode)));
+  const int mode = vocab::ModeIndexOf(sjis::TrimBlanks(fields.Read(vocab::kMode)), modes);
   const vocab::QslReading marks =
       vocab::ReadQslMarks(skip, fields.Read(vocab::kQslMarks), vocab::ShortMarks::kBlank);
   if (mode == kNone || marks.caught || band == kNone) return;
@@ -120,6 +121,7 @@ std::string CallKey(std::string_view call) {
 
 ScanResult ScanCall(const ScanSource& source, std::string_view call) {
   const host::LogbookSession& link = source.session;
+  const vocab::ModeGroups& modes = source.modes;
   ScanResult result;
   result.call_key = CallKey(call);
   const std::string_view wanted = sjis::TrimBlanks(result.call_key);
@@ -131,7 +133,7 @@ ScanResult ScanCall(const ScanSource& source, std::string_view call) {
     for (int32_t number : CollectRecordNumbers(link, result.call_key)) {
       link.api->THW_read(link.record_buffer, number, host::kReadByNumber);
       if (sjis::TrimBlanks(fields.Read(vocab::kCall)) != wanted) continue;
-      ClassifyRecord(fields, skip, tally);
+      ClassifyRecord(fields, modes, skip, tally);
     }
   }
   result.worked_keys = tally.SortedKeys();

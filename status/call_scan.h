@@ -8,6 +8,7 @@
 
 #include "core/host_api.h"
 #include "core/logbook_session.h"
+#include "core/mode_groups.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
@@ -28,11 +29,12 @@ std::string CallKey(std::string_view call);
 
 // Where a scan reads: `snapshot_dx0` and `snapshot_hdb` through the
 // session's index work area and record buffer, leaving out the QSOs caught
-// by the skip marks of the settings.
+// by the skip marks of the settings; modes count in their groups by `modes`.
 struct ScanSource {
   host::LogbookSession session;
   const core::SnapshotPaths& paths;
   const core::Settings& settings;
+  const vocab::ModeGroups& modes;
 };
 
 // Scans the snapshot for `call`.

@@ -45,7 +45,9 @@ CallQsosForm::CallQsosForm(AppWindows& app, const core::Settings& settings, cons
                            status::LookupState& lookup, const hostlink::LinkState& link_state)
     : app_(app), settings_(settings), paths_(paths), lookup_(lookup), link_state_(link_state) {}
 
-status::ScanSource CallQsosForm::Source() { return {app_.LogbookSession(), paths_, settings_}; }
+status::ScanSource CallQsosForm::Source() {
+  return {app_.LogbookSession(), paths_, settings_, app_.ModeGroups()};
+}
 
 void CallQsosForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);

@@ -80,10 +80,9 @@ bool Toolbar::OnNotify(NMHDR& header, LRESULT& result) {
   if (header.code == TTN_GETDISPINFOW) {
     // A tooltip that asks in UTF-16 gets the text converted from the ANSI code page.
     auto* info = reinterpret_cast<NMTTDISPINFOW*>(&header);
-    static wchar_t wide[128];
-    MultiByteToWideChar(CP_ACP, 0, tooltip, -1, wide, static_cast<int>(sizeof wide / sizeof wide[0]));
+    MultiByteToWideChar(CP_ACP, 0, tooltip, -1, tooltip_wide_.data(), static_cast<int>(tooltip_wide_.size()));
     info->hinst = nullptr;
-    info->lpszText = wide;
+    info->lpszText = tooltip_wide_.data();
     return true;
   }
   return false;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -45,6 +46,9 @@ class Toolbar : public Control {
 
  private:
   std::vector<ToolbarButton> buttons_;
+  // A text asked for in UTF-16 is read by the tooltip after the answer
+  // returns, so it lives as long as the toolbar.
+  std::array<wchar_t, 128> tooltip_wide_{};
 };
 
 // Tooltips for controls that are windows of their own (labels need SS_NOTIFY).

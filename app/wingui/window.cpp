@@ -1,7 +1,6 @@
 #include "app/wingui/window.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "app/wingui/controls.h"
@@ -11,10 +10,12 @@
 
 namespace {
 
-// Each class is registered the first time a window of it is made.
+// Each class is registered the first time a window of it is made; Windows
+// itself remembers which classes this program has registered.
 void RegisterOnce(const WindowClass& window_class, WNDPROC procedure) {
-  static std::set<std::string> registered;
-  if (!registered.insert(window_class.name).second) return;
+  WNDCLASSEXA known{};
+  known.cbSize = sizeof known;
+  if (GetClassInfoExA(GetModuleHandleA(nullptr), window_class.name, &known)) return;
   WNDCLASSA description{};
   description.lpfnWndProc = procedure;
   description.hInstance = GetModuleHandleA(nullptr);

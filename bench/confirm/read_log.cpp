@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     std::fputs("usage: confirm_read_log DB.hdb\n", stderr);
     return 2;
   }
-  const host::HostApi& api = host::Library();
-  host::WorkAreas& work = host::Work();
+  host::LibraryBinding binding;
+  const host::HostApi& api = binding.Library();
+  host::WorkAreas& work = binding.Work();
   api.dbf_open(argv[1], work.database);
   const int32_t count = api.dbf_rcount(work.database);
   api.dbf_close(work.database);

@@ -121,7 +121,7 @@ bool TypeEntryOf(const std::string& call, const host::LogbookSession& link, cons
   entry.freq = field(vocab::kFrequency);
   entry.code = field(vocab::kEntityCode);
   entry.band_mhz = hostlink::IntegerMhzText(entry.freq);
-  entry.mode = vocab::ModeGroupOrText(field(vocab::kMode));
+  entry.mode = vocab::ModeGroupOrText(field(vocab::kMode), vocab::ModeGroups{});
   api.HamlogClose(link.record_buffer, host::kNoOptions);
   api.idx_close(link.index_work);
   return number > 0;
@@ -142,13 +142,14 @@ int main(int argc, char** argv) {
   paths.hdb_read_path = settings.hdb_path;
   paths.snapshot_hdb = settings.hdb_path;
   paths.snapshot_dx0 = sjis::ReplaceAll(settings.hdb_path, ".hdb", ".dx0");
-  confirm::BuildContext context = confirm::ProgramContext(settings, paths, tables);
+  confirm::ProgramResources program;
+  confirm::BuildContext context = confirm::ProgramContext(settings, paths, tables, program);
   if (!confirm::LoadStatusFiles(context)) {
     std::fputs("link_lookup_bench: no status files; build the folder first\n", stderr);
     return 1;
   }
-  real = &host::Library();
-  host::WorkAreas& work = host::Work();
+  real = &program.logbook.Library();
+  host::WorkAreas& work = program.logbook.Work();
   const host::HostApi recording = TapeApi(TapeUse::kRecord), playing = TapeApi(TapeUse::kPlay);
   const status::SpecialTables no_special_calls;
   hostlink::Entry entry;  // the entry typed
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
     const host::LogbookSession link = host::SessionOver(&api, work);
     status::MainView view;
     status::CallView call_view;
-    const status::ScanSource source{link, paths, settings};
+    const status::ScanSource source{link, paths, settings, program.mode_groups};
     const long long start = Now();
     const bool dx = vocab::IsDxCode(entry.code);
     if (dx)
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     }
     tape = Tape();
     lookup(recording);
-    const std::size_t keys = status::ScanCall({host::SessionOver(real, work), paths, settings}, call).worked_keys.size();
+    const std::size_t keys = status::ScanCall({host::SessionOver(real, work), paths, settings, program.mode_groups}, call).worked_keys.size();
     std::vector<double> whole, own;
     for (int run = 0; run < kRuns; ++run) {
       whole.push_back(Ms(lookup(*real)));

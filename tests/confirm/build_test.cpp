@@ -98,9 +98,8 @@ TEST_F(BuildTest, OperatorModeTextsCountInTheirGroupAndTheBuildRecordsThem) {
 
   vocab::ModeGroups groups;
   groups.added[4] = {"FT8", "FT4"};
-  vocab::UseModeGroups(groups);
+  h.ctx.mode_groups = groups;
   const bool built = BuildConfirmationLists(h.ctx);
-  vocab::UseModeGroups({});
   ASSERT_TRUE(built);
   EXPECT_EQ(h.tables.dx.rows[1].Cell(5, 5), '0');  // K, 14 MHz, PSK
   EXPECT_EQ(h.tables.dx.rows[2].Cell(3, 5), '1');  // VK, 7 MHz, PSK

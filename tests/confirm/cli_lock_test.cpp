@@ -36,7 +36,8 @@ TEST(CliLock, RefusesWhileTheProgramFolderIsTaken) {
   WriteFile(folder.path + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + folder.path + "Hamlog.hdb\r\n");
   const std::string before = ReadFile(folder.path + "Tovaro.ini");
   // This process stands for a running Tovaro (or a first build) in the folder.
-  ASSERT_TRUE(core::AcquireInstanceLock(folder.path));
+  const core::InstanceLock lock = core::AcquireInstanceLock(folder.path);
+  ASSERT_TRUE(lock);
   for (const char* command : {"build", "convert-cty"}) {
     SCOPED_TRACE(command);
     std::string output;

@@ -40,7 +40,8 @@ struct Program {
     core::SnapshotPaths paths;
     confirm::StatusTables tables;
     paths.app_dir = folder.path;
-    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
+    confirm::ProgramResources program;
+    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables, program);
     ctx.message_box = [this](const std::string& text) { boxes.push_back(text); };
     return confirm::BuildConfirmationLists(ctx);
   }

@@ -167,23 +167,29 @@ TEST(FrequencyBand, AgreesWithTheNumberReading) {
 }
 
 // The memo answers as the vocabulary does, whatever it met before: texts
-// that share a slot, lengths either side of what it keeps, blanks.
+// that share a slot, lengths either side of what it keeps, blanks; with the
+// operator's groups it answers as the vocabulary does with the same groups.
 TEST(ModeMemo, AnswersAsTheVocabulary) {
   const char* const texts[] = {"CW",  " CW ", "cw",       "SSB",      "J3E",     "USB", "",
                                " ",   "PSK31", "PSK31   ", "PSK31    ", "  SSTV  ", "STV", "F1D",
                                "FT8", "A1A",  "A1",       "A1A\t",    "RTTY",    "TTY", "FM"};
-  confirm::ModeMemo memo;
-  for (int round = 0; round < 3; ++round)
-    for (const char* text : texts)
-      EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text))) << "[" << text << "]";
-  // Every text of up to two letters over a small alphabet, so slots are shared.
-  const std::string letters = " ACFJMSW13";
-  for (char a : letters)
-    for (char b : letters) {
-      const std::string text{a, b};
-      EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text))) << "[" << text << "]";
-      EXPECT_EQ(memo("CW"), vocab::ModeIndexOf("CW"));
-    }
+  vocab::ModeGroups operator_groups;
+  operator_groups.added[4] = {"FT8", "F1"};
+  for (const vocab::ModeGroups& groups : {vocab::ModeGroups{}, operator_groups}) {
+    SCOPED_TRACE(vocab::ModeGroupsStamp(groups));
+    confirm::ModeMemo memo = groups.Empty() ? confirm::ModeMemo() : confirm::ModeMemo(groups);
+    for (int round = 0; round < 3; ++round)
+      for (const char* text : texts)
+        EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text), groups)) << "[" << text << "]";
+    // Every text of up to two letters over a small alphabet, so slots are shared.
+    const std::string letters = " ACFJMSW13";
+    for (char a : letters)
+      for (char b : letters) {
+        const std::string text{a, b};
+        EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text), groups)) << "[" << text << "]";
+        EXPECT_EQ(memo("CW"), vocab::ModeIndexOf("CW", groups));
+      }
+  }
 }
 
 }  // namespace

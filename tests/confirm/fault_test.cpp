@@ -154,7 +154,8 @@ class Faults : public testing::Test {
     confirm::StatusTables tables;
     paths.app_dir = d;
     paths.hdb_read_path = folder_->path + log;
-    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
+    confirm::ProgramResources program;
+    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables, program);
     ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
     return confirm::RunBuildSteps(ctx);
   }

@@ -57,7 +57,8 @@ TEST_P(ProgramBuild, FixtureLogGivesTheHandWrittenStatusFiles) {
     core::SnapshotPaths paths;
     confirm::StatusTables tables;
     paths.app_dir = inside.app_dir;
-    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
+    confirm::ProgramResources program;
+    confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables, program);
     std::vector<std::string> boxes;
     ctx.message_box = [&](const std::string& text) { boxes.push_back(text); };
     EXPECT_TRUE(confirm::BuildConfirmationLists(ctx));

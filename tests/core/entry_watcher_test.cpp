@@ -90,8 +90,8 @@ class EntryWatcherTest : public ::testing::Test {
   std::vector<std::string> TakeEvents() { return screen.TakeEvents(); }
 
   int SnapshotCount() {
-    const host::HostApi& api = host::Library();
-    void* db = host::Work().database;
+    const host::HostApi& api = binding.Library();
+    void* db = binding.Work().database;
     api.dbf_open(snapshot.c_str(), db);
     int count = api.dbf_rcount(db);
     api.dbf_close(db);
@@ -99,8 +99,8 @@ class EntryWatcherTest : public ::testing::Test {
   }
   // Fields 1..16 of a snapshot record, read back through the library.
   std::vector<std::string> SnapshotRecord(int number) {
-    const host::HostApi& api = host::Library();
-    void* record = host::Work().record;
+    const host::HostApi& api = binding.Library();
+    void* record = binding.Work().record;
     api.HamlogOpen(host::kOpenDefault, record, snapshot.c_str(), host::kNoOptions);
     api.THW_read(record, number, host::kReadByNumber);
     std::vector<std::string> fields(17);
@@ -120,7 +120,8 @@ class EntryWatcherTest : public ::testing::Test {
   hostlink::LinkState s;
   test::ScreenStub screen{s};
   std::vector<std::string>& shown = screen.shown;
-  hostlink::HostLink link{host::ProgramSession(), screen, settings.hdb_path, paths.snapshot_hdb};
+  host::LibraryBinding binding;
+  hostlink::HostLink link{binding.Session(), screen, settings.hdb_path, paths.snapshot_hdb, {}};
 };
 
 using Events = std::vector<std::string>;
@@ -179,6 +180,17 @@ TEST_F(EntryWatcherTest, LookupOnlyWhenCallCodeBandOrModeChanges) {
                                           << step.entry.mode << " " << step.entry.code;
   }
   EXPECT_EQ(s.cur.mode, "DSB");
+}
+
+// The operator's own mode texts count in their group: the entry shows the
+// group, and another text of that group is no change.
+TEST_F(EntryWatcherTest, OperatorModeTextsCountInTheirGroup) {
+  link.modes.added[4] = {"FT8", "FT4"};
+  Poll(Entry{"W1AW", "14.074", "FT8", "7A"}, 3);
+  EXPECT_EQ(s.cur.mode, "PSK");
+  EXPECT_EQ(TakeEvents(), (Events{"dx status", "dx special"}));
+  Poll(Entry{"W1AW", "14.080", "FT4", "7A"}, 3);
+  EXPECT_EQ(TakeEvents(), Events{});
 }
 
 struct Logged {
@@ -545,6 +557,16 @@ TEST_F(StoredRecordsTest, TheStoredRecordIsAppendedNotTheEntryLastSeen) {
   EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 2"});
   EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");
+}
+
+// A contact stored in a mode text of the operator's marks that group's cell.
+TEST_F(StoredRecordsTest, AContactInAnOperatorModeTextMarksItsGroup) {
+  link.modes.added[4] = {"FT8"};
+  Poll(Entry{"W1AW", "14.074", "FT8", "7A"}, 3);
+  Store("W1AW", "FT8");
+  Poll(Entry{""}, 4);
+  ASSERT_EQ(SnapshotCount(), 4);
+  EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 5"});
 }
 
 // Two contacts stored back to back, the next call typed at once: the form is

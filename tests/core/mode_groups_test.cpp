@@ -12,7 +12,6 @@ using vocab::kNone;
 struct ModeGroupsFile : testing::Test {
   test::ScratchFolder dir{"mode_groups"};
   std::string file = dir.file(names::kSettingsFile);
-  void TearDown() override { vocab::UseModeGroups({}); }
   vocab::ModeGroupsReading Read(const std::string& section) {
     test::WriteFile(file, "[DX_cfm]\r\nQSL_S_moji=N\r\n" + section);
     return vocab::ReadModeGroups(file, core::PortableProfile());
@@ -56,15 +55,18 @@ TEST_F(ModeGroupsFile, SectionIsReadOrRefusedAsAWhole) {
 }
 
 TEST_F(ModeGroupsFile, AddedTextsCountAfterTheBuiltInTable) {
-  EXPECT_EQ(vocab::LoadModeGroups(file, core::PortableProfile()), "");  // no file, no groups
-  EXPECT_EQ(vocab::ModeIndexOf("FT8"), kNone);
+  vocab::ModeGroupsReading none = vocab::ReadModeGroups(file, core::PortableProfile());
+  EXPECT_EQ(none.message, "");  // no file, no groups
+  EXPECT_EQ(vocab::ModeIndexOf("FT8", none.groups), kNone);
   test::WriteFile(file, "[Mode_groups]\r\nPSK=FT8\r\nSSB=USB,LSB\r\n");
-  EXPECT_EQ(vocab::LoadModeGroups(file, core::PortableProfile()), "");
-  EXPECT_EQ(vocab::ModeIndexOf("FT8"), 5);
-  EXPECT_EQ(vocab::ModeIndexOf("LSB"), 2);
-  EXPECT_EQ(vocab::ModeGroupOrText("USB"), "SSB");
-  EXPECT_EQ(vocab::ModeIndexOf("ft8"), kNone);
-  EXPECT_EQ(vocab::ModeIndexOf("CW"), 1);
+  const vocab::ModeGroupsReading read = vocab::ReadModeGroups(file, core::PortableProfile());
+  EXPECT_EQ(read.message, "");
+  const vocab::ModeGroups& groups = read.groups;
+  EXPECT_EQ(vocab::ModeIndexOf("FT8", groups), 5);
+  EXPECT_EQ(vocab::ModeIndexOf("LSB", groups), 2);
+  EXPECT_EQ(vocab::ModeGroupOrText("USB", groups), "SSB");
+  EXPECT_EQ(vocab::ModeIndexOf("ft8", groups), kNone);
+  EXPECT_EQ(vocab::ModeIndexOf("CW", groups), 1);
 }
 
 TEST(ModeGroupsStamp, NamesTheTextsWhateverTheirOrder) {
@@ -80,22 +82,21 @@ TEST(ModeGroupsStamp, NamesTheTextsWhateverTheirOrder) {
 TEST_F(ModeGroupsFile, BuildRecordsItsGroupsAndAFileWithoutGroupsStaysAsItWas) {
   const std::string plain = "[DX_cfm]\r\nQSL_S_moji=N\r\n";
   test::WriteFile(file, plain);
-  vocab::RecordBuiltModeGroups(file, core::PortableProfile());
+  const vocab::ModeGroups none;
+  vocab::RecordBuiltModeGroups(none, file, core::PortableProfile());
   EXPECT_EQ(test::ReadFile(file), plain);
-  EXPECT_FALSE(vocab::ModeGroupsChanged(file, core::PortableProfile()));
+  EXPECT_FALSE(vocab::ModeGroupsChanged(none, file, core::PortableProfile()));
 
   vocab::ModeGroups psk;
   psk.added[4] = {"FT8"};
-  vocab::UseModeGroups(psk);
-  EXPECT_TRUE(vocab::ModeGroupsChanged(file, core::PortableProfile()));
-  vocab::RecordBuiltModeGroups(file, core::PortableProfile());
-  EXPECT_FALSE(vocab::ModeGroupsChanged(file, core::PortableProfile()));
+  EXPECT_TRUE(vocab::ModeGroupsChanged(psk, file, core::PortableProfile()));
+  vocab::RecordBuiltModeGroups(psk, file, core::PortableProfile());
+  EXPECT_FALSE(vocab::ModeGroupsChanged(psk, file, core::PortableProfile()));
 
   // Groups taken out again: the status counted FT8 and must be rebuilt.
-  vocab::UseModeGroups({});
-  EXPECT_TRUE(vocab::ModeGroupsChanged(file, core::PortableProfile()));
-  vocab::RecordBuiltModeGroups(file, core::PortableProfile());
-  EXPECT_FALSE(vocab::ModeGroupsChanged(file, core::PortableProfile()));
+  EXPECT_TRUE(vocab::ModeGroupsChanged(none, file, core::PortableProfile()));
+  vocab::RecordBuiltModeGroups(none, file, core::PortableProfile());
+  EXPECT_FALSE(vocab::ModeGroupsChanged(none, file, core::PortableProfile()));
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ class Startup : public testing::Test {
   // A start over `settings` and `paths`, whose settings the build hook sees.
   core::StartupResult Run(core::Settings& settings, core::SnapshotPaths& paths) {
     running_ = &settings;
-    return core::RunStartup(settings, paths, app_, hooks_);
+    return core::RunStartup(settings, paths, app_, hooks_, logbook_, mode_groups_);
   }
   core::StartupResult Run() { return Run(settings_, paths_); }
 
@@ -61,6 +61,8 @@ class Startup : public testing::Test {
   core::Settings settings_;
   core::SnapshotPaths paths_;
   const core::Settings* running_ = &settings_;
+  host::LibraryBinding logbook_;
+  vocab::ModeGroups mode_groups_;
   std::string events_;
 };
 
@@ -192,7 +194,9 @@ TEST(StartupFolder, UnwritableProgramFolderIsNamedOnceAndNothingElseHappens) {
   hooks.open_main = [&] { events += "main;"; };
   core::Settings settings;
   core::SnapshotPaths paths;
-  EXPECT_EQ(core::RunStartup(settings, paths, folder, hooks), core::StartupResult::kRefused);
+  host::LibraryBinding logbook;
+  vocab::ModeGroups mode_groups;
+  EXPECT_EQ(core::RunStartup(settings, paths, folder, hooks, logbook, mode_groups), core::StartupResult::kRefused);
   EXPECT_EQ(events, "box:" + msg::ProgramFolderNotWritable(folder) + ";");
   const std::string text = msg::ProgramFolderNotWritable(folder);
   EXPECT_NE(text.find(folder), std::string::npos);

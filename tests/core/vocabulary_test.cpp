@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "core/mode_groups.h"
 #include "tests/support/qsl_mark_cases.h"
 
 using namespace vocab;
@@ -60,14 +61,14 @@ TEST(Band, InclusiveRangesByFullValueAndIntegerPart) {
 }
 
 TEST(Mode, GroupsAreExactAndCaseSensitive) {
-  EXPECT_EQ(ModeCode(ModeIndexOf("F3E")), "04");
-  EXPECT_EQ(ModeCode(ModeIndexOf("A1A")), "01");
-  EXPECT_EQ(ModeCode(ModeIndexOf("PSK31")), "05");
-  EXPECT_EQ(ModeCode(ModeIndexOf("J3F")), "06");
-  EXPECT_EQ(ModeCode(ModeIndexOf("DSB")), "99");
-  EXPECT_EQ(ModeCode(ModeIndexOf("cw")), "99");
-  EXPECT_EQ(ModeGroupOrText("J3E"), "SSB");
-  EXPECT_EQ(ModeGroupOrText("USB"), "USB");
+  EXPECT_EQ(ModeCode(ModeIndexOf("F3E", {})), "04");
+  EXPECT_EQ(ModeCode(ModeIndexOf("A1A", {})), "01");
+  EXPECT_EQ(ModeCode(ModeIndexOf("PSK31", {})), "05");
+  EXPECT_EQ(ModeCode(ModeIndexOf("J3F", {})), "06");
+  EXPECT_EQ(ModeCode(ModeIndexOf("DSB", {})), "99");
+  EXPECT_EQ(ModeCode(ModeIndexOf("cw", {})), "99");
+  EXPECT_EQ(ModeGroupOrText("J3E", {}), "SSB");
+  EXPECT_EQ(ModeGroupOrText("USB", {}), "USB");
   EXPECT_STREQ(ModeColumnLabel(2), "   SSB");
 }
 
@@ -87,8 +88,8 @@ TEST(Mode, EveryTextOfTheVocabularyFindsItsGroup) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(ModeCode(ModeIndexOf(c.text)), c.code);
-    EXPECT_STREQ(ModeGroupName(ModeIndexOf(c.text)), c.group);
+    EXPECT_EQ(ModeCode(ModeIndexOf(c.text, {})), c.code);
+    EXPECT_STREQ(ModeGroupName(ModeIndexOf(c.text, {})), c.group);
   }
 }
 

@@ -102,12 +102,13 @@ class RealLog : public ::testing::Test {
   }
   std::vector<std::string> Scan(const std::string& call) {
     Calls().clear();
-    return ScanCall({link, paths, settings}, call).worked_keys;
+    return ScanCall({link, paths, settings, modes}, call).worked_keys;
   }
 
   test::ScratchFolder folder;
   core::SnapshotPaths paths;
   core::Settings settings;
+  vocab::ModeGroups modes;
   host::WorkAreas work{};
   const host::LogbookSession link = host::SessionOver(&LoggedLibrary(), work);
 };
@@ -144,6 +145,15 @@ TEST_F(RealLog, ListsEveryQsoOfTheCallThatPassesTheFilters) {
                                                     "16020"}));
 }
 
+// A mode text the operator added counts in its group; without the groups it
+// counts nowhere.
+TEST_F(RealLog, OperatorModeTextsCountInTheirGroup) {
+  Write({{"W1AW", "14.074", "FT8", ""}, {"W1AW", "7.074", "FT4", "  Y"}});
+  EXPECT_TRUE(Scan("W1AW").empty());
+  modes.added[4] = {"FT8", "FT4"};
+  EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"03051", "05050"}));
+}
+
 // A contact appended from a logbook reply that pads its fields keeps the
 // blanks after its call: it is still that call's.
 TEST_F(RealLog, FindsRecordsWhoseStoredCallCarriesTrailingBlanks) {
@@ -162,7 +172,7 @@ TEST_F(RealLog, CallKeyIsPaddedToSixAndLongerCallsStayAsTheyAre) {
   Write(kLog);
   for (const Case& c : cases) {
     Calls().clear();
-    EXPECT_EQ(ScanCall({link, paths, settings}, c.call).call_key, c.key);
+    EXPECT_EQ(ScanCall({link, paths, settings, modes}, c.call).call_key, c.key);
     EXPECT_EQ(Calls().at(3), "idx_search [" + std::string(c.key) + "] 6") << c.call;
   }
 }
@@ -264,7 +274,7 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
     const core::Settings settings;
     host::WorkAreas work{};
     std::vector<std::string> keys =
-        ScanCall({host::SessionOver(&ScriptedLibrary(), work), paths, settings}, "K1A").worked_keys;
+        ScanCall({host::SessionOver(&ScriptedLibrary(), work), paths, settings, {}}, "K1A").worked_keys;
     EXPECT_EQ(TheScript().read, c.read) << c.what;
     std::size_t own = 0;
     for (int32_t n : c.read) own += n != 4;
@@ -279,11 +289,11 @@ TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
   const host::LogbookSession link = host::SessionOver(&ScriptedLibrary(), work);
 
   StartScript(1, {}, 2);  // the walk never ends by itself
-  EXPECT_EQ(ScanCall({link, paths, settings}, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().read.back(), 10001);
 
   StartScript(0, {}, 1);
-  EXPECT_EQ(ScanCall({link, paths, settings}, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.size(), 10001u);
   EXPECT_EQ(TheScript().then, 10002);  // 10001 calls of idx_next
 }
 
@@ -300,7 +310,7 @@ TEST(ScriptedIndex, ReadsTheMarksByCharacterAndPadsThemWithBlanks) {
     settings.qsl_s_moji = c.skip.issued;
     settings.qsl_l_moji = c.skip.received;
     const std::string expected = *c.scan ? std::string("0501") + c.scan : "";
-    EXPECT_EQ(ScanCall({link, paths, settings}, "K1A").worked_keys,
+    EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys,
               expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
   }
 }

@@ -58,7 +58,8 @@ class Special : public ::testing::Test {
   CallView call;
   host::WorkAreas work{};
   const host::LogbookSession link = host::SessionOver(&SubstituteLibrary(), work);
-  const ScanSource source{link, paths, settings};
+  const vocab::ModeGroups modes;
+  const ScanSource source{link, paths, settings, modes};
 };
 
 TEST_F(Special, DxCallInTheTableFillsBothGridsAndTheCallLabels) {

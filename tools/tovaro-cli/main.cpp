@@ -109,14 +109,16 @@ std::function<void(const char*)> StopAtFromEnvironment() {
 
 // The program folder's lock, the one Tovaro takes: one build or conversion at
 // a time in a folder, and none while Tovaro runs there, since each would
-// write the other's work files and status files.
-bool LockFolder(const std::string& folder) {
-  if (core::AcquireInstanceLock(folder)) return true;
-  std::fprintf(stderr,
-               "tovaro-cli: %s: Tovaro or another tovaro-cli is working in this program folder; nothing was "
-               "changed\n",
-               folder.c_str());
-  return false;
+// write the other's work files and status files. Held while the returned
+// lock lives; a refused one has been reported.
+core::InstanceLock LockFolder(const std::string& folder) {
+  core::InstanceLock lock = core::AcquireInstanceLock(folder);
+  if (!lock)
+    std::fprintf(stderr,
+                 "tovaro-cli: %s: Tovaro or another tovaro-cli is working in this program folder; nothing was "
+                 "changed\n",
+                 folder.c_str());
+  return lock;
 }
 
 int Build(const std::string& folder) {
@@ -127,15 +129,17 @@ int Build(const std::string& folder) {
     std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.c_str());
     return 1;
   }
-  if (!LockFolder(paths.app_dir)) return 1;
-  confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables);
+  const core::InstanceLock lock = LockFolder(paths.app_dir);
+  if (!lock) return 1;
+  const vocab::ModeGroupsReading modes = vocab::ReadModeGroups(paths.app_dir + names::kSettingsFile);
+  if (!modes.message.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", sjis_to_utf8(modes.message).c_str());
+  confirm::ProgramResources program{host::LibraryBinding(), {}, modes.groups};
+  confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables, program);
   std::string failure;
   ctx.message_box = [&failure](const std::string& text) {
     failure += (failure.empty() ? "" : "\n") + text;
   };
   ctx.checkpoint = StopAtFromEnvironment();
-  const std::string refused = vocab::LoadModeGroups(paths.app_dir + names::kSettingsFile);
-  if (!refused.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", sjis_to_utf8(refused).c_str());
   const bool ok = confirm::BuildConfirmationLists(ctx);
   std::printf("program folder: %s\nlogbook: %s\nrecords read: %ld\n", AsFolder(folder).c_str(),
               paths.hdb_read_path.c_str(), ctx.stats.records);
@@ -156,9 +160,9 @@ int ConvertCty(const std::string& folder) {
     std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.empty() ? "\"\"" : folder.c_str());
     return 1;
   }
-  if (!LockFolder(AsFolder(folder))) return 1;
-  const std::vector<tables::CtyCopyResult> copies =
-      tables::ConvertCountryFiles(core::PlatformFileSystem(), AsFolder(folder));
+  const core::InstanceLock lock = LockFolder(AsFolder(folder));
+  if (!lock) return 1;
+  const std::vector<tables::CtyCopyResult> copies = tables::ConvertCountryFiles(core::PlatformFileSystem(), AsFolder(folder));
   int failed = 0;
   for (const tables::CtyCopyResult& copy : copies) {
     if (copy.ok) {
