@@ -28,7 +28,7 @@ class AppWindows {
   // A build's context over the program's settings, paths and status tables.
   virtual confirm::BuildContext ProgramContext() = 0;
   // The logbook library with its work areas, bound at the first call.
-  virtual host::LogbookSession LogbookSession() = 0;
+  virtual host::LogbookSession Logbook() = 0;
   // Every file operation of the forms.
   virtual const core::FileSystem& Files() = 0;
   // The operator's own mode texts as read at the start, counted in their groups.

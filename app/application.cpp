@@ -7,7 +7,7 @@
 Application::Application()
     : builder_(*this, settings_, paths_),
       main_(*this, link_, link_state_, settings_, paths_, tables_, lookup_),
-      link_(link_state_, main_, [this] { return LogbookSession(); }, settings_.hdb_path, paths_.snapshot_hdb,
+      link_(link_state_, main_, [this] { return Logbook(); }, settings_.hdb_path, paths_.snapshot_hdb,
             program_.mode_groups),
       call_qsos_(*this, settings_, paths_, lookup_, link_state_),
       set_dx_(vocab::EntityKind::kDx, *this, paths_.app_dir),
@@ -40,7 +40,7 @@ confirm::BuildContext Application::ProgramContext() {
   return confirm::ProgramContext(settings_, paths_, tables_, program_);
 }
 
-host::LogbookSession Application::LogbookSession() { return program_.logbook.Session(); }
+host::LogbookSession Application::Logbook() { return program_.logbook.Calls(); }
 
 void Application::OpenSetTableEditor(vocab::EntityKind kind) {
   (kind == vocab::EntityKind::kDx ? set_dx_ : set_ja_).Open();

@@ -45,7 +45,7 @@ class Application final : public AppWindows {
   void CloseProgressWindow() override { progress_.Destroy(); }
   bool RunConfirmationBuild() override;
   confirm::BuildContext ProgramContext() override;
-  host::LogbookSession LogbookSession() override;
+  host::LogbookSession Logbook() override;
   const core::FileSystem& Files() override { return files_; }
   const vocab::ModeGroups& ModeGroups() override { return program_.mode_groups; }
   void OpenBuilderWindow() override { builder_.Open(); }

@@ -45,7 +45,7 @@ bool FromOtherProgram(WPARAM sender, std::uintptr_t logbook) {
 
 }  // namespace
 
-WindowLink::WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession()> session,
+WindowLink::WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession(void)> session,
                        const std::string& hdb_path, const std::string& snapshot_hdb, const vocab::ModeGroups& modes)
     : state_(state),
       screen_(screen),

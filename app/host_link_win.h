@@ -43,7 +43,7 @@ class WindowLink {
   // logbook: `session` is asked then. hdb_path and snapshot_hdb are the
   // owners' own strings, read at each catch-up; the mode groups are taken as
   // they are when the link is made.
-  WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession()> session,
+  WindowLink(LinkState& state, LinkScreen& screen, std::function<host::LogbookSession(void)> session,
              const std::string& hdb_path, const std::string& snapshot_hdb, const vocab::ModeGroups& modes);
 
   // A main window opened afresh starts the link afresh: a catch-up posted to
@@ -81,7 +81,7 @@ class WindowLink {
 
   LinkState& state_;
   LinkScreen& screen_;
-  std::function<host::LogbookSession()> session_;
+  std::function<host::LogbookSession(void)> session_;
   const std::string& hdb_path_;
   const std::string& snapshot_hdb_;
   const vocab::ModeGroups& modes_;

@@ -40,28 +40,28 @@ struct BuildContext {
   StatusTables& tables;
   // The logbook library; when bind_host is set, it binds host.api for the
   // database a build reads (nullptr, with the reason, when it cannot).
-  host::LogbookSession host;
+  host::LogbookSession host{};
   // Loads the sort engine; on failure returns nullptr and says why.
-  std::function<RankelFn(std::string& why)> bind_rankel;
-  std::function<void()> pump_messages;                       // pending window messages
-  std::function<void(const std::string& text)> message_box;  // OK-only, Shift-JIS text
-  std::function<void(core::Settings&)> load_settings;  // Tovaro.ini into memory
+  std::function<RankelFn(std::string& why)> bind_rankel{};
+  std::function<void()> pump_messages{};                     // pending window messages
+  std::function<void(const std::string& text)> message_box{};  // OK-only, Shift-JIS text
+  std::function<void(core::Settings&)> load_settings{};  // Tovaro.ini into memory
   // Called at the named points of a build and of the status-file save; the
   // program leaves it empty, the fault tests stop the process there.
-  std::function<void(const char* point)> checkpoint;
+  std::function<void(const char* point)> checkpoint{};
 
   RankelFn rankel = nullptr;  // bound at the first sort, kept for the run
-  BuildStats stats;
+  BuildStats stats{};
 
-  std::function<const host::HostApi*(const std::string& database, std::string& why)> bind_host;
+  std::function<const host::HostApi*(const std::string& database, std::string& why)> bind_host{};
   // Stores the settings in memory (with the stamp and the skip marks of a
   // build that succeeded); without it nothing is stored.
-  std::function<void(const core::Settings&)> save_settings;
+  std::function<void(const core::Settings&)> save_settings{};
   // Every file operation of a build; a test hands a table of its own to
   // make one of them fail.
   const core::FileSystem* files = &core::PlatformFileSystem();
   // The operator's own mode texts, counted in their groups (none by default).
-  vocab::ModeGroups mode_groups;
+  vocab::ModeGroups mode_groups{};
 
   // The logbook library for a database: true when host.api may be called.
   bool BindHost(const std::string& database, std::string& why) {

@@ -50,8 +50,8 @@ class LibraryBinding {
   // The one set of work areas kept while the binding lives.
   WorkAreas& Work() { return *work_; }
 
-  // The program's session: Library() over Work().
-  LogbookSession Session() { return SessionOver(&Library(), Work()); }
+  // The program's session with the library: Library() over Work().
+  LogbookSession Calls() { return SessionOver(&Library(), Work()); }
 
  private:
   struct Loaded;  // the libraries while they are loaded

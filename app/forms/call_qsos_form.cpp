@@ -46,7 +46,7 @@ CallQsosForm::CallQsosForm(AppWindows& app, const core::Settings& settings, cons
     : app_(app), settings_(settings), paths_(paths), lookup_(lookup), link_state_(link_state) {}
 
 status::ScanSource CallQsosForm::Source() {
-  return {app_.LogbookSession(), paths_, settings_, app_.ModeGroups()};
+  return {app_.Logbook(), paths_, settings_, app_.ModeGroups()};
 }
 
 void CallQsosForm::CreateControls(const Layout& layout) {

@@ -229,7 +229,7 @@ void SetTableForm::Command4_Click() { ClearInputs(); }
 
 void SetTableForm::Command5_Click() {
   if (!dx()) return;
-  const host::HostApi& api = *app_.LogbookSession().api;
+  const host::HostApi& api = *app_.Logbook().api;
   tables::FetchSources sources{app_dir_, &master_,
                                [&api](const std::string& call) { return tables::LibraryEntityPrefix(api, call); }};
   const std::optional<tables::FetchedEntity> found = tables::FetchDxEntity(sources, txtCall(fields_).Text());

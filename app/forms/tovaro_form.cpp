@@ -200,7 +200,7 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // ---- Load
 
 std::string TovaroForm::CountRecords(const std::string& path) {
-  const host::LogbookSession session = app_.LogbookSession();
+  const host::LogbookSession session = app_.Logbook();
   const host::HostApi& api = *session.api;
   void* work = session.database_work;
   api.dbf_open(path.c_str(), work);

@@ -121,7 +121,7 @@ class EntryWatcherTest : public ::testing::Test {
   test::ScreenStub screen{s};
   std::vector<std::string>& shown = screen.shown;
   host::LibraryBinding binding;
-  hostlink::HostLink link{binding.Session(), screen, settings.hdb_path, paths.snapshot_hdb, {}};
+  hostlink::HostLink link{binding.Calls(), screen, settings.hdb_path, paths.snapshot_hdb, {}};
 };
 
 using Events = std::vector<std::string>;

@@ -32,7 +32,7 @@ TEST(HostBinding, EveryCallIsBound) {
 // that hands a call another call's area lets the library write past its end.
 TEST(HostBinding, TheProgramSessionHandsEachCallItsOwnWorkArea) {
   host::LibraryBinding binding;
-  const host::LogbookSession session = binding.Session();
+  const host::LogbookSession session = binding.Calls();
   host::WorkAreas& work = binding.Work();
   EXPECT_EQ(session.api, &binding.Library());
   EXPECT_EQ(session.database_work, work.database);

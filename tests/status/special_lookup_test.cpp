@@ -149,7 +149,9 @@ TEST_F(Special, TheCurrentEntryShowsOnAFreshCallWindowWhenItIsSpecial) {
     entry.code = c.code;
     ShowCurrentSpecialCall(entry, source, lookup, tables, main, call);
     EXPECT_EQ(call.lblCall, c.shown);
-    if (c.band != 0) EXPECT_EQ(call.grid.At(c.band, c.mode).back, kOwnCallBack);
+    if (c.band != 0) {
+      EXPECT_EQ(call.grid.At(c.band, c.mode).back, kOwnCallBack);
+    }
     for (int row = 1; row < kGridRows; ++row)
       for (int col = 1; col < kGridCols; ++col) EXPECT_EQ(main.grid.At(row, col), main_before.At(row, col));
   }
