@@ -27,5 +27,7 @@ BuildContext ProgramContext(core::Settings& settings, core::SnapshotPaths& paths
 
 // Lets the window messages waiting for this thread through (nothing natively).
 void PumpPendingMessages();
+// Tells the operator: a message box on Windows, standard error natively.
+void ShowProgramMessage(const std::string& text);
 
 }  // namespace confirm

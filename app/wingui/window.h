@@ -1,13 +1,16 @@
 // The window base every Tovaro form and custom control stands on.
 //
-// Writing a new form (app/<form>_form.cpp, named after the form it shows):
-//  1. Derive from `Window`; keep the form's controls (app/controls.h) and
-//     fonts (app/gdi.h) as members, so they live and die with the form.
-//  2. Lay it out in twips as designed (`TwipsBox`, app/layout.h) and turn the
+// Writing a new form (app/forms/<form>_form.h and .cpp, named after the form
+// it shows; the header opens with the form's role):
+//  1. Derive from `Window`; keep the form's controls (app/wingui/controls.h)
+//     and fonts (app/wingui/gdi.h) as members, so they live and die with the
+//     form. Take what the form works on, and its owner (AppWindows), in the
+//     constructor; the application object holds the form.
+//  2. Lay it out in twips as designed (`TwipsBox`, app/wingui/layout.h) and turn the
 //     boxes into pixels with one `Layout` taken from the screen's DPI.
 //  3. Create the top-level window with `CreateForm(caption, layout.OuterSize(...),
 //     menu)`, then its controls (`label.Create(handle(), id, layout.Pixels(box),
-//     font)`); ids live in app/<form>_form_ids.h so tests can drive the form.
+//     font)`); ids live in app/forms/<form>_form_ids.h so tests can drive the form.
 //  4. Give each control its handlers (`button.onClick = [this] { ... }`) and
 //     colours (`label.SetTextColour(...)`); the base hands every notification
 //     of a control back to it and answers its colour requests. Menu items
@@ -15,8 +18,8 @@
 //     table of commands: `SetCommand(id, [this] { ... })`.
 //  5. Override `OnMessage` for what else the form handles (WM_TIMER,
 //     WM_CLOSE, ...) and end with `return Window::OnMessage(...)` for the rest.
-//     `OnDestroyed` runs after the last message; a form allocated with `new`
-//     that owns itself may `delete this` there.
+//     `OnDestroyed` runs after the last message; an owner that made the form
+//     for one showing may let it go there.
 //  6. Restore its place before the first showing (`Show(RestorePosition(app_dir,
 //     "Position_<form>"))`) and `SavePosition` when it closes.
 // Texts shown in message boxes come from core/messages.h; class names from
