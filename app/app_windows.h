@@ -55,6 +55,9 @@ class AppWindows {
   // The special call-sign table editor of `kind` (frmSet_DX, frmSet_JA),
   // non-modal, or brought forward when it is open.
   virtual void OpenSetTableEditor(vocab::EntityKind kind) = 0;
+  // Tovaro ends: every open editor writes its table and closes. False when
+  // one cannot write: it has said so and stays open, and nothing else ends.
+  virtual bool CloseSetTableEditors() = 0;
 
   // The list display window (frmDisp) on `path`; ShowFresh closes a viewer
   // already open first, so a file written anew is never shown as it was.

@@ -60,6 +60,7 @@ class Application final : public AppWindows {
     call_qsos_.SpecialLookup(kind, entry);
   }
   void OpenSetTableEditor(vocab::EntityKind kind) override;
+  bool CloseSetTableEditors() override { return set_dx_.CloseForEnd() && set_ja_.CloseForEnd(); }
   void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
   void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
 

@@ -60,11 +60,14 @@ std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& 
 
 bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path,
                     const std::vector<DxSpecial>& entries) {
+  // The new table is made where nothing else is: a file left by a stopped
+  // write, or a link put there, is removed, never written through.
   const std::string temporary = path + ".new";
-  confirm::TextWriter writer(temporary);
+  files.RemoveFile(temporary);
+  confirm::TextWriter writer(files.OpenNewFile(temporary));
   if (!writer.is_open()) return false;
   for (const DxSpecial& entry : entries) writer.WriteLine(EntryLine(kind, entry));
-  if (!writer.Close() || !files.MoveFileOver(temporary, path)) {
+  if (!writer.CloseToDisk(files) || !files.MoveFileOver(temporary, path)) {
     files.RemoveFile(temporary);
     return false;
   }

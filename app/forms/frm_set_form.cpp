@@ -252,14 +252,21 @@ void SetTableForm::List1_Click() {
 
 // The table is written at every close. When it cannot be, the editor stays
 // open with its entries, and the file keeps what it held.
-void SetTableForm::mnuExit_Click() {
+bool SetTableForm::WriteAndClose() {
   const std::string path = TablePath();
   if (!tables::WriteTableFile(app_.Files(), kind_, path, entries_)) {
     core::ShowMessage(msg::CannotWrite(path));
-    return;
+    return false;
   }
   SavePosition(app_dir_, PositionSection(kind_));
   Destroy();
+  return true;
+}
+
+bool SetTableForm::CloseForEnd() { return !handle() || WriteAndClose(); }
+
+void SetTableForm::mnuExit_Click() {
+  if (!WriteAndClose()) return;
   // The call-sign window may have been loaded meanwhile, from the main
   // window or hidden by the entry watcher, with the table as it was: it
   // loads again so the lookup sees the table just written. Once the main

@@ -25,6 +25,10 @@ class SetTableForm : public Window {
   SetTableForm(vocab::EntityKind kind, AppWindows& app, const std::string& app_dir);
   // Opens the editor non-modal, or brings it forward when it is open.
   void Open();
+  // Tovaro ends: an open editor writes its table and closes, as its Exit
+  // does. False when the table cannot be written: the editor has said so and
+  // stays open with its entries.
+  bool CloseForEnd();
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -38,6 +42,7 @@ class SetTableForm : public Window {
   void ShowStatus(const std::string& text) { Label1_.Show(text); }
   std::string LookupWarning() const;
   void ClearInputs();
+  bool WriteAndClose();
 
   void txtCall_Change();
   void Command1_Click();

@@ -129,6 +129,9 @@ void TovaroForm::CloseMainWindow() {
 }
 
 void TovaroForm::mnuEnd_Click() {
+  // The editors' entries are written first: an editor whose table cannot be
+  // written keeps Tovaro running with them.
+  if (!app_.CloseSetTableEditors()) return;
   // Tables that never held the status files would overwrite them with blanks.
   if (status_loaded) {
     confirm::BuildContext context = app_.ProgramContext();
@@ -139,8 +142,8 @@ void TovaroForm::mnuEnd_Click() {
   hostlink::CloseHostProgram(reinterpret_cast<HWND>(link_state_.host_window));
   app_.CloseCallQsosWindow();
   Destroy();
-  // "終了" ends the program, whatever other window (an editor, the list
-  // display) is still open.
+  // "終了" ends the program, whatever other window (the list display) is
+  // still open; the editors have written their tables and gone.
   PostQuitMessage(0);
 }
 

@@ -243,6 +243,34 @@ TEST_F(CallQsos, AnEditorLeftOpenAfterTheMainWindowWritesItsTableAndEndsTovaro) 
   EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\n");
 }
 
+// "終了" with an editor open writes the editor's table as its Exit would; an
+// editor whose table cannot be written keeps Tovaro running with its entries.
+TEST_F(CallQsos, EndWritesTheTablesOfOpenEditorsFirst) {
+  test::WriteFile(Table(names::kJaSpecialFile), "JR1OLD\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
+  ASSERT_TRUE(editor);
+  Type(editor, fs::kTxtCall, "JA1AB");
+  drive::Click(editor, fs::kCommand1);
+  const std::string blocker = Table(names::kJaSpecialFile) + ".new";  // where the new table is written first
+  ASSERT_TRUE(test::MakeDir(blocker));
+
+  drive::Command(main_, tovaro_form::kMnuEnd);
+  HWND box = drive::WaitForTop("#32770", nullptr);
+  ASSERT_TRUE(box);
+  EXPECT_NE(drive::ChildText(box, 0xFFFF).find("Call_set_JA.txt"), std::string::npos);
+  drive::Click(box, IDOK);
+  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
+  EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
+  EXPECT_TRUE(IsWindow(main_)) << "Tovaro keeps running";
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
+
+  RemoveDirectoryA(blocker.c_str());
+  End();
+  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1OLD\r\n");
+}
+
 // The call typed before the window was opened shows at once, without waiting
 // for the entry to change.
 TEST_F(CallQsos, OpenedWhileASpecialCallIsTypedTheWindowShowsItAtOnce) {

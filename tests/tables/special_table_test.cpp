@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 #include "tests/support/test_files.h"
 #include "text/sjis.h"
 
@@ -67,6 +71,18 @@ TEST_F(SpecialTableFile, AWriteThatFailsLeavesTheOldFile) {
   EXPECT_FALSE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx, {}));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n");
 }
+
+#ifndef _WIN32
+// A link at the temporary name is replaced, not written through.
+TEST_F(SpecialTableFile, ALinkAtTheNewNameIsNeverWrittenThrough) {
+  const std::string victim = dir.path + "victim.txt";
+  test::WriteFile(victim, "keep\r\n");
+  ASSERT_EQ(symlink(victim.c_str(), (ja + ".new").c_str()), 0);
+  ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kJa, ja, {Only("JA1AB")}));
+  EXPECT_EQ(test::ReadFile(victim), "keep\r\n");
+  EXPECT_EQ(test::ReadFile(ja), "JA1AB\r\n");
+}
+#endif
 
 TEST_F(SpecialTableFile, TheLookupHoldsTheFirstHundredAndOneEntriesOfEachFile) {
   std::string dx_lines, ja_lines;
