@@ -72,6 +72,33 @@ class CallQsos : public testing::Test {
     ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption));
   }
 
+  // Where the domestic editor writes its new table first.
+  std::string Blocker() { return Table(names::kJaSpecialFile) + ".new"; }
+  // JA1AB registered in the domestic editor over a table holding JR1OLD,
+  // with a folder where the new table would be written.
+  void RegisterWhereTheTableCannotBeWritten(HWND& editor) {
+    test::WriteFile(Table(names::kJaSpecialFile), "JR1OLD\r\n");
+    ASSERT_NO_FATAL_FAILURE(StartTovaro());
+    ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+    editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
+    ASSERT_TRUE(editor);
+    Type(editor, fs::kTxtCall, "JA1AB");
+    drive::Click(editor, fs::kCommand1);
+    ASSERT_TRUE(test::MakeDir(Blocker()));
+  }
+  // The box naming the table that could not be written, dismissed: the
+  // editor stays with its entries and the file keeps what it held.
+  void DismissCannotWrite(HWND editor) {
+    HWND box = drive::WaitForTop("#32770", nullptr);
+    ASSERT_TRUE(box);
+    const std::string text = drive::ChildText(box, 0xFFFF);
+    EXPECT_NE(text.find("Call_set_JA.txt"), std::string::npos) << text;
+    drive::Click(box, IDOK);
+    ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
+    EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
+  }
+
   void End() {
     drive::Command(main_, tovaro_form::kMnuEnd);
     EXPECT_TRUE(tovaro_.Ended(10000));
@@ -246,27 +273,13 @@ TEST_F(CallQsos, AnEditorLeftOpenAfterTheMainWindowWritesItsTableAndEndsTovaro) 
 // "終了" with an editor open writes the editor's table as its Exit would; an
 // editor whose table cannot be written keeps Tovaro running with its entries.
 TEST_F(CallQsos, EndWritesTheTablesOfOpenEditorsFirst) {
-  test::WriteFile(Table(names::kJaSpecialFile), "JR1OLD\r\n");
-  ASSERT_NO_FATAL_FAILURE(StartTovaro());
-  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
-  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
-  ASSERT_TRUE(editor);
-  Type(editor, fs::kTxtCall, "JA1AB");
-  drive::Click(editor, fs::kCommand1);
-  const std::string blocker = Table(names::kJaSpecialFile) + ".new";  // where the new table is written first
-  ASSERT_TRUE(test::MakeDir(blocker));
-
+  HWND editor = nullptr;
+  ASSERT_NO_FATAL_FAILURE(RegisterWhereTheTableCannotBeWritten(editor));
   drive::Command(main_, tovaro_form::kMnuEnd);
-  HWND box = drive::WaitForTop("#32770", nullptr);
-  ASSERT_TRUE(box);
-  EXPECT_NE(drive::ChildText(box, 0xFFFF).find("Call_set_JA.txt"), std::string::npos);
-  drive::Click(box, IDOK);
-  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
-  EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
+  ASSERT_NO_FATAL_FAILURE(DismissCannotWrite(editor));
   EXPECT_TRUE(IsWindow(main_)) << "Tovaro keeps running";
-  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
 
-  RemoveDirectoryA(blocker.c_str());
+  RemoveDirectoryA(Blocker().c_str());
   End();
   EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1OLD\r\n");
 }
@@ -488,27 +501,12 @@ TEST_F(CallQsos, AnEditorSaysWhenTheLookupSeesOnlyTheFirstEntries) {
 }
 
 TEST_F(CallQsos, AnEditorWhoseTableCannotBeWrittenSaysSoAndStaysOpen) {
-  test::WriteFile(Table(names::kJaSpecialFile), "JR1OLD\r\n");
-  ASSERT_NO_FATAL_FAILURE(StartTovaro());
-  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
-  HWND editor = OpenEditor(cq::kMnuSet_JA, fs::kJaCaption);
-  ASSERT_TRUE(editor);
-  Type(editor, fs::kTxtCall, "JA1AB");
-  drive::Click(editor, fs::kCommand1);
-  const std::string blocker = Table(names::kJaSpecialFile) + ".new";  // where the new table is written first
-  ASSERT_TRUE(test::MakeDir(blocker));
-
+  HWND editor = nullptr;
+  ASSERT_NO_FATAL_FAILURE(RegisterWhereTheTableCannotBeWritten(editor));
   drive::Command(editor, fs::kMnuExit);
-  HWND box = drive::WaitForTop("#32770", nullptr);
-  ASSERT_TRUE(box);
-  const std::string text = drive::ChildText(box, 0xFFFF);
-  EXPECT_NE(text.find("Call_set_JA.txt"), std::string::npos) << text;
-  drive::Click(box, IDOK);
-  ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
-  EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
-  EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
+  ASSERT_NO_FATAL_FAILURE(DismissCannotWrite(editor));
 
-  RemoveDirectoryA(blocker.c_str());
+  RemoveDirectoryA(Blocker().c_str());
   ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
   EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1OLD\r\n");
   End();
