@@ -118,9 +118,7 @@ bool OpenDatabase(BuildContext& ctx, long& count) {
     ctx.Report(msg::Missing(st.hdb_read_path));
     return false;
   }
-  const bool opened = !host::Failed(api.dbf_open(st.hdb_read_path.c_str(), ctx.host.database_work));
-  count = opened ? api.dbf_rcount(ctx.host.database_work) : -1;
-  api.dbf_close(ctx.host.database_work);
+  count = static_cast<long>(host::DatabaseRecordCount(ctx.host, st.hdb_read_path));
   if (count < 0 || host::Failed(api.HamlogOpen(host::kOpenDefault, ctx.host.record_buffer,
                                                 st.hdb_read_path.c_str(), host::kNoOptions))) {
     ctx.Report(msg::DatabaseUnreadable(st.hdb_read_path));

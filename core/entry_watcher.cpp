@@ -74,7 +74,8 @@ void MarkStored(LinkState& s, const HostLink& link, std::string_view code, std::
   s.append_pending = "0";
 }
 
-// Appends records to the snapshot, marking each one's cell.
+// Appends records to the snapshot, marking each one's cell (MarkStored puts
+// append_pending back to "0" after each mark).
 void AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = *link.session.api;
   void* record = link.session.record_buffer;
@@ -87,7 +88,6 @@ void AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordText
     api.THW_append(record, host::kAppendLastField, &append_status);
   }
   api.HamlogClose(record, host::kNoOptions);
-  s.append_pending = "0";
 }
 
 // Writes the last entry seen to the snapshot as a new record and marks its
@@ -109,16 +109,6 @@ bool LastEntryWasStored(const LinkState& s, std::string_view logbook_count) {
          vocab::NumericValue(s.last_entry_count) < vocab::NumericValue(logbook_count);
 }
 
-// The logbook's record count as its database reports it, read with the read
-// calls only; -1 when the database cannot be opened.
-std::int64_t DatabaseRecordCount(const HostLink& link, const std::string& path) {
-  const host::HostApi& api = *link.session.api;
-  const bool opened = !host::Failed(api.dbf_open(path.c_str(), link.session.database_work));
-  const std::int64_t count = opened ? api.dbf_rcount(link.session.database_work) : -1;
-  api.dbf_close(link.session.database_work);
-  return count;
-}
-
 // Records first..last of the logbook's database, read in shared mode and
 // with read calls only. The read stops at the first record the library
 // cannot read, or reads back without a call sign (the logbook stores no
@@ -130,7 +120,7 @@ std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t fi
   if (sjis::IsBlank(link.hdb_path)) return records;
   const host::HostApi& api = *link.session.api;
   api.SetDbsShare(host::kShareMode);
-  if (DatabaseRecordCount(link, link.hdb_path) < last) return records;
+  if (host::DatabaseRecordCount(link.session, link.hdb_path) < last) return records;
   void* record = link.session.record_buffer;
   const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, link.hdb_path.c_str(), host::kNoOptions));
   for (std::int64_t number = first; opened && number <= last; ++number) {
@@ -217,7 +207,7 @@ std::string IntegerMhzText(std::string_view frequency) {
   // Only the text before the first "." counts; what follows it (a sign, a
   // second point) never hides the band the digits before it name.
   const std::string_view text = sjis::TrimBlanks(frequency);
-  const std::string_view whole = text.substr(0, text.find('.'));
+  const std::string_view whole = text.substr(0, sjis::FindChar(text, '.'));
   auto digits = [](std::string_view part) {
     for (char c : part)
       if (c < '0' || c > '9') return false;

@@ -11,6 +11,7 @@
 #include "core/message_box.h"
 #include "core/names.h"
 #include "core/messages.h"
+#include "text/sjis.h"
 
 namespace host {
 namespace {
@@ -67,7 +68,7 @@ std::string TakeCalls(HMODULE Hamlog50, HMODULE Thdll2Vb, HostApi& api) {
 // library's own folder searched for what it needs in turn.
 HMODULE LoadFirst(const std::vector<std::string>& places) {
   for (const std::string& place : places) {
-    const DWORD flags = place.find('\\') != std::string::npos ? LOAD_WITH_ALTERED_SEARCH_PATH : 0;
+    const DWORD flags = sjis::FindChar(place, '\\') != sjis::kNoPos ? LOAD_WITH_ALTERED_SEARCH_PATH : 0;
     if (HMODULE module = LoadLibraryExA(place.c_str(), nullptr, flags)) return module;
   }
   return nullptr;

@@ -155,8 +155,7 @@ void Window::DpiChanged(int dpi, const RECT* suggested) {
   dpi_ = dpi;
   relayout_.Apply(handle_, dpi, laid_out_dpi_);
   for (HWND child = GetWindow(handle_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (!IsOwn(child)) continue;
-    if (Window* own = FromHandle(child)) {
+    if (Window* own = OwnWindow(child)) {
       own->dpi_ = dpi;
       own->OnDpiChanged();
     }

@@ -50,7 +50,9 @@ TEST_F(ModeGroupsFile, SectionIsReadOrRefusedAsAWhole) {
     EXPECT_EQ(reading.message.find(c.conflict) != std::string::npos && !reading.message.empty(),
               *c.conflict != '\0');
     EXPECT_EQ(Joined(reading.groups.added[4]), c.psk_texts);
-    if (*c.conflict) EXPECT_TRUE(reading.groups.Empty());
+    if (*c.conflict) {
+      EXPECT_TRUE(reading.groups.Empty());
+    }
   }
 }
 
