@@ -33,7 +33,6 @@ class DxCfmForm : public Window {
   void ReadMarkBoxes();
   void ShowColours();
   Label& label(int id);
-  TextBox& markBox(int index) { return marks_[index]; }
 
   void Open_Click();
   void Start_Click();

@@ -33,7 +33,6 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
              status::LookupState& lookup);
 
   void Open();
-  void ShowHamlogItem(bool show);
 
   // What the logbook link shows.
   void ShowEntry(std::string_view code, std::string_view mode, std::string_view band) override;
@@ -47,14 +46,13 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void PostCatchUp() override { hostlink::WindowLink::PostCatchUp(handle()); }
 
   status::MainView view;
-  std::string lblMode, lblBand, Label2;
-  bool status_loaded = false;  // the status tables hold the status files
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
   void CreateControls(const Layout& layout);
+  void ShowHamlogItem(bool show);
   void StartLink();
   std::string CountRecords(const std::string& path);
   void SetCommands();
@@ -64,6 +62,9 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void mnuDX_cfm_Click();
   void mnuSummary_Click();
   Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
+
+  std::string lblMode, lblBand, Label2;
+  bool status_loaded = false;  // the status tables hold the status files
 
   AppWindows& app_;
   hostlink::WindowLink& link_;
