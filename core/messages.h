@@ -115,8 +115,10 @@ inline std::string ModeGroupConflict(std::string_view text, std::string_view gro
   out += group;
   out += " と ";
   out += other_group;
-  out += " の両方にあります。\n[Mode_groups] を使わずに続けます。";
+  out += " の両方にあります。";
   return out;
 }
+inline constexpr const char* kModeGroupsRestCount =
+    "これらのモードは [Mode_groups] から除き、ほかのモードを数えて続けます。";
 
 }  // namespace msg

@@ -142,6 +142,23 @@ TEST_F(OperatorModes, AConflictIsNamedAndTheSectionIgnored) {
   EXPECT_EQ(test::ReadFile(app_ + "Tovaro.ini").find("Mode_groups_built"), std::string::npos);
 }
 
+// One bad text costs only itself: FT4, in two groups, is named with both;
+// FT8 still counts under PSK and the build records what it counted with.
+TEST_F(OperatorModes, ABadTextIsNamedAndTheRestOfTheSectionCounts) {
+  WriteIni("[Mode_groups]\r\nPSK=FT8,FT4\r\nRTTY=FT4\r\n");
+  WriteFt8Log();
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = FindWindowA("#32770", "Tovaro")) != nullptr; }));
+  const std::string text = test::TextOf(box, 0xFFFF);
+  EXPECT_NE(text.find("「FT4」が PSK と RTTY"), std::string::npos) << text;
+  EXPECT_EQ(text.find("「FT8」"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  EXPECT_EQ(Ft8Cell(), "0");
+  EXPECT_NE(test::ReadFile(app_ + "Tovaro.ini").find("Mode_groups_built=PSK=FT8\r\n"), std::string::npos);
+}
+
 TEST_F(OperatorModes, StatusBuiltWithOtherTextsIsRebuiltAtTheNextStart) {
   WriteIni("");
   WriteFt8Log();
