@@ -79,6 +79,13 @@ TEST_F(ModeGroupsFile, ALongListIsReadWhole) {
   const vocab::ModeGroupsReading reading = Read("[Mode_groups]\r\nPSK=" + list + "\r\n");
   EXPECT_EQ(vocab::ModeIndexOf("LAST", reading.groups), 5);
   EXPECT_EQ(reading.groups.added[4].size(), 401u);
+
+  // A double-byte character across the first buffer's end: the value comes
+  // back one byte short of the buffer, yet it was cut.
+  const std::string across = std::string(1022, 'X') + "\x83\x41";  // a katakana letter at bytes 1022-1023
+  const vocab::ModeGroupsReading cut = Read("[Mode_groups]\r\nPSK=" + across + ",LAST\r\n");
+  EXPECT_EQ(vocab::ModeIndexOf("LAST", cut.groups), 5);
+  EXPECT_EQ(vocab::ModeIndexOf(across, cut.groups), 5);
 }
 
 TEST_F(ModeGroupsFile, AddedTextsCountAfterTheBuiltInTable) {
