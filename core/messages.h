@@ -103,9 +103,10 @@ inline std::string CtyCopyWithoutExactCalls(std::string_view dat_path, std::stri
 }
 // No copy under a name the conversion takes: the rule for the name, so that
 // a copy named otherwise (by year and month, say) is seen to be passed over.
+// Short enough for the editor's one-line status line.
 inline std::string NoCtyCopy(int oldest, int newest) {
-  return "cty_dat\\dat に変換できる ctyN.dat がありません（N は " + std::to_string(oldest) + " から " +
-         std::to_string(newest) + " までの数）";
+  return "cty_dat\\dat に ctyN.dat（N = " + std::to_string(oldest) + "-" + std::to_string(newest) +
+         "）がありません";
 }
 
 // Status lines of the editors.

@@ -90,7 +90,7 @@ TEST_F(CtyMenu, ConversionReportsOnTheStatusLine) {
   EXPECT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown.back(), msg::NoCtyCopy(1913, 2500));
   EXPECT_NE(shown.back().find("ctyN.dat"), std::string::npos);
-  EXPECT_NE(shown.back().find("1913 から 2500"), std::string::npos);
+  EXPECT_NE(shown.back().find("N = 1913-2500"), std::string::npos);
 }
 
 TEST_F(CtyMenu, TheShippedHelpTextShowsLineByLine) {
