@@ -1,6 +1,6 @@
 // The operator's own mode texts and the "集計" menu item, with Tovaro.exe and
 // the substitute logbook as processes: an FT8 log counted under PSK, an FT8
-// entry highlighted, a refused section, a status rebuilt when the texts
+// entry highlighted, a refused text, a status rebuilt when the texts
 // change, and the summary in the list display window.
 #include <windows.h>
 
@@ -128,7 +128,8 @@ TEST_F(OperatorModes, Ft8CountsUnderPskInTheBuildTheHighlightAndTheSummary) {
   EXPECT_NE(dx_needed.find(" JA "), std::string::npos);
 }
 
-TEST_F(OperatorModes, AConflictIsNamedAndTheSectionIgnored) {
+// A text in two groups is named and counts in neither.
+TEST_F(OperatorModes, ATextInTwoGroupsIsNamedAndCountsInNeither) {
   WriteIni("[Mode_groups]\r\nPSK=FT8\r\nRTTY=FT8\r\n");
   WriteFt8Log();
   ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
