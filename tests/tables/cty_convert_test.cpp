@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <sys/stat.h>
@@ -221,14 +223,30 @@ TEST_F(CtyFolder, ACopyWithoutExactCallsKeepsTheEarlierList) {
   }
 }
 
-// The file table with the reading of one work file failing: its stream is
-// one that was opened for writing only, so the first read sets its error.
+// A stream whose first read fails with an error: a file opened for writing
+// only. On Windows the runtime is told the handle reads, so the system's own
+// refusal reaches it as a read error, not as the end of the file.
+std::FILE* StreamThatCannotRead(const std::string& scratch) {
+#if defined(_WIN32)
+  HANDLE handle = CreateFileA(scratch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  return _fdopen(fd, "rb");
+#else
+  return std::fopen(scratch.c_str(), "wb");
+#endif
+}
+
+// The file table with the reading of one work file failing.
 struct FailingWorkRead : core::PlatformFiles {
   FailingWorkRead(std::string failing, std::string scratch)
       : failing(std::move(failing)), scratch(std::move(scratch)) {}
   std::FILE* OpenPlainFile(const std::string& path) const override {
-    if (path != failing) return core::PlatformFiles::OpenPlainFile(path);
-    return std::fopen(scratch.c_str(), "wb");
+    return path == failing ? StreamThatCannotRead(scratch) : core::PlatformFiles::OpenPlainFile(path);
   }
   std::string failing, scratch;
 };
