@@ -9,8 +9,9 @@
 
 // "変換処理": converts every country-file copy; `show_status` receives the
 // editor's status line text ("変 換 完 了"; "変 換 失 敗" after the message
-// box that names each copy not converted; or that there was no copy). The
-// caller then puts the focus on its call-sign field.
+// box that names each copy not converted, or that gave no exact call; or that
+// there was no copy, with the rule for a copy's name). The caller then puts
+// the focus on its call-sign field.
 void RunCtyConversion(const core::FileSystem& files, const std::string& app_dir,
                       const std::function<void(const std::string&)>& show_status);
 

@@ -61,11 +61,14 @@ bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& tabl
   for (int skipped = 0; skipped < kind.header_lines && in.Next(line); ++skipped) ++line_number;
   // A master without one entity code would empty every status; a carriage
   // return inside a line means its line ends are not ours and its lines run
-  // together. Otherwise the first line whose code cannot be used is named.
+  // together. Otherwise the first line with text whose code cannot be used
+  // is named.
   bool usable = false, run_together = false;
   long refused_line = 0;
   while (in.Next(line)) {
     ++line_number;
+    // A blank line (an editor's trailing CR LF) describes no entity.
+    if (sjis::TrimBlanksAndTabs(line).empty()) continue;
     if (table.rows.size() == kind.capacity) {
       ctx.Report(msg::TooManyLines(path, kind.capacity));
       return false;

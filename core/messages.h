@@ -95,18 +95,31 @@ inline std::string CtyHelpMissing(std::string_view help_path) { return Join(help
 inline std::string CtyCopyNotConverted(std::string_view dat_path, std::string_view csv_path) {
   return Join(dat_path, " を変換できませんでした。") + Join(csv_path, " は以前のまま残っています。");
 }
+// A copy read whole that gave no exact call (empty, NUL bytes, not a country
+// file): an empty list would hide the calls an earlier copy gave.
+inline std::string CtyCopyWithoutExactCalls(std::string_view dat_path, std::string_view csv_path) {
+  return Join(dat_path, " から完全一致のコール（=で始まるもの）が一つも取れませんでした（空か、国ファイルではありません）。") +
+         Join(csv_path, " は以前のまま残っています。");
+}
+// No copy under a name the conversion takes: the rule for the name, so that
+// a copy named otherwise (by year and month, say) is seen to be passed over.
+// Short enough for the editor's one-line status line.
+inline std::string NoCtyCopy(int oldest, int newest) {
+  return "cty_dat\\dat に ctyN.dat（N = " + std::to_string(oldest) + "-" + std::to_string(newest) +
+         "）がありません";
+}
 
 // Status lines of the editors.
 inline constexpr const char* kConversionDone = "変 換 完 了";
 inline constexpr const char* kConversionFailed = "変 換 失 敗";
-inline constexpr const char* kNoCtyCopy = "cty_dat\\dat に ctyN.dat がありません";
 inline constexpr const char* kRegistered = "登 録 完 了";
 inline constexpr const char* kDeleted = "削 除 完 了";
 inline std::string BeyondLookup(std::size_t count, std::size_t looked_up) {
   return "登録 " + std::to_string(count) + " 件：照合されるのは先頭の " + std::to_string(looked_up) + " 件だけです";
 }
 
-// The operator's mode texts: one text in two groups makes the section unusable.
+// The operator's mode texts: a text claimed by two groups is refused alone,
+// one line each, and the rest of the section counts.
 inline std::string ModeGroupConflict(std::string_view text, std::string_view group,
                                      std::string_view other_group) {
   std::string out = "Tovaro.ini の [Mode_groups] のモード「";
@@ -115,8 +128,10 @@ inline std::string ModeGroupConflict(std::string_view text, std::string_view gro
   out += group;
   out += " と ";
   out += other_group;
-  out += " の両方にあります。\n[Mode_groups] を使わずに続けます。";
+  out += " の両方にあります。";
   return out;
 }
+inline constexpr const char* kModeGroupsRestCount =
+    "これらのモードは [Mode_groups] から除き、ほかのモードを数えて続けます。";
 
 }  // namespace msg

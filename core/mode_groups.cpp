@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ini_space.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "text/sjis.h"
@@ -9,26 +10,42 @@
 namespace vocab {
 namespace {
 
-// Room for a long list of texts in one key.
-constexpr unsigned kGroupReadSize = 1024;
-constexpr unsigned kStampReadSize = 1024;
+using GroupLists = std::array<std::vector<std::string>, kModeCount>;
+
+bool Holds(const std::vector<std::string>& texts, std::string_view text) {
+  return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 // The group of a text that `groups` add, or kNone.
 int AddedModeIndexOf(std::string_view mode_text, const ModeGroups& groups) {
   for (int mode = 1; mode <= kModeCount; ++mode)
-    for (const std::string& text : groups.added[mode - 1])
-      if (mode_text == text) return mode;
+    if (Holds(groups.added[mode - 1], mode_text)) return mode;
   return kNone;
 }
 
-// The group (other than `mode`) that already holds the text, or kNone.
-int OtherGroupOf(const ModeGroups& groups, int mode, std::string_view text) {
-  const int built_in = BuiltInModeIndexOf(text);
-  if (built_in != kNone && built_in != mode) return built_in;
-  for (int other = 1; other <= kModeCount; ++other) {
-    const auto& added = groups.added[other - 1];
-    if (other != mode && std::find(added.begin(), added.end(), text) != added.end()) return other;
+// Each group's texts as listed: trimmed as the settings file trims a value
+// (so a text never changes when its stamp is read back), without empty
+// pieces, repeats, or the group's own built-in texts, which add nothing.
+GroupLists ListedTexts(const std::string& file, const core::ProfileApi& profile) {
+  GroupLists listed;
+  for (int mode = 1; mode <= kModeCount; ++mode) {
+    const std::string value =
+        core::ReadWholeProfileString(profile, names::kModeGroupsSection, ModeGroupName(mode), file);
+    auto& texts = listed[mode - 1];
+    for (std::string_view piece : sjis::Split(value, ',')) {
+      const std::string text(core::TrimIniSpace(piece));
+      if (!text.empty() && BuiltInModeIndexOf(text) != mode && !Holds(texts, text)) texts.push_back(text);
+    }
   }
+  return listed;
+}
+
+// The group other than `mode` that also claims the text: its built-in
+// group, else the first other group that lists it; kNone when none does.
+int OtherGroupOf(const GroupLists& listed, int mode, std::string_view text) {
+  if (const int built_in = BuiltInModeIndexOf(text); built_in != kNone) return built_in;
+  for (int other = 1; other <= kModeCount; ++other)
+    if (other != mode && Holds(listed[other - 1], text)) return other;
   return kNone;
 }
 
@@ -39,27 +56,20 @@ bool ModeGroups::Empty() const {
 }
 
 ModeGroupsReading ReadModeGroups(const std::string& file, const core::ProfileApi& profile) {
+  const GroupLists listed = ListedTexts(file, profile);
   ModeGroupsReading reading;
-  ModeGroups& groups = reading.groups;
   for (int mode = 1; mode <= kModeCount; ++mode) {
-    const std::string value =
-        core::ReadProfileString(profile, names::kModeGroupsSection, ModeGroupName(mode), kGroupReadSize, file);
-    for (std::string_view piece : sjis::Split(value, ',')) {
-      const std::string text(sjis::TrimBlanks(piece));
-      auto& added = groups.added[mode - 1];
-      // Already counted here (built in, or listed twice): nothing to add.
-      if (text.empty() || BuiltInModeIndexOf(text) == mode ||
-          std::find(added.begin(), added.end(), text) != added.end())
-        continue;
-      if (const int other = OtherGroupOf(groups, mode, text); other != kNone) {
-        reading.conflict = text;
-        reading.message = msg::ModeGroupConflict(text, ModeGroupName(other), ModeGroupName(mode));
-        reading.groups = {};
-        return reading;
+    for (const std::string& text : listed[mode - 1]) {
+      const int other = OtherGroupOf(listed, mode, text);
+      if (other == kNone) {
+        reading.groups.added[mode - 1].push_back(text);
+      } else if (!Holds(reading.refused, text)) {
+        reading.refused.push_back(text);
+        reading.message += msg::ModeGroupConflict(text, ModeGroupName(other), ModeGroupName(mode)) + "\n";
       }
-      added.push_back(text);
     }
   }
+  if (!reading.message.empty()) reading.message += msg::kModeGroupsRestCount;
   return reading;
 }
 
@@ -80,7 +90,7 @@ std::string ModeGroupsStamp(const ModeGroups& groups) {
     if (texts.empty()) continue;
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
-    stamp += stamp.empty() ? "" : ";";
+    stamp += stamp.empty() ? "" : ",,";
     stamp += ModeGroupName(mode);
     for (std::size_t i = 0; i < texts.size(); ++i) stamp += (i == 0 ? "=" : ",") + texts[i];
   }
@@ -88,7 +98,7 @@ std::string ModeGroupsStamp(const ModeGroups& groups) {
 }
 
 std::string BuiltModeGroupsStamp(const std::string& file, const core::ProfileApi& profile) {
-  return core::ReadProfileString(profile, names::kMainSection, names::kModeGroupsBuiltKey, kStampReadSize, file);
+  return core::ReadWholeProfileString(profile, names::kMainSection, names::kModeGroupsBuiltKey, file);
 }
 
 void RecordBuiltModeGroups(const ModeGroups& groups, const std::string& file, const core::ProfileApi& profile) {

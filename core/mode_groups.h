@@ -20,14 +20,15 @@ struct ModeGroups {
 };
 
 struct ModeGroupsReading {
-  ModeGroups groups;     // empty when the section is refused
-  std::string conflict;  // the text refused, empty when none
-  std::string message;   // what the operator is told about it
+  ModeGroups groups;                 // what counts: the section without the texts refused
+  std::vector<std::string> refused;  // the texts refused, in the order met
+  std::string message;               // what the operator is told about them, "" when none
 };
 
-// Reads [Mode_groups] of the settings file `file`. A text listed in two
-// groups, or built in to another group, refuses the whole section: the
-// groups come back empty and `conflict` names the text.
+// Reads [Mode_groups] of the settings file `file`, every list whole however
+// long. A text listed in two groups, or built in to another group than the
+// one it is listed under, is refused alone: it is added to no group, the
+// message names it with the two groups, and every other text counts.
 ModeGroupsReading ReadModeGroups(const std::string& file,
                                  const core::ProfileApi& profile = core::SystemProfile());
 
@@ -37,12 +38,15 @@ int ModeIndexOf(std::string_view mode_text, const ModeGroups& groups);
 // The group name when the text has one, else the text itself.
 std::string ModeGroupOrText(std::string_view mode_text, const ModeGroups& groups);
 
-// One text that names the groups: equal for groups that count the same
-// texts, empty for none.
+// One text that names the groups: equal exactly when the groups count the
+// same texts (order and repeats within a group do not matter), empty for
+// none. Texts are joined by "," and groups by ",,": no text holds a comma
+// (the lists are split at it) and none is empty, so no two groupings give
+// the same text.
 std::string ModeGroupsStamp(const ModeGroups& groups);
 
 // What the last successful build counted with, as recorded in the settings
-// file beside the database stamp; "" when never recorded.
+// file beside the database stamp, read whole; "" when never recorded.
 std::string BuiltModeGroupsStamp(const std::string& file,
                                  const core::ProfileApi& profile = core::SystemProfile());
 // Records `groups` as what the status was built with. A file that never had

@@ -32,6 +32,23 @@ inline std::string ReadProfileString(const ProfileApi& profile, const char* sect
   return buffer.c_str();
 }
 
+// A value read whole, however long: the buffer grows until the value fits.
+// A value that comes within two bytes of the buffer's end may have been cut
+// (a double-byte character is never split, so a cut can stop one byte
+// short), so it is read again in a larger buffer.
+inline std::string ReadWholeProfileString(const ProfileApi& profile, const char* section, const char* key,
+                                          const std::string& file) {
+  constexpr uint32_t kFirstSize = 1024;
+  constexpr uint32_t kLargestSize = 1u << 24;  // far beyond any line of a settings file
+  std::string buffer;
+  for (uint32_t size = kFirstSize;; size *= 2) {
+    buffer.assign(size, '\0');
+    const uint32_t length = profile.GetString(section, key, "", buffer.data(), size, file.c_str());
+    if (length + 2 < size || size >= kLargestSize) break;
+  }
+  return buffer.c_str();
+}
+
 // The portable reader and writer, on every platform.
 const ProfileApi& PortableProfile();
 // What the program uses: the private-profile functions on Windows, else the portable one.

@@ -45,7 +45,7 @@ confirm::TextWriter NewWorkFile(const core::FileSystem& files, const std::string
 // whole: a list made from half a copy must not replace a whole one.
 bool RunPass(const core::FileSystem& files, const std::string& from, const std::string& to,
              const std::function<void(std::string_view, confirm::TextWriter&)>& step) {
-  confirm::LineReader in(from);
+  confirm::LineReader in(files.OpenPlainFile(from));
   if (!in.is_open()) return false;
   confirm::TextWriter out = NewWorkFile(files, to);
   if (!out.is_open()) return false;
@@ -131,7 +131,9 @@ CtyCopyResult ConvertCountryFile(const core::FileSystem& files, const std::strin
           ++result.calls;
         }
       });
-  result.ok = passes && files.MoveFileOver(fresh, result.csv_file);
+  // An empty list would hide every exact call an earlier copy gave.
+  result.no_exact_calls = passes && result.calls == 0;
+  result.ok = passes && !result.no_exact_calls && files.MoveFileOver(fresh, result.csv_file);
   if (!result.ok) files.RemoveFile(fresh);
   return result;
 }

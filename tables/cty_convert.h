@@ -38,11 +38,16 @@ struct CtyCopyResult {
   std::string csv_file;
   long calls = 0;     // lines written
   bool ok = false;    // false: the list was not replaced; an earlier one stays as it was
+  // The copy was read whole but gave no exact call (empty, NUL bytes, not
+  // a country file): the list was not replaced (ok is false).
+  bool no_exact_calls = false;
 };
 
 // Converts cty_dat\dat\ctyN.dat of the program folder `app_dir` into
 // cty_dat\csv\ctyN.csv (the csv folder is created when missing). The list is
-// written beside its place and moved over the old one only when complete.
+// written beside its place and moved over the old one only when complete and
+// holding at least one exact call: a copy that gives none is no newer list.
+// Every file is opened through `files`.
 CtyCopyResult ConvertCountryFile(const core::FileSystem& files, const std::string& app_dir, int number);
 
 // Every copy that exists, newest number first, then every "cty_??.dat" of

@@ -116,13 +116,34 @@ TEST_F(CtyMenu, AListThatCannotBeWrittenIsSaidAndTheEarlierOneStays) {
 }
 
 // With no copy in cty_dat\dat nothing was converted, and the status line
-// says so instead of claiming completion.
-TEST_F(CtyMenu, NoCopyIsSaidOnTheStatusLine) {
+// says so instead of claiming completion, with the rule for a copy's name: a
+// copy named by year and month is seen to be passed over, not missing.
+TEST_F(CtyMenu, NoCopyIsSaidOnTheStatusLineWithTheRuleForTheName) {
+  test::WriteFile(app_ + "cty_dat\\dat\\cty2612.dat", "Fiji: 32: 56: OC: 0: 0: 0:  3D2:  =3D2XX;");
   ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
   drive::Command(editor_, fs::kMnuConv_ctydat);
-  EXPECT_TRUE(drive::WaitFor(
-      [&] { return drive::ChildText(editor_, fs::kLabel1) == "cty_dat\\dat に ctyN.dat がありません"; }))
+  const std::string said = "cty_dat\\dat に ctyN.dat（N = 1913-2500）がありません";
+  EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(editor_, fs::kLabel1) == said; }))
       << drive::ChildText(editor_, fs::kLabel1);
+}
+
+// A copy that gives no exact call (an empty file) is said in a message box
+// and leaves the earlier list; the status line does not claim completion.
+TEST_F(CtyMenu, ACopyWithoutExactCallsIsSaidAndTheEarlierListStays) {
+  test::WriteFile(app_ + "cty_dat\\dat\\cty2024.dat", "");
+  const std::string csv = app_ + "cty_dat\\csv\\cty2024.csv";
+  test::MakeDir(app_ + "cty_dat\\csv");
+  test::WriteFile(csv, "earlier\r\n");
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+  drive::Command(editor_, fs::kMnuConv_ctydat);
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_TRUE(box);
+  const std::string text = drive::ChildText(box, 0xFFFF);
+  EXPECT_EQ(text.rfind(app_ + "cty_dat\\dat\\cty2024.dat から完全一致のコール", 0), 0u) << text;
+  EXPECT_NE(text.find(csv + " は以前のまま残っています。"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(editor_, fs::kLabel1) == "変 換 失 敗"; }));
+  EXPECT_EQ(test::ReadFile(csv), "earlier\r\n");
 }
 
 TEST_F(CtyMenu, HelpOpensInTheViewerWithAScrollRangeForItsLongestLine) {

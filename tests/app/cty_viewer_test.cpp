@@ -82,11 +82,15 @@ TEST_F(CtyMenu, ConversionReportsOnTheStatusLine) {
   EXPECT_EQ(test::ReadFile(app_dir_ + "cty_dat\\csv\\cty2024.csv"), "Fiji,  3D2,=3D2AG/P\r\n");
   EXPECT_FALSE(test::Exists(app_dir_ + "cty_01.dat"));
 
-  // No copy at all is said as such, not as a completed conversion.
+  // No copy at all is said as such, not as a completed conversion, and so
+  // is a copy named by year and month: the text gives the rule for a name.
   DeleteFileA((app_dir_ + "cty_dat\\dat\\cty2024.dat").c_str());
+  test::WriteFile(app_dir_ + "cty_dat\\dat\\cty2612.dat", "Fiji: 32: 56: OC: 0: 0: 0:  3D2:  =3D2XX;");
   RunCtyConversion(core::PlatformFileSystem(), app_dir_, [&shown](const std::string& text) { shown.push_back(text); });
   EXPECT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown.back(), msg::kNoCtyCopy);
+  EXPECT_EQ(shown.back(), msg::NoCtyCopy(1913, 2500));
+  EXPECT_NE(shown.back().find("ctyN.dat"), std::string::npos);
+  EXPECT_NE(shown.back().find("N = 1913-2500"), std::string::npos);
 }
 
 TEST_F(CtyMenu, TheShippedHelpTextShowsLineByLine) {

@@ -1,6 +1,6 @@
 // The operator's own mode texts and the "集計" menu item, with Tovaro.exe and
 // the substitute logbook as processes: an FT8 log counted under PSK, an FT8
-// entry highlighted, a refused section, a status rebuilt when the texts
+// entry highlighted, a refused text, a status rebuilt when the texts
 // change, and the summary in the list display window.
 #include <windows.h>
 
@@ -128,7 +128,8 @@ TEST_F(OperatorModes, Ft8CountsUnderPskInTheBuildTheHighlightAndTheSummary) {
   EXPECT_NE(dx_needed.find(" JA "), std::string::npos);
 }
 
-TEST_F(OperatorModes, AConflictIsNamedAndTheSectionIgnored) {
+// A text in two groups is named and counts in neither.
+TEST_F(OperatorModes, ATextInTwoGroupsIsNamedAndCountsInNeither) {
   WriteIni("[Mode_groups]\r\nPSK=FT8\r\nRTTY=FT8\r\n");
   WriteFt8Log();
   ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
@@ -140,6 +141,23 @@ TEST_F(OperatorModes, AConflictIsNamedAndTheSectionIgnored) {
   ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
   EXPECT_EQ(Ft8Cell(), " ");
   EXPECT_EQ(test::ReadFile(app_ + "Tovaro.ini").find("Mode_groups_built"), std::string::npos);
+}
+
+// One bad text costs only itself: FT4, in two groups, is named with both;
+// FT8 still counts under PSK and the build records what it counted with.
+TEST_F(OperatorModes, ABadTextIsNamedAndTheRestOfTheSectionCounts) {
+  WriteIni("[Mode_groups]\r\nPSK=FT8,FT4\r\nRTTY=FT4\r\n");
+  WriteFt8Log();
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND box = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (box = FindWindowA("#32770", "Tovaro")) != nullptr; }));
+  const std::string text = test::TextOf(box, 0xFFFF);
+  EXPECT_NE(text.find("「FT4」が PSK と RTTY"), std::string::npos) << text;
+  EXPECT_EQ(text.find("「FT8」"), std::string::npos) << text;
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  EXPECT_EQ(Ft8Cell(), "0");
+  EXPECT_NE(test::ReadFile(app_ + "Tovaro.ini").find("Mode_groups_built=PSK=FT8\r\n"), std::string::npos);
 }
 
 TEST_F(OperatorModes, StatusBuiltWithOtherTextsIsRebuiltAtTheNextStart) {

@@ -106,6 +106,18 @@ TEST_F(BuildTest, OperatorModeTextsCountInTheirGroupAndTheBuildRecordsThem) {
   EXPECT_NE(Out("Tovaro.ini").find("Mode_groups_built=PSK=FT4,FT8"), std::string::npos);
 }
 
+// A text added to the last group counts as one added to the first.
+TEST_F(BuildTest, TextsAddedToTheFirstAndTheLastGroupCount) {
+  SetLog({{"K1ABC", "14.230", "EASYPAL", "601A  ", "J  "}, {"VK2ABC", "7.010", "QCW", "779A  ", "J *"}});
+  vocab::ModeGroups groups;
+  groups.added[0] = {"QCW"};
+  groups.added[5] = {"EASYPAL"};
+  h.ctx.mode_groups = groups;
+  ASSERT_TRUE(BuildConfirmationLists(h.ctx));
+  EXPECT_EQ(h.tables.dx.rows[1].Cell(5, 6), '0');  // K, 14 MHz, SSTV
+  EXPECT_EQ(h.tables.dx.rows[2].Cell(3, 1), '1');  // VK, 7 MHz, CW
+}
+
 // Every failure leaves the previous status files and shared tables as they
 // were and deletes the work files.
 struct FailureCase {

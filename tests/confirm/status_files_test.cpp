@@ -207,7 +207,7 @@ TEST(Masters, ALineWithAnUnusableCodeIsRefusedByNumber) {
       {"0x1A in a code", kJaList, "01\x1A,Hokkaido\r\n", 1},
       {"quote in a code", kJaList, "01,Hokkaido\r\n0\"2,Aomori\r\n", 2},
       {"quoted code holding a quote", kJaList, "01,Hokkaido\r\n\"0\"\"2\",Aomori\r\n", 2},
-      {"empty last line", kJaList, "01,Hokkaido\r\n\r\n", 2},
+      {"empty code after a blank line", kJaList, "01,Hokkaido\r\n\r\n,Aomori\r\n", 3},
       {"DX line without a code", kDxList, dx_header + dx_line + "       JA\r\n", 4},
       {"DX code with NUL", kDxList, dx_header + std::string(" 50\0A  JA\r\n", 11) + dx_line, 3},
   };
@@ -221,6 +221,36 @@ TEST(Masters, ALineWithAnUnusableCodeIsRefusedByNumber) {
     ASSERT_EQ(h.boxes.size(), 1u);
     EXPECT_EQ(h.boxes[0], folder.path + c.kind.master_file + " の " + std::to_string(c.line) +
                               " 行目のコードが使えません（空か、制御文字か \" を含んでいます）");
+  }
+}
+
+// A blank line (as an editor leaves after the last line) describes no
+// entity and is passed over; the lines around it are read as they stand.
+TEST(Masters, BlankLinesArePassedOver) {
+  const std::string dx_header = "header\r\nheader\r\n";
+  const std::string dx_line = " 500A  JA     " + std::string(39, '.') + "Japan\r\n";
+  struct Case {
+    const char* what;
+    const confirm::ListKind& kind;
+    std::string file;
+    std::vector<std::string> codes;
+  } cases[] = {
+      {"trailing CR LF", kJaList, "01,Hokkaido\r\n\r\n", {"01    "}},
+      {"several, blanks and a tab", kJaList, "\r\n01,Hokkaido\r\n  \r\n\t\n02,Aomori\r\n\r\n\r\n",
+       {"01    ", "02    "}},
+      {"DX master", kDxList, dx_header + dx_line + "\r\n" + dx_line + "   \r\n", {"500A  ", "500A  "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    Harness h(folder.path);
+    WriteFile(folder.path + c.kind.master_file, c.file);
+    confirm::StatusTable table;
+    EXPECT_TRUE(confirm::LoadMaster(h.ctx, c.kind, table));
+    EXPECT_TRUE(h.boxes.empty()) << (h.boxes.empty() ? "" : h.boxes[0]);
+    std::vector<std::string> codes;
+    for (const EntityRow& row : table.rows) codes.push_back(row.code);
+    EXPECT_EQ(codes, c.codes);
   }
 }
 

@@ -3,10 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
+#include <filesystem>
+#include <functional>
+
 #include <map>
+#include <string_view>
 #include <utility>
 
+#include "confirm/summary_html.h"
 #include "core/file_system.h"
+#include "core/link_state.h"
 #include "tests/confirm/support.h"
 
 namespace confirm_test {
@@ -140,6 +150,114 @@ TEST_F(SummaryTest, NeededOnTheBandAreTheRowsNotWorkedInAnyMode) {
   EXPECT_EQ(with_band[19], "DX (2): VK 110A");
   EXPECT_EQ(with_band[20], "JA (1): 1002");
   EXPECT_EQ(confirm::SummaryReport(s, 0, dx, ja).size(), 17u);
+}
+
+// The grid's last band is a band like the others: an entry on it is the
+// current band, and its needed list is shown.
+TEST_F(SummaryTest, TheHighestBandShowsItsNeededList) {
+  Write(Line("601A", "K", {{{15, 1}, "0"}}) + Line("779A", "VK", {{{14, 1}, "1"}}),
+        Line("1001", "", {}, false));
+  ASSERT_TRUE(Read()) << error;
+  hostlink::Entry entry;
+  entry.call = "JA1ABC";
+  entry.band_mhz = "5760";
+  ASSERT_EQ(confirm::CurrentGridBand(entry), 15);
+  const std::vector<std::string> report =
+      confirm::SummaryReport(confirm::Summarize(dx, ja, kAllModes), 15, dx, ja);
+  ASSERT_EQ(report.size(), 17u + 4u);
+  EXPECT_EQ(report[18], "needed on this band (5600):");
+  EXPECT_EQ(report[19], "DX (1): VK");
+  EXPECT_EQ(report[20], "JA (1): 1001");
+}
+
+// A needed list fills its lines to the width: a line of exactly the width
+// stays one line, one character more wraps.
+TEST_F(SummaryTest, ANeededLineOfExactlyTheWidthStaysOneLine) {
+  constexpr std::size_t kWidth = 96;
+  for (const bool one_more : {false, true}) {
+    SCOPED_TRACE(one_more ? "one more" : "exactly");
+    // "DX (12):" and twelve names of 7 and 3 characters, each after a blank:
+    // 8 + 10 * 8 + 2 * 4 = 96.
+    std::string lines;
+    for (int i = 0; i < 10; ++i) lines += Line("60" + std::to_string(i) + "A", "PFX000" + std::to_string(i), {});
+    lines += Line("701A", "BB1", {}) + Line("702A", one_more ? "BB22" : "BB2", {});
+    Write(lines, Line("1001", "", {{{5, 1}, "1"}}, false));
+    ASSERT_TRUE(Read()) << error;
+    const std::vector<std::string> report =
+        confirm::SummaryReport(confirm::Summarize(dx, ja, kAllModes), 5, dx, ja);
+    ASSERT_GE(report.size(), 21u);
+    EXPECT_EQ(report[19].rfind("DX (12): PFX0000 ", 0), 0u) << report[19];
+    if (!one_more) {
+      EXPECT_EQ(report[19].size(), kWidth);
+      EXPECT_EQ(report[20], "JA (0):");
+    } else {
+      EXPECT_EQ(report[19].size(), kWidth - 4);
+      EXPECT_EQ(report[20], "    BB22");
+    }
+  }
+}
+
+// A status file of exactly its table's rows is read; one row more is refused.
+TEST_F(SummaryTest, AFileOfExactlyItsCapacityIsRead) {
+  const std::string dx_row = Line("601A", "K", {{{5, 1}, "1"}});
+  const std::string ja_row = Line("1001", "", {{{5, 1}, "0"}}, false);
+  for (const bool one_more : {false, true}) {
+    SCOPED_TRACE(one_more ? "one row more" : "exactly");
+    std::string dx_lines, ja_lines;
+    for (std::size_t i = 0; i < confirm::kDxList.capacity + one_more; ++i) dx_lines += dx_row;
+    for (std::size_t i = 0; i < confirm::kJaList.capacity + one_more; ++i) ja_lines += ja_row;
+    Write(dx_lines, ja_lines);
+    error.clear();
+    EXPECT_EQ(confirm::ReadStatusForSummary(folder.path, confirm::kDxList, dx, error), !one_more) << error;
+    EXPECT_EQ(confirm::ReadStatusForSummary(folder.path, confirm::kJaList, ja, error), !one_more) << error;
+    if (one_more) {
+      EXPECT_NE(error.find("more than 2500 lines"), std::string::npos) << error;
+      continue;
+    }
+    EXPECT_EQ(dx.rows.size(), 400u);
+    EXPECT_EQ(ja.rows.size(), 2500u);
+    EXPECT_EQ(confirm::Summarize(dx, ja, kAllModes).ja[4].worked, 2500);
+  }
+}
+
+#if !defined(_WIN32)
+// A status file that cannot be read to its end is an error of its own, not
+// a file read as far as it went.
+TEST_F(SummaryTest, AFileThatCannotBeReadIsAnError) {
+  Write(Line("601A", "K", {}), Line("1001", "", {}, false));
+  const std::string dx_file = folder.path + "DX_qsos.csv";
+  const struct {
+    const char* what;
+    std::function<bool()> place;
+  } cases[] = {
+      {"a folder", [&] { return test::MakeDir(dx_file); }},
+      // Reading there fails with an I/O error at the first byte.
+      {"a file whose reading fails", [&] { return symlink("/proc/self/mem", dx_file.c_str()) == 0; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dx_file);
+    ASSERT_TRUE(c.place());
+    error.clear();
+    EXPECT_FALSE(confirm::ReadStatusForSummary(folder.path, confirm::kDxList, dx, error));
+    EXPECT_EQ(error, dx_file + ": cannot be read");
+  }
+}
+#endif
+
+// The page's texts come from the masters: every character HTML gives a
+// meaning is written as its reference, in names and in DX prefixes alike.
+TEST_F(SummaryTest, ThePageEscapesNamesAndPrefixes) {
+  std::string dx_line = Line("601A", "<P&>", {});
+  dx_line.replace(dx_line.find("Name of 601A"), 12, "A<b>&\"'zzzzz");
+  Write(dx_line, Line("1001", "", {}, false));
+  ASSERT_TRUE(Read()) << error;
+  const std::string page =
+      confirm::SummaryHtml(dx, ja, kAllModes, [](std::string_view text) { return std::string(text); });
+  EXPECT_NE(page.find("<td>A&lt;b&gt;&amp;&quot;&#39;zzzzz</td>"), std::string::npos);
+  EXPECT_NE(page.find("<td>&lt;P&amp;&gt;</td>"), std::string::npos);
+  EXPECT_EQ(page.find("<b>"), std::string::npos);
+  EXPECT_EQ(page.find("<P&"), std::string::npos);
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ TEST(ConvertCtyTool, SaysWhatItDidAndFailsWhenItCouldNot) {
   test::MakeDir(broken + "cty_dat/csv");
   test::MakeDir(broken + "cty_dat/dat/cty2024.dat");  // a folder under a copy's name
   test::WriteFile(broken + "cty_dat/csv/cty2024.csv", "earlier\r\n");
+  // A copy that gives no exact call, beside one named by year and month.
+  const std::string hollow = dir.path + "hollow/";
+  test::MakeDir(hollow);
+  test::MakeDir(hollow + "cty_dat");
+  test::MakeDir(hollow + "cty_dat/dat");
+  test::MakeDir(hollow + "cty_dat/csv");
+  test::WriteFile(hollow + "cty_dat/dat/cty2024.dat", std::string(300, '\0'));
+  test::WriteFile(hollow + "cty_dat/csv/cty2024.csv", "earlier\r\n");
+  const std::string dated = dir.path + "dated/";
+  test::MakeDir(dated);
+  test::MakeDir(dated + "cty_dat");
+  test::MakeDir(dated + "cty_dat/dat");
+  test::WriteFile(dated + "cty_dat/dat/cty2612.dat", "Fiji: 32: 56: OC: 0: 0: 0:  3D2:  =3D2XX;");
   struct Case {
     std::string folder;
     int exit_code;
@@ -52,6 +65,8 @@ TEST(ConvertCtyTool, SaysWhatItDidAndFailsWhenItCouldNot) {
       {dir.path + "missing", 1, "no such folder"},
       {empty, 0, "nothing converted: no country-file copy"},
       {broken, 1, broken + "cty_dat/dat/cty2024.dat: not converted"},
+      {hollow, 1, hollow + "cty_dat/dat/cty2024.dat: no exact call in it"},
+      {dated, 0, "ctyN.dat with N from 1913 to 2500"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.folder);
@@ -60,6 +75,7 @@ TEST(ConvertCtyTool, SaysWhatItDidAndFailsWhenItCouldNot) {
     EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
   }
   EXPECT_EQ(test::ReadFile(broken + "cty_dat/csv/cty2024.csv"), "earlier\r\n");
+  EXPECT_EQ(test::ReadFile(hollow + "cty_dat/csv/cty2024.csv"), "earlier\r\n");
 }
 
 }  // namespace

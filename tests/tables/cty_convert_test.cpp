@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <sys/stat.h>
@@ -15,6 +17,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tables/cty_paths.h"
@@ -189,10 +192,82 @@ TEST_F(CtyFolder, NoCopyWritesNothing) {
   EXPECT_FALSE(test::Exists(dir_.path + "cty_01.dat"));
 }
 
-TEST_F(CtyFolder, AnEmptyCopyGivesAnEmptyList) {
-  PlaceCopy(2024, "");
-  ASSERT_EQ(Convert().size(), 1u);
-  EXPECT_EQ(List(2024), "");
+// A copy that gives no exact call is no newer list: the earlier list keeps
+// its calls (none is made where there was none) and the result says why.
+TEST_F(CtyFolder, ACopyWithoutExactCallsKeepsTheEarlierList) {
+  const struct {
+    const char* what;
+    std::string copy;
+  } cases[] = {
+      {"empty", ""},
+      {"NUL bytes", std::string(4096, '\0')},
+      {"records without exact calls", "Mauritius: 39: 53: AF: 0: 0: 0:  3B8:  3B8;"},
+      {"only a large entity's", "United States: 05: 08: NA: 0: 0: 0:  K:  =W1AW;"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PlaceCopy(2024, c.copy);
+    PlaceCopy(2023, c.copy);
+    test::MakeDir(paths_.CsvFolder() + separator_);
+    test::WriteFile(paths_.CsvFile(2024), "earlier\r\n");
+    std::filesystem::remove(std::filesystem::u8path(paths_.CsvFile(2023)));
+    const std::vector<tables::CtyCopyResult> results = Convert();
+    ASSERT_EQ(results.size(), 2u);
+    for (const tables::CtyCopyResult& result : results) {
+      EXPECT_FALSE(result.ok) << result.number;
+      EXPECT_TRUE(result.no_exact_calls) << result.number;
+    }
+    EXPECT_EQ(List(2024), "earlier\r\n");
+    EXPECT_EQ(List(2023), "<missing>");
+    EXPECT_FALSE(test::Exists(paths_.CsvFile(2024) + ".tmp"));
+  }
+}
+
+// A stream whose first read fails with an error: a file opened for writing
+// only. On Windows the runtime is told the handle reads, so the system's own
+// refusal reaches it as a read error, not as the end of the file.
+std::FILE* StreamThatCannotRead(const std::string& scratch) {
+#if defined(_WIN32)
+  HANDLE handle = CreateFileA(scratch.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return nullptr;
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+  if (fd < 0) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  return _fdopen(fd, "rb");
+#else
+  return std::fopen(scratch.c_str(), "wb");
+#endif
+}
+
+// The file table with the reading of one work file failing.
+struct FailingWorkRead : core::PlatformFiles {
+  FailingWorkRead(std::string failing, std::string scratch)
+      : failing(std::move(failing)), scratch(std::move(scratch)) {}
+  std::FILE* OpenPlainFile(const std::string& path) const override {
+    return path == failing ? StreamThatCannotRead(scratch) : core::PlatformFiles::OpenPlainFile(path);
+  }
+  std::string failing, scratch;
+};
+
+// Every pass reads its work file through the file table, and one that
+// cannot read it to its end fails the copy: a list made from part of the
+// records must not replace a whole one.
+TEST_F(CtyFolder, AWorkFileThatCannotBeReadFailsTheCopy) {
+  test::ScratchFolder elsewhere("cty-scratch");
+  for (const char* work : {"cty_01.dat", "cty_02.dat", "cty_03.dat"}) {
+    SCOPED_TRACE(work);
+    PlaceCopy(2024, kCopy);
+    test::MakeDir(paths_.CsvFolder() + separator_);
+    test::WriteFile(paths_.CsvFile(2024), "earlier\r\n");
+    const FailingWorkRead files(dir_.path + work, elsewhere.file("write-only"));
+    const std::vector<tables::CtyCopyResult> results = tables::ConvertCountryFiles(files, dir_.path);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_FALSE(results[0].ok);
+    EXPECT_FALSE(results[0].no_exact_calls);  // not read whole: nothing known of its calls
+    EXPECT_EQ(List(2024), "earlier\r\n");
+  }
 }
 
 // A list that cannot be written whole leaves the earlier one as it was, and

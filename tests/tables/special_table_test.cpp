@@ -72,6 +72,32 @@ TEST_F(SpecialTableFile, AWriteThatFailsLeavesTheOldFile) {
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n");
 }
 
+// The file table with the push to the disk (the new file's close) or the
+// move into place failing.
+struct FailingTableFiles : core::PlatformFiles {
+  bool fail_flush = false, fail_move = false;
+  bool FlushToDisk(std::FILE* file) const override {
+    return !fail_flush && core::PlatformFiles::FlushToDisk(file);
+  }
+  bool MoveFileOver(const std::string& from, const std::string& to) const override {
+    return !fail_move && core::PlatformFiles::MoveFileOver(from, to);
+  }
+};
+
+// A write that fails after the new file was made, at its close or at the
+// move over the table, leaves the old table and no new file of its own.
+TEST_F(SpecialTableFile, AWriteThatFailsLateLeavesNoNewFile) {
+  for (const bool at_close : {true, false}) {
+    SCOPED_TRACE(at_close ? "close" : "move");
+    test::WriteFile(dx, "3D2AG,510A,3D2,Fiji\r\n");
+    FailingTableFiles files;
+    (at_close ? files.fail_flush : files.fail_move) = true;
+    EXPECT_FALSE(WriteTableFile(files, vocab::EntityKind::kDx, dx, {Only("JA1AB")}));
+    EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n");
+    EXPECT_FALSE(test::Exists(dx + ".new"));
+  }
+}
+
 #ifndef _WIN32
 // A link at the temporary name is replaced, not written through.
 TEST_F(SpecialTableFile, ALinkAtTheNewNameIsNeverWrittenThrough) {

@@ -36,6 +36,7 @@
 #include "core/mode_groups.h"
 #include "core/names.h"
 #include "tables/cty_convert.h"
+#include "tables/cty_paths.h"
 #include "text/sjis.h"
 #include "tools/rankel/sjis_to_utf8.h"
 
@@ -168,13 +169,15 @@ int ConvertCty(const std::string& folder) {
     if (copy.ok) {
       std::printf("%s -> %s: %ld exact calls\n", copy.dat_file.c_str(), copy.csv_file.c_str(), copy.calls);
     } else {
-      std::fprintf(stderr, "tovaro-cli: %s: not converted; %s left as it was\n", copy.dat_file.c_str(),
+      std::fprintf(stderr, "tovaro-cli: %s: %s; %s left as it was\n", copy.dat_file.c_str(),
+                   copy.no_exact_calls ? "no exact call in it (empty, or no country file)" : "not converted",
                    copy.csv_file.c_str());
       ++failed;
     }
   }
   if (copies.empty())
-    std::printf("nothing converted: no country-file copy (cty_dat/dat/ctyN.dat) in %s\n", AsFolder(folder).c_str());
+    std::printf("nothing converted: no country-file copy cty_dat/dat/ctyN.dat with N from %d to %d in %s\n",
+                tables::kOldestCtyCopy, tables::kNewestCtyCopy, AsFolder(folder).c_str());
   return failed == 0 ? 0 : 1;
 }
 
