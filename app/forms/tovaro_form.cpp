@@ -240,6 +240,9 @@ void TovaroForm::Open() {
     status_loaded = true;
   }
   link_.Restart();
+  // Nothing of an entry or a count seen by a window before this one.
+  ClearEntry();
+  Label2.clear();
   Layout layout = Layout::FromScreen();
   menu_ = CreateMainMenu();
   if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;

@@ -691,11 +691,14 @@ class FollowTheLogTest : public StoredRecordsTest {
     };
   }
   void CopyLogToSnapshot() {
-    namespace fs = std::filesystem;
-    fs::copy_file(log, snapshot, fs::copy_options::overwrite_existing);
+    CopyOver(log, snapshot);
     for (const char* extension : hamlog::kCompanionExtensions)
-      fs::copy_file(hamlog::companion_path(log, extension), hamlog::companion_path(snapshot, extension),
-                    fs::copy_options::overwrite_existing);
+      CopyOver(hamlog::companion_path(log, extension), hamlog::companion_path(snapshot, extension));
+  }
+  // (The MinGW library's copy_file cannot replace a file.)
+  static void CopyOver(const std::string& from, const std::string& to) {
+    std::filesystem::remove(to);
+    std::filesystem::copy_file(from, to);
   }
   // The log holds only its first `keep` records (the operator deleted the rest).
   void DeleteAllBut(int keep) {
