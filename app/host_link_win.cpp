@@ -12,6 +12,10 @@
 #include "core/message_box.h"
 #include "core/names.h"
 #include "core/messages.h"
+#include "core/snapshot_copy.h"
+#include "core/snapshot_guard.h"
+#include "core/startup_logic.h"
+#include "text/path.h"
 
 namespace hostlink {
 namespace {
@@ -34,13 +38,26 @@ class LogbookWindowWin : public LogbookWindow {
 };
 
 // A reply's wParam that names a window of a process other than the
-// logbook's. The logbook may answer from any window of its own, or with 0;
-// a number that names no window says nothing either way.
+// logbook's and Tovaro's own. The logbook may answer from any window of its
+// own, with 0, or with the request's wParam (Tovaro's main window) echoed
+// back; a number that names no window says nothing either way.
 bool FromOtherProgram(WPARAM sender, std::uintptr_t logbook) {
   DWORD sender_process = 0, logbook_process = 0;
   if (!sender || !GetWindowThreadProcessId(reinterpret_cast<HWND>(sender), &sender_process)) return false;
+  if (sender_process == GetCurrentProcessId()) return false;
   GetWindowThreadProcessId(AsWindow(logbook), &logbook_process);
   return sender_process != logbook_process;
+}
+
+// The snapshot made the log's copy afresh, the way the start-up makes it,
+// when its name is the one the start-up gives it.
+bool CopyLogToSnapshot(const std::string& hdb_path, const std::string& snapshot_hdb) {
+  if (hdb_path.empty() || snapshot_hdb.empty()) return false;
+  const std::string app_dir = sjis::FolderWithSeparator(snapshot_hdb);
+  const core::SnapshotPlan plan = core::PlanSnapshot(app_dir, hdb_path);
+  const core::FileSystem& files = core::PlatformFileSystem();
+  if (plan.targets[0] != snapshot_hdb || !core::SnapshotWritable(files, snapshot_hdb, hdb_path)) return false;
+  return core::CopySnapshot(files, app_dir, plan).empty();
 }
 
 }  // namespace
@@ -56,11 +73,15 @@ WindowLink::WindowLink(LinkState& state, LinkScreen& screen, std::function<host:
 
 void WindowLink::Restart() {
   link_.reset();
+  state_ = LinkState{};
   state_.append_pending = "0";
 }
 
 HostLink& WindowLink::Link() {
-  if (!link_) link_.emplace(HostLink{session_(), screen_, hdb_path_, snapshot_hdb_, modes_});
+  if (!link_) {
+    link_.emplace(HostLink{session_(), screen_, hdb_path_, snapshot_hdb_, modes_});
+    link_->copy_log_to_snapshot = [this] { return CopyLogToSnapshot(hdb_path_, snapshot_hdb_); };
+  }
   return *link_;
 }
 

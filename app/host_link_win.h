@@ -48,7 +48,9 @@ class WindowLink {
 
   // A main window opened afresh starts the link afresh: a catch-up posted to
   // a window that is gone never arrives, and must not be waited for; no
-  // append is pending.
+  // append is pending; no entry, reply or count of the window before is
+  // kept (the logbook it came from may be gone), so the first entry typed is
+  // looked up.
   void Restart();
   // The logbook's record count when the main window loaded: what the link
   // has accounted for so far.

@@ -62,8 +62,8 @@ void StampLastEntry(LinkState& s) {
 // library may pad it with (the QSL marks keep their positions).
 using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
-// Marks the status cell of a contact about to be appended, with
-// append_pending "1" for the time of the mark.
+// Marks the status cell of a contact just appended, with append_pending
+// "1" for the time of the mark.
 void MarkStored(LinkState& s, const HostLink& link, std::string_view code, std::string_view frequency,
                 std::string_view mode) {
   s.append_pending = "1";
@@ -74,32 +74,39 @@ void MarkStored(LinkState& s, const HostLink& link, std::string_view code, std::
   s.append_pending = "0";
 }
 
-// Appends records to the snapshot, marking each one's cell (MarkStored puts
-// append_pending back to "0" after each mark).
-void AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordTexts>& records) {
+// Appends records to the snapshot in order, marking each one's cell once it
+// is appended. An append the library refuses ends the run there. Gives the
+// number of records the snapshot gained, as its own count tells.
+std::int64_t AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = *link.session.api;
+  const std::int64_t before = host::DatabaseRecordCount(link.session, link.snapshot_hdb);
+  if (before < 0) return 0;
   void* record = link.session.record_buffer;
-  api.HamlogOpen(host::kOpenDefault, record, link.snapshot_hdb.c_str(), host::kNoOptions);
-  for (const RecordTexts& fields : records) {
-    for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
-      api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
-    MarkStored(s, link, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
-    std::int32_t append_status = host::kAppendStatusIn;
-    api.THW_append(record, host::kAppendLastField, &append_status);
+  std::int64_t appended = 0;
+  if (!host::Failed(api.HamlogOpen(host::kOpenDefault, record, link.snapshot_hdb.c_str(), host::kNoOptions))) {
+    for (const RecordTexts& fields : records) {
+      for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
+        api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
+      std::int32_t append_status = host::kAppendStatusIn;
+      if (host::Failed(api.THW_append(record, host::kAppendLastField, &append_status))) break;
+      MarkStored(s, link, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
+      ++appended;
+    }
   }
   api.HamlogClose(record, host::kNoOptions);
+  const std::int64_t gained = host::DatabaseRecordCount(link.session, link.snapshot_hdb) - before;
+  return std::clamp<std::int64_t>(gained, 0, appended);
 }
 
-// Writes the last entry seen to the snapshot as a new record and marks its
-// status cell worked: the guess at what the logbook stored, when its
-// database cannot be read.
-void AppendLastEntry(LinkState& s, HostLink& link) {
+// The last entry seen as a record, for the snapshot: the guess at what the
+// logbook stored, when its database cannot be read. False when the entry is
+// too short to be a record.
+bool LastEntryRecord(const LinkState& s, RecordTexts& fields) {
   const std::vector<std::string_view> lines = EntryLines(s.last_entry);
-  if (lines.size() < kEntryLineCount) return;
-  RecordTexts fields;
+  if (lines.size() < kEntryLineCount) return false;
   for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) fields[field] = lines[field];
   fields[vocab::kDomesticFlag] = vocab::EntityKindOf(s.prev.code) == vocab::EntityKind::kDx ? "8" : "0";
-  AppendToSnapshot(s, link, {fields});
+  return true;
 }
 
 // The last entry seen is the contact the logbook stored only when the count
@@ -109,20 +116,16 @@ bool LastEntryWasStored(const LinkState& s, std::string_view logbook_count) {
          vocab::NumericValue(s.last_entry_count) < vocab::NumericValue(logbook_count);
 }
 
-// Records first..last of the logbook's database, read in shared mode and
-// with read calls only. The read stops at the first record the library
-// cannot read, or reads back without a call sign (the logbook stores no
-// contact without one), so it may hold fewer; none when the database holds
-// fewer records than `last`.
-std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t first,
-                                           std::int64_t last) {
+// Records first..last of the logbook's database, with read calls only (the
+// share mode was set when the log was counted). Every record is taken as the
+// log holds it, a record without a call among them; the read stops only at a
+// record the library cannot read, so it may hold fewer.
+std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t first, std::int64_t last) {
   std::vector<RecordTexts> records;
-  if (sjis::IsBlank(link.hdb_path)) return records;
   const host::HostApi& api = *link.session.api;
-  api.SetDbsShare(host::kShareMode);
-  if (host::DatabaseRecordCount(link.session, link.hdb_path) < last) return records;
   void* record = link.session.record_buffer;
-  const bool opened = !host::Failed(api.HamlogOpen(host::kOpenDefault, record, link.hdb_path.c_str(), host::kNoOptions));
+  const bool opened =
+      !host::Failed(api.HamlogOpen(host::kOpenDefault, record, link.hdb_path.c_str(), host::kNoOptions));
   for (std::int64_t number = first; opened && number <= last; ++number) {
     if (host::Failed(api.THW_read(record, static_cast<std::int32_t>(number), host::kReadByNumber))) break;
     RecordTexts fields;
@@ -131,7 +134,6 @@ std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t fi
       api.ThwString(text, record, static_cast<std::int16_t>(field));
       fields[field] = std::string(sjis::TrimTrailingBlanks(host::TextOf(text, false)));
     }
-    if (sjis::IsBlank(fields[vocab::kCall])) break;
     records.push_back(std::move(fields));
   }
   api.HamlogClose(record, host::kNoOptions);
@@ -149,11 +151,13 @@ void FollowEmptyForm(LinkState& s, HostLink& link) {
   s.record_count = WithoutCountPrefix(s.record_count);
 }
 
-// The logbook holds more records than accounted for.
-bool CountRose(const LinkState& s) {
+// The logbook's count differs from what is accounted for (a rise, or a
+// fall when records were deleted), and is not the count an append failed
+// under.
+bool CatchUpDue(const LinkState& s) {
   const std::string logbook_count = RecordCountText(s);
-  return !logbook_count.empty() &&
-         vocab::NumericValue(WithoutCountPrefix(s.record_count)) < vocab::NumericValue(logbook_count);
+  return !logbook_count.empty() && logbook_count != s.stalled_count &&
+         vocab::NumericValue(WithoutCountPrefix(s.record_count)) != vocab::NumericValue(logbook_count);
 }
 
 void PostCatchUpOnce(HostLink& link) {
@@ -240,41 +244,104 @@ void ReceiveMessage(LinkState& s, HostLink& link, const CopyData* reply) {
     std::string text = CleanReply(reply->data, reply->size);
     if (!WellFormed(s, text)) return;
     StoreReply(s, std::move(text));
-    if (s.request_tag == kCountTag) StampLastEntry(s);
+    if (s.request_tag == kCountTag) {
+      StampLastEntry(s);
+      // No count when the main window loaded: the first reply's is the start.
+      if (sjis::IsBlank(s.record_count)) s.record_count = RecordCountText(s);
+    }
   }
   WatchGuard guard(link.watching);
   WatchEntry(s, link);
-  if (CountRose(s)) PostCatchUpOnce(link);
+  if (CatchUpDue(s)) PostCatchUpOnce(link);
   link.screen.Refresh();
 }
+
+std::int64_t LogRecordCount(const HostLink& link) {
+  if (sjis::IsBlank(link.hdb_path)) return -1;
+  link.session.api->SetDbsShare(host::kShareMode);
+  return host::DatabaseRecordCount(link.session, link.hdb_path);
+}
+
+namespace {
+
+// What a catch-up did: whether an append failed, and whether more is there
+// to read at once (a batch was full).
+struct CatchUpRun {
+  bool failed = false;
+  bool more = false;
+  std::int64_t appended = 0;
+};
+
+// The log is readable and holds `log` records.
+CatchUpRun FollowTheLog(LinkState& s, HostLink& link, std::int64_t log) {
+  CatchUpRun run;
+  const auto accounted = static_cast<std::int64_t>(vocab::NumericValue(s.record_count));
+  if (log < accounted) {
+    // Records deleted: the snapshot is the log's copy again, and the next
+    // rise is read from the log's own end.
+    if (link.copy_log_to_snapshot) link.copy_log_to_snapshot();
+    s.record_count = std::to_string(log);
+    return run;
+  }
+  if (log == accounted) return run;
+  const std::int64_t first = std::max<std::int64_t>(accounted, 0) + 1;
+  const std::int64_t last = std::min(log, first + kCatchUpBatch - 1);
+  const std::vector<RecordTexts> records = ReadStoredRecords(link, first, last);
+  run.appended = AppendToSnapshot(s, link, records);
+  s.record_count = std::to_string(first - 1 + run.appended);
+  run.failed = run.appended < static_cast<std::int64_t>(records.size());
+  run.more = !run.failed && last < log && run.appended == last - first + 1;
+  return run;
+}
+
+// The log cannot be read: the count reply stands in for its count, and the
+// last entry seen for what was stored.
+CatchUpRun FollowTheCountTold(LinkState& s, HostLink& link, const std::string& told) {
+  CatchUpRun run;
+  RecordTexts fields;
+  if (vocab::NumericValue(told) > vocab::NumericValue(s.record_count) && LastEntryWasStored(s, told) &&
+      LastEntryRecord(s, fields)) {
+    run.appended = AppendToSnapshot(s, link, {fields});
+    run.failed = run.appended == 0;
+  }
+  s.record_count = told;
+  return run;
+}
+
+}  // namespace
 
 void CatchUp(LinkState& s, HostLink& link) {
   link.catch_up_posted = false;
   if (link.watching) return;  // inside a reply or another catch-up: the next message posts it again
-  WatchGuard guard(link.watching);
-  s.record_count = WithoutCountPrefix(s.record_count);
-  if (!CountRose(s)) return;
-  const std::string logbook_count = RecordCountText(s);
-  const auto last = static_cast<std::int64_t>(vocab::NumericValue(logbook_count));
-  const auto accounted = static_cast<std::int64_t>(vocab::NumericValue(s.record_count));
-  const std::int64_t first = accounted < 0 ? 1 : accounted + 1;
-  const std::int64_t batch_last = std::min(last, first + kCatchUpBatch - 1);
-  std::vector<RecordTexts> records;
-  if (SnapshotWritable(link)) records = ReadStoredRecords(link, first, batch_last);
-  if (!records.empty()) {
-    AppendToSnapshot(s, link, records);
-    s.record_count = std::to_string(first - 1 + static_cast<std::int64_t>(records.size()));
-  } else {
-    // Unreadable: the last entry seen stands for the whole rise.
-    if (SnapshotWritable(link) && LastEntryWasStored(s, logbook_count)) AppendLastEntry(s, link);
-    s.record_count = logbook_count;
+  CatchUpRun run;
+  {
+    WatchGuard guard(link.watching);
+    s.record_count = WithoutCountPrefix(s.record_count);
+    if (!CatchUpDue(s)) return;
+    const std::string told = RecordCountText(s);
+    const double accounted = vocab::NumericValue(s.record_count);
+    const std::int64_t log = LogRecordCount(link);
+    if (!SnapshotWritable(link)) s.record_count = log >= 0 ? std::to_string(log) : told;
+    else if (log >= 0) run = FollowTheLog(s, link, log);
+    else run = FollowTheCountTold(s, link, told);
+    // A rise accounts for the last entry seen, whatever was appended: it is
+    // never appended on top of it. A fall leaves it waiting for its rise.
+    if (vocab::NumericValue(s.record_count) > accounted) {
+      s.last_entry.clear();
+      s.last_entry_count.clear();
+    }
+    s.stalled_count = run.failed ? told : std::string();
+    link.screen.Refresh();
+    if (run.more) PostCatchUpOnce(link);
   }
-  // Whatever was appended accounts for the last entry seen: it is never
-  // appended on top of it.
-  s.last_entry.clear();
-  s.last_entry_count.clear();
-  link.screen.Refresh();
-  if (CountRose(s)) PostCatchUpOnce(link);
+  // Said once, outside the guard (a message box's loop may run the link),
+  // and again only after an append has succeeded since.
+  if (run.failed && !link.failure_shown) {
+    link.failure_shown = true;
+    link.screen.ShowAppendFailure(link.snapshot_hdb);
+  } else if (!run.failed && run.appended > 0) {
+    link.failure_shown = false;
+  }
 }
 
 }  // namespace hostlink

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,9 @@ namespace hostlink {
 // reads and the snapshot it appends to, the operator's mode groups the
 // entry's mode is counted by, the guard that keeps a message
 // arriving inside a watcher or catch-up run (a repaint, a nested send, a
-// message box's loop) from running either a second time, and whether a
-// catch-up waits in the message queue.
+// message box's loop) from running either a second time, whether a
+// catch-up waits in the message queue, and how the snapshot is made the
+// log's copy afresh when the log lost records.
 struct HostLink {
   host::LogbookSession session;
   LinkScreen& screen;
@@ -39,6 +41,11 @@ struct HostLink {
   bool watching = false;
   bool catch_up_posted = false;
   const core::FileSystem* files = &core::PlatformFileSystem();  // the snapshot's checks
+  // Copies the logbook's database over the snapshot; true when it did.
+  // Without it a log that lost records is followed down all the same, and
+  // the snapshot keeps the records deleted until it is next copied.
+  std::function<bool()> copy_log_to_snapshot = {};
+  bool failure_shown = false;  // an append failed and was said; reset by the next append
 };
 
 // Records the catch-up reads and appends in one go at most: a logbook that
@@ -85,12 +92,26 @@ struct CopyData {
 // no watcher. The window handles the message itself afterwards.
 void ReceiveMessage(LinkState& state, HostLink& link, const CopyData* reply);
 
-// The posted catch-up: accounts for the records the logbook stored since
-// record_count. It reads them from the logbook's database (shared, read calls
-// only), appends each to the snapshot and marks its cell; only when the
-// database cannot be read, or holds fewer records than the count says, does
-// it append the last entry seen instead, and that only when the entry was
-// seen before the count rose past it. Then record_count follows the count.
+// The posted catch-up. The log's own record count, read through the library
+// (shared, read calls only), is the truth; the count reply only prompts it.
+// - The log holds more records than record_count: records record_count + 1
+//   on (a batch at most) are read from the log, every one of them, with or
+//   without a call, appended to the snapshot in order and marked.
+//   record_count rises by the records the snapshot really gained, so an
+//   append that fails stops at that record, is reported once, and the next
+//   rise of the count resumes from the first record not appended.
+// - The log holds fewer (records deleted): the snapshot is copied from the
+//   log afresh and record_count follows the log down; later rises are read
+//   from there.
+// - The log holds what record_count says (a count reply beyond the log, a
+//   fake or a race): nothing changes, and later catch-ups run as ever.
+// Only when the log cannot be read does the reply's count stand in for it:
+// a rise appends the last entry seen, and only when the entry was seen
+// before the count rose past it; a fall is followed down.
 void CatchUp(LinkState& state, HostLink& link);
+
+// The record count of the logbook's database, read in shared mode (the
+// share mode is set before it is opened); -1 when it cannot be read.
+std::int64_t LogRecordCount(const HostLink& link);
 
 }  // namespace hostlink

@@ -39,6 +39,9 @@ class LinkScreen {
   virtual void SpecialLookup(vocab::EntityKind kind, const Entry& entry) = 0;
   // MarkDxWorked, MarkJaWorked on the cell of one stored contact.
   virtual void MarkWorked(vocab::EntityKind kind, const StoredCell& cell) = 0;
+  // Says that a record the logbook stored could not be appended to the
+  // snapshot (`snapshot` is its path); the next rise of the count tries again.
+  virtual void ShowAppendFailure(std::string_view snapshot) = 0;
   // Label2: the record count of the log.
   virtual void ShowRecordCount(std::string_view count) = 0;
   // After each message the link handled: the windows catch up with the model.

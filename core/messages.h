@@ -77,6 +77,11 @@ inline std::string DatabaseUnreadable(std::string_view path) {
 inline std::string RecordUnreadable(std::string_view path, long record) {
   return Join(path, " の " + std::to_string(record) + " 件目を読み込めません");
 }
+// A record the logbook stored that could not be appended to the snapshot
+// (a full disk): the next record stored appends it and those after it.
+inline std::string SnapshotAppendFailed(std::string_view snapshot) {
+  return Join(snapshot, " に追記できません。空き容量を確認して下さい。次の登録で続きから追記します。");
+}
 inline std::string CannotRead(std::string_view path) { return Join(path, " を読み込めません"); }
 inline std::string MasterUnusable(std::string_view path) {
   return Join(path, " に使える行がありません（空のファイルか、行末が CR LF または LF ではありません）");

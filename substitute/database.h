@@ -22,6 +22,10 @@ inline constexpr const char* kCompanionExtensions[] = {".dx0", ".dx1", ".dx2", "
 std::string companion_path(const std::string& hdb_path, const char* extension);
 inline std::string index_path(const std::string& hdb_path) { return companion_path(hdb_path, ".dx0"); }
 
+// A test's full disk: while a file of this name lies beside a log,
+// THW_append to that log fails as on a full disk, and nothing is written.
+inline std::string full_disk_marker(const std::string& hdb_path) { return hdb_path + ".full"; }
+
 // Writes a new database record by record. Refuses to replace an existing log;
 // a database abandoned before finish() is removed again.
 class LogWriter {

@@ -5,16 +5,21 @@
 
 #include "substitute/call_index.h"
 #include "substitute/host_calls.h"
+#include "substitute/share_modes.h"
 #include "substitute/work_area.h"
 
 using namespace hamlog;
 
-// Every open of these libraries lets others read and write the same files,
-// so there is no share mode to switch.
-int32_t HOST_CALL SetDbsShare(int32_t) { return 0; }
+// Every open of these libraries lets others read and write the same files;
+// the mode is only kept, and noted with each open (substitute/share_modes.h).
+int32_t HOST_CALL SetDbsShare(int32_t mode) {
+  set_share_mode(mode);
+  return 0;
+}
 
 int32_t HOST_CALL idx_open(const char* path, void* index_work) {
   if (!index_work) return -1;
+  note_open(path);
   area::close_area(index_work, area::kIndexMagic);
   std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
   if (!f) return -1;

@@ -6,6 +6,7 @@
 #include "substitute/database.h"
 #include "substitute/host_calls.h"
 #include "substitute/log_file.h"
+#include "substitute/share_modes.h"
 #include "substitute/work_area.h"
 
 using namespace hamlog;
@@ -26,6 +27,7 @@ std::FILE* open_log(const char* path, const char* mode) {
 
 int32_t HOST_CALL dbf_open(const char* path, void* db_work) {
   if (!db_work) return -1;
+  note_open(path);
   area::close_area(db_work, area::kDbMagic);
   std::FILE* f = open_log(path, "rb");
   if (!f) return -1;
@@ -47,6 +49,7 @@ int32_t HOST_CALL dbf_close(void* db_work) {
 // that skipped HamlogClose does not keep the log locked.
 int32_t HOST_CALL HamlogOpen(int32_t, void* record_buffer, const char* path, int32_t) {
   if (!record_buffer) return -1;
+  note_open(path);
   area::close_area(record_buffer, area::kRecordMagic);
   if (!path || std::strlen(path) >= area::kPathSize) return -1;
   std::FILE* f = open_log(path, "r+b");
@@ -105,6 +108,7 @@ int32_t HOST_CALL THW_read(void* record_buffer, int32_t record_number, int32_t) 
 int32_t HOST_CALL THW_append(void* record_buffer, int32_t, int32_t*) {
   if (!area::is_open(record_buffer, area::kRecordMagic)) return -1;
   std::string path(area::bytes(record_buffer) + area::kPath);
+  if (file_exists(full_disk_marker(path))) return -1;  // a test's full disk
   int32_t number = 0;
   area::drop_ahead(record_buffer);
   if (!append_to_open_log(area::load_file(record_buffer), path, area::slot(record_buffer), &number)) return -1;

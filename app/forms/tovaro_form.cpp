@@ -13,6 +13,7 @@
 #include "confirm/status_lookup.h"
 #include "confirm/summary.h"
 #include "core/message_box.h"
+#include "core/logbook_session.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
@@ -98,6 +99,10 @@ void TovaroForm::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& en
 
 void TovaroForm::MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) {
   confirm::MarkWorked(kind, tables_, cell.code, cell.band, cell.mode);
+}
+
+void TovaroForm::ShowAppendFailure(std::string_view snapshot) {
+  core::ShowMessage(msg::SnapshotAppendFailed(snapshot));
 }
 
 // ---- Menu
@@ -202,14 +207,12 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Load
 
+// The log's record count, or "" when it cannot be counted (-1, or 0 from an
+// open that failed): the link then starts from the logbook's first count
+// reply, never from 0, which would copy the whole log into the snapshot.
 std::string TovaroForm::CountRecords(const std::string& path) {
-  const host::LogbookSession session = app_.Logbook();
-  const host::HostApi& api = *session.api;
-  void* work = session.database_work;
-  api.dbf_open(path.c_str(), work);
-  std::int32_t count = api.dbf_rcount(work);
-  api.dbf_close(work);
-  return std::to_string(count);
+  const std::int64_t count = host::DatabaseRecordCount(app_.Logbook(), path);
+  return count > 0 ? std::to_string(count) : std::string();
 }
 
 // The link's side of the load: the record count, then the logbook program
@@ -237,6 +240,9 @@ void TovaroForm::Open() {
     status_loaded = true;
   }
   link_.Restart();
+  // Nothing of an entry or a count seen by a window before this one.
+  ClearEntry();
+  Label2.clear();
   Layout layout = Layout::FromScreen();
   menu_ = CreateMainMenu();
   if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;

@@ -41,6 +41,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry) override;
   void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) override;
   void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override;
+  void ShowAppendFailure(std::string_view snapshot) override;
   void ShowRecordCount(std::string_view count) override { Label2 = count; }
   void Refresh() override;
   void PostCatchUp() override { hostlink::WindowLink::PostCatchUp(handle()); }

@@ -18,6 +18,7 @@ namespace {
 std::string g_log_path;
 hamlogw::Options g_options;
 HWND g_reply_window = nullptr;  // --reply-from=other: the window the replies name
+bool g_fake_due = false;        // --fake-count: a store since the last fake
 
 constexpr UINT_PTR kClearTimer = 1;
 constexpr const char* kReplyWindowClass = "HamlogwReply";
@@ -51,6 +52,7 @@ void store_entry(HWND window) {
     return;
   }
   show_count(window);
+  g_fake_due = g_options.fake_count;
   if (g_options.box_before_clear) MessageBoxA(window, "登録しました", "Hamlogw", MB_OK | MB_ICONINFORMATION);
   if (g_options.clear_late) {
     SetTimer(window, kClearTimer, hamlogw::kClearLateMs, nullptr);
@@ -60,10 +62,11 @@ void store_entry(HWND window) {
   SetFocus(GetDlgItem(window, hamlogw::kFieldEditBase + 1));
 }
 
-WPARAM reply_sender(HWND window) {
+WPARAM reply_sender(HWND window, HWND requester) {
   switch (g_options.reply_from) {
     case hamlogw::ReplyFrom::kZero: return 0;
     case hamlogw::ReplyFrom::kOther: return reinterpret_cast<WPARAM>(g_reply_window);
+    case hamlogw::ReplyFrom::kRequester: return reinterpret_cast<WPARAM>(requester);
     case hamlogw::ReplyFrom::kWindow: break;
   }
   return reinterpret_cast<WPARAM>(window);
@@ -81,7 +84,13 @@ LRESULT answer(HWND window, HWND requester, const COPYDATASTRUCT* request) {
   else
     return FALSE;
   COPYDATASTRUCT reply{request->dwData, static_cast<DWORD>(text.size()), text.data()};
-  SendMessageA(requester, WM_COPYDATA, reply_sender(window), reinterpret_cast<LPARAM>(&reply));
+  SendMessageA(requester, WM_COPYDATA, reply_sender(window, requester), reinterpret_cast<LPARAM>(&reply));
+  if (request->dwData == hamlogw::kCountRequest && g_fake_due) {
+    g_fake_due = false;
+    std::string fake = hamlogw::kFakeCount;
+    COPYDATASTRUCT copy{request->dwData, static_cast<DWORD>(fake.size()), fake.data()};
+    SendMessageA(requester, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+  }
   return TRUE;
 }
 

@@ -11,6 +11,8 @@ Options parse_options(int argc, char** argv) {
     if (arg == "--reply-from=zero") options.reply_from = ReplyFrom::kZero;
     else if (arg == "--reply-from=other") options.reply_from = ReplyFrom::kOther;
     else if (arg == "--reply-from=window") options.reply_from = ReplyFrom::kWindow;
+    else if (arg == "--reply-from=requester") options.reply_from = ReplyFrom::kRequester;
+    else if (arg == "--fake-count") options.fake_count = true;
     else if (arg == "--clear-late") options.clear_late = true;
     else if (arg == "--box-before-clear") options.box_before_clear = true;
     else if (arg == "--long-line0") options.long_line0 = true;

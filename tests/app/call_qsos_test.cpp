@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/forms/call_qsos_form_ids.h"
+#include "app/host_link_win.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/forms/frm_set_form_ids.h"
 #include "app/forms/tovaro_form_ids.h"
@@ -206,6 +207,35 @@ TEST_F(CallQsos, ChoosingAnEntryShowsItsCallKeyEntityAndQsos) {
   EXPECT_EQ(drive::ChildText(call_, cq::kLblEntityname), "Australia");
   EXPECT_EQ(Cell(call_, tovaro_form::kGridCellFore, b14, kCw), RGB(255, 0, 0));
   EXPECT_EQ(Cell(call_, tovaro_form::kGridCellTextLength, b7, kSsb), 0) << "the window was reset";
+  End();
+}
+
+// Before the link attaches (no logbook window yet) the main window's
+// messages are not the link's: a reply sent to it and the catch-up message
+// change nothing, and the call-sign window keeps what it shows.
+TEST_F(CallQsos, DetachedTheLinkActsOnNoMessageOfTheMainWindow) {
+  test::WriteFile(Table(names::kDxSpecialFile), "VK2AAA,776A  ,VK,Australia\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+  drive::Command(call_, cq::kMnuSearch);
+  ASSERT_TRUE(drive::WaitFor([&] { return Visible(call_, cq::kList1); }));
+  Choose(call_, cq::kList1, 0);
+  ASSERT_EQ(drive::ChildText(call_, cq::kLblCall), "VK2AAA");
+  const std::string snapshot = test::ReadFile(app_ + "Hamlog.hdb");
+  std::string entry = "\r\nVK3BBB\r\n\r\n\r\n\r\n\r\n7.010\r\nCW\r\n776A\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n";
+  for (const char* count : {"Count=9", "Count=0"}) {
+    for (std::string reply : {entry, std::string(count)}) {
+      COPYDATASTRUCT copy{0x00130074, static_cast<DWORD>(reply.size()), reply.data()};
+      SendMessageA(main_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy));
+    }
+    PostMessageA(main_, hostlink::kCatchUpMessage, 0, 0);
+  }
+  InvalidateRect(main_, nullptr, TRUE);
+  Sleep(1200);
+  EXPECT_EQ(drive::ChildText(call_, cq::kLblCall), "VK2AAA");
+  EXPECT_EQ(Cell(call_, tovaro_form::kGridCellFore, b14, kCw), RGB(255, 0, 0));
+  EXPECT_EQ(drive::ChildText(main_, tovaro_form::kLblCode), "");
+  EXPECT_EQ(test::ReadFile(app_ + "Hamlog.hdb"), snapshot);
   End();
 }
 

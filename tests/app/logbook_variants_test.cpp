@@ -1,17 +1,20 @@
 // The live link against logbooks that keep the window protocol but answer
 // and store each in a way of their own: the reply from window 0 or another
 // window of the logbook, the count raised before the form clears, a message
-// box between store and clear, a long line 0, a count reply ending in CR LF.
+// box between store and clear, a long line 0, a count reply ending in CR LF,
+// the request's wParam echoed back.
 // Then the operator's quick hands: the mode changed and stored within one
 // poll, and contacts stored back to back with the next call typed at once.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
+#include "core/messages.h"
 #include "tests/app/tovaro_link_fixture.h"
 #include "text/sjis.h"
 
@@ -54,6 +57,23 @@ class LogbookVariants : public test::MainWindowLink {
     return records;
   }
 
+  // The log keeps only its first `keep` records: the operator deleted the
+  // rest in the logbook.
+  void KeepOnly(int keep) {
+    std::vector<hamlog::Record> kept;
+    hamlog::for_each_record(log_, [&](int32_t n, const hamlog::Record& r) {
+      if (n <= keep) kept.push_back(r);
+    });
+    DeleteFileA(log_.c_str());
+    for (const char* extension : hamlog::kCompanionExtensions)
+      DeleteFileA(hamlog::companion_path(log_, extension).c_str());
+    hamlog::LogWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.open(log_, &error)) << error;
+    for (const hamlog::Record& r : kept) ASSERT_TRUE(writer.add(r, &error)) << error;
+    ASSERT_TRUE(writer.finish(&error)) << error;
+  }
+
   std::string DxCell(int band, int mode) { return StatusCell("DX_qsos.csv", kAustralia, 3, band, mode); }
 
   const int b18 = vocab::BandIndexOf(18);
@@ -91,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     Logbooks, EachLogbook,
     testing::Values(Variant{"reply from its window", "", false}, Variant{"reply wParam 0", "--reply-from=zero", false},
                     Variant{"reply from another window", "--reply-from=other", false},
+                    Variant{"reply naming the requester", "--reply-from=requester", false},
                     Variant{"count before clear", "--clear-late", false},
                     Variant{"box between store and clear", "--box-before-clear", true},
                     Variant{"long line 0", "--long-line0", false},
@@ -140,6 +161,51 @@ TEST_F(LogbookVariants, ContactsStoredBackToBackAreBothAppendedInOrder) {
   End();
   EXPECT_EQ(DxCell(b18, kCw), "0");
   EXPECT_EQ(DxCell(vocab::BandIndexOf(21), kSsb), "0");
+}
+
+// A session the log changes under in every way it may: contacts stored,
+// records deleted, a record without a call stored by another program, a
+// full disk freed again, and after each store a fake count (wParam 0) while
+// the count request waits. At each step the snapshot is the log, record by
+// record.
+TEST_F(LogbookVariants, AfterAnEventfulSessionTheSnapshotIsTheLog) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach("--fake-count"));
+  auto synced = [&] { return WaitFor([&] { return Records(Snapshot()) == Records(log_); }, 10000); };
+  auto store = [&](const char* call, const char* freq) {
+    TypeEntry(call, freq, "CW", kAustralia);
+    Store();
+  };
+  store("VK5DDD", "18.100");
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("3"));
+  ASSERT_TRUE(synced()) << "a stored contact";
+
+  ASSERT_NO_FATAL_FAILURE(KeepOnly(1));  // the operator deleted records 2 and 3
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("1"));
+  ASSERT_TRUE(synced()) << "records deleted";
+
+  std::string error;
+  ASSERT_TRUE(hamlog::append_record(log_, test::Qso("", "7.010", "CW", "J  "), &error)) << error;
+  store("VK6EEE", "21.200");
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("3"));
+  ASSERT_TRUE(synced()) << "a record without a call";
+
+  const std::string full = hamlog::full_disk_marker(Snapshot());
+  test::WriteFile(full, "");
+  store("VK7FFF", "24.900");
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_TRUE(box) << "the failed append is not said";
+  const std::string said = drive::ChildText(box, 0xFFFF), expected = msg::SnapshotAppendFailed("");
+  EXPECT_EQ(said.substr(said.size() - std::min(said.size(), expected.size())), expected) << said;
+  drive::Click(box, IDOK);
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("4"));
+  Sleep(1500);
+  EXPECT_EQ(FindWindowA("#32770", "Tovaro"), nullptr) << "said more than once";
+  EXPECT_EQ(hamlog::count_records(Snapshot()), 3);
+  DeleteFileA(full.c_str());
+  store("VK8GGG", "28.100");
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("5"));
+  ASSERT_TRUE(synced()) << "the full disk freed";
+  End();
 }
 
 }  // namespace

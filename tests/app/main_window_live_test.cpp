@@ -209,6 +209,32 @@ TEST_F(LiveLink, TheMainWindowBackFromTheBuilderFollowsTheLogbookAgain) {
   EndWithTheEndCommand();
 }
 
+// Back from the builder, which closed the logbook, the main window starts
+// afresh: the entry typed before is not shown, and typed again once the
+// logbook is back it is looked up again.
+TEST_F(LiveLink, BackFromTheBuilderNothingOfTheEarlierEntryStays) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  TypeEntry("VK5DDD", "18.100", "CW", kAustralia);
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == kAustralia; }));
+  PostMessageA(main_, WM_COMMAND, kMnuDX_cfm, 0);
+  ASSERT_TRUE(hamlogw_.Ended(10000)) << "the builder closes the logbook";
+  HWND builder = drive::WaitForTop(names::kFormWindowClass, dx_cfm_form::kCaption);
+  ASSERT_NE(builder, nullptr);
+  ASSERT_TRUE(drive::Command(builder, dx_cfm_form::kBack));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(builder); }));
+  ASSERT_NO_FATAL_FAILURE(WaitForMainWindow());
+  Sleep(600);
+  EXPECT_EQ(TextOf(main_, kLblCode), "");
+  EXPECT_EQ(TextOf(main_, kLabel2), "");
+  hamlogw_ = {};
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
+  TypeEntry("VK5DDD", "18.100", "CW", kAustralia);
+  const int b18 = vocab::BandIndexOf(18);
+  EXPECT_TRUE(WaitFor([&] { return Cell(kGridCellBack, b18, 0) == RGB(255, 255, 0); })) << "not looked up";
+  EndWithTheEndCommand();
+}
+
 TEST_F(LiveLink, ASecondTovaroEndsBeforeItTouchesAnything) {
   WriteLog();
   ASSERT_NO_FATAL_FAILURE(StartTovaro());

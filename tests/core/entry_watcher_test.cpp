@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 #include "substitute/database.h"
+#include "substitute/share_modes.h"
 #include "tests/core/link_stubs.h"
 #include "tests/support/test_files.h"
 #include "core/vocabulary.h"
@@ -235,10 +237,13 @@ TEST_F(EntryWatcherTest, FirstEmptyFormAfterStartAppendsOnlyWhenTheCountRose) {
   EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
 }
 
-TEST_F(EntryWatcherTest, CountGoingDownAppendsNothingUntilTheLogGrowsPastIt) {
+// The log unreadable: the count reply stands in for its count, down as well
+// as up.
+TEST_F(EntryWatcherTest, CountGoingDownIsFollowedAndTheNextRiseAppends) {
   Poll(Entry{"W1AW"}, 3);
   Poll(Entry{""}, 2);  // records deleted in the logbook
-  EXPECT_EQ(s.record_count, "3");
+  EXPECT_EQ(s.record_count, "2");
+  EXPECT_EQ(SnapshotCount(), 3);
   Poll(Entry{""}, 3);
   EXPECT_EQ(SnapshotCount(), 3);
   EXPECT_EQ(s.record_count, "3");
@@ -610,29 +615,25 @@ TEST_F(StoredRecordsTest, CountRaisedBeforeTheFormClearsAppendsOnce) {
   }
 }
 
-// The last entry seen stands in only when the log cannot be read: missing,
-// holding fewer records than the count, or reading back without a call.
+// The last entry seen stands in only when the log cannot be read (a log
+// holding fewer records than the count is read: see
+// ACountBeyondTheLogAppendsWhatTheLogHoldsAndTheRestLater).
 TEST_F(StoredRecordsTest, TheLastEntrySeenStandsInOnlyWhenTheLogCannotBeRead) {
   struct Case {
     const char* what;
     std::string path;
-    bool short_log;
   } cases[] = {
-      {"no database there", dir.path + "Missing.hdb", false},
-      {"fewer records than the count", log, true},
-      {"a folder", dir.path, false},
+      {"no database there", dir.path + "Missing.hdb"},
+      {"a folder", dir.path},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     settings.hdb_path = c.path;
     const int before = SnapshotCount();
-    // A short log: its last record is one of the two the count says were
-    // stored, and is not read on its own either.
-    const int accounted = c.short_log ? hamlog::count_records(log) - 1 : before;
-    s.record_count = std::to_string(accounted);
-    if (!c.short_log) Store("K1XYZ", "SSB");  // never read: the entry seen is what is appended
-    Poll(Entry{"W1AW", "14.025", "CW", "7A"}, accounted);
-    Poll(Entry{""}, accounted + (c.short_log ? 2 : 1));
+    s.record_count = std::to_string(before);
+    Store("K1XYZ", "SSB");  // never read: the entry seen is what is appended
+    Poll(Entry{"W1AW", "14.025", "CW", "7A"}, before);
+    Poll(Entry{""}, before + 1);
     ASSERT_EQ(SnapshotCount(), before + 1);
     EXPECT_EQ(SnapshotRecord(before + 1)[1], "W1AW");
     EXPECT_EQ(SnapshotRecord(before + 1)[7], "CW");
@@ -674,5 +675,291 @@ TEST_F(StoredRecordsTest, ACatchUpInsideAWatcherRunWaitsForTheNextMessage) {
   RunPosted();
   EXPECT_EQ(SnapshotCount(), 4);
 }
+
+// ---- The catch-up follows the log
+
+// The log and the snapshot as the catch-up should leave them: the snapshot
+// the log's copy, record by record.
+class FollowTheLogTest : public StoredRecordsTest {
+ protected:
+  FollowTheLogTest() {
+    CopyLogToSnapshot();
+    s.record_count = "3";
+    link.copy_log_to_snapshot = [this] {
+      CopyLogToSnapshot();
+      return true;
+    };
+  }
+  void CopyLogToSnapshot() {
+    CopyOver(log, snapshot);
+    for (const char* extension : hamlog::kCompanionExtensions)
+      CopyOver(hamlog::companion_path(log, extension), hamlog::companion_path(snapshot, extension));
+  }
+  // (The MinGW library's copy_file cannot replace a file.)
+  static void CopyOver(const std::string& from, const std::string& to) {
+    std::filesystem::remove(to);
+    std::filesystem::copy_file(from, to);
+  }
+  // The log holds only its first `keep` records (the operator deleted the rest).
+  void DeleteAllBut(int keep) {
+    std::vector<hamlog::Record> records;
+    hamlog::for_each_record(log, [&](int32_t n, const hamlog::Record& r) {
+      if (n <= keep) records.push_back(r);
+    });
+    std::filesystem::remove(log);
+    for (const char* extension : hamlog::kCompanionExtensions)
+      std::filesystem::remove(hamlog::companion_path(log, extension));
+    hamlog::LogWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.open(log, &error)) << error;
+    for (const hamlog::Record& r : records) ASSERT_TRUE(writer.add(r, &error)) << error;
+    ASSERT_TRUE(writer.finish(&error)) << error;
+  }
+  static std::vector<hamlog::Record> Records(const std::string& path) {
+    std::vector<hamlog::Record> records;
+    hamlog::for_each_record(path, [&](int32_t, const hamlog::Record& r) { records.push_back(r); });
+    return records;
+  }
+  void ExpectSnapshotIsTheLog() {
+    const std::vector<hamlog::Record> logged = Records(log), copied = Records(snapshot);
+    ASSERT_EQ(copied.size(), logged.size());
+    for (std::size_t n = 0; n < logged.size(); ++n)
+      for (int f = 1; f <= hamlog::kFieldCount; ++f)
+        EXPECT_EQ(copied[n].field[f], logged[n].field[f]) << "record " << n + 1 << " field " << f;
+  }
+  // The logbook stored records and cleared its form; the polls see the count.
+  void PollCount() { Poll(Entry{""}, hamlog::count_records(log)); }
+  void StoreBlankCall() {
+    hamlog::Record r;
+    r.field[6] = "7.01";
+    r.field[7] = "CW";
+    r.field[8] = "100110";
+    std::string error;
+    ASSERT_TRUE(hamlog::append_record(log, r, &error)) << error;
+  }
+};
+
+// Records deleted from the log, then contacts stored: every one of them
+// reaches the snapshot, which is the log's copy again.
+TEST_F(FollowTheLogTest, DeletedRecordsAreFollowedDownAndEveryLaterStoreAppended) {
+  for (int i = 0; i < 5; ++i) Store(("K" + std::to_string(i)).c_str(), "CW");
+  PollCount();
+  ASSERT_EQ(SnapshotCount(), 8);
+  ASSERT_NO_FATAL_FAILURE(DeleteAllBut(4));
+  PollCount();
+  EXPECT_EQ(s.record_count, "4");
+  for (int i = 0; i < 6; ++i) Store(("W" + std::to_string(i)).c_str(), "SSB");
+  PollCount();
+  EXPECT_EQ(s.record_count, "10");
+  ExpectSnapshotIsTheLog();
+}
+
+// Without a fresh copy the log is still followed down: the later stores all
+// reach the snapshot after the records it kept.
+TEST_F(FollowTheLogTest, WithoutAFreshCopyTheLaterStoresAreStillAllAppended) {
+  link.copy_log_to_snapshot = nullptr;
+  for (int i = 0; i < 5; ++i) Store(("K" + std::to_string(i)).c_str(), "CW");
+  PollCount();
+  ASSERT_NO_FATAL_FAILURE(DeleteAllBut(4));
+  PollCount();
+  for (int i = 0; i < 6; ++i) Store(("W" + std::to_string(i)).c_str(), "SSB");
+  PollCount();
+  ASSERT_EQ(SnapshotCount(), 14);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(SnapshotRecord(9 + i)[1], "W" + std::to_string(i));
+}
+
+// A record without a call among ten stored at once is appended like any
+// other, and so are the eight after it.
+TEST_F(FollowTheLogTest, ARecordWithoutACallIsAppendedWithTheRest) {
+  Store("K0", "CW");
+  ASSERT_NO_FATAL_FAILURE(StoreBlankCall());
+  for (int i = 1; i < 9; ++i) Store(("K" + std::to_string(i)).c_str(), "CW");
+  PollCount();
+  EXPECT_EQ(SnapshotRecord(5)[1], "");
+  EXPECT_EQ(SnapshotRecord(13)[1], "K8");
+  EXPECT_EQ(screen.marks.size(), 10u);
+  ExpectSnapshotIsTheLog();
+}
+
+// The library refuses appends after the first `left`: a disk filling up.
+int g_appends_left = 0;
+int32_t HOST_CALL AppendUntilFull(void* record, int32_t last_field, int32_t* status) {
+  if (g_appends_left <= 0) return -1;
+  --g_appends_left;
+  return host::LibraryBinding().Library().THW_append(record, last_field, status);
+}
+
+// 64 records arrive and the disk fills after 4: the append stops there and
+// says so once; after space is freed the next store resumes from the fifth,
+// and the snapshot is the log's copy, nothing twice.
+TEST_F(FollowTheLogTest, AFailedAppendStopsThereSaysSoOnceAndTheNextRiseResumes) {
+  host::HostApi full = binding.Library();
+  full.THW_append = &AppendUntilFull;
+  link.session.api = &full;
+  g_appends_left = 4;
+  for (int i = 0; i < hostlink::kCatchUpBatch; ++i) Store(("K" + std::to_string(i)).c_str(), "CW");
+  PollCount();
+  PollCount();
+  EXPECT_EQ(SnapshotCount(), 7);
+  EXPECT_EQ(s.record_count, "7");
+  EXPECT_EQ(screen.marks.size(), 4u) << "a cell marked for a record not appended";
+  EXPECT_EQ(screen.failures, std::vector<std::string>{snapshot});
+  g_appends_left = 1000;  // space freed
+  PollCount();
+  EXPECT_EQ(SnapshotCount(), 7) << "appended before the count rose again";
+  Store("W1AW", "SSB");
+  PollCount();
+  EXPECT_EQ(screen.failures.size(), 1u);
+  EXPECT_EQ(s.record_count, std::to_string(hamlog::count_records(log)));
+  ExpectSnapshotIsTheLog();
+}
+
+// The same through the library's own refusal (the stand-in's full disk):
+// nothing is appended, nothing marked, until the count rises again.
+TEST_F(FollowTheLogTest, AFullDiskAppendsNothingUntilTheNextRise) {
+  test::WriteFile(hamlog::full_disk_marker(snapshot), "");
+  Store("K1ABC", "CW");
+  PollCount();
+  EXPECT_EQ(SnapshotCount(), 3);
+  EXPECT_TRUE(screen.marks.empty());
+  EXPECT_EQ(screen.failures.size(), 1u);
+  std::filesystem::remove(hamlog::full_disk_marker(snapshot));
+  Store("K2ABC", "CW");
+  PollCount();
+  ExpectSnapshotIsTheLog();
+}
+
+// Another program sends a count beyond any log (wParam 0, so taken as the
+// logbook's) while a count request waits: the log holds what it holds, and
+// later stores are appended as ever. The same when the log cannot be read:
+// the next true count is followed down.
+TEST_F(FollowTheLogTest, AFakeCountNeverStopsLaterCatchUps) {
+  for (bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "log readable" : "log unreadable");
+    settings.hdb_path = readable ? log : dir.path + "Missing.hdb";
+    Poll(Entry{"W1AW"}, hamlog::count_records(log));
+    Store("W1AW", "CW");
+    Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+    Receive(hostlink::kCountTag, "Count=" + std::to_string(hamlog::count_records(log)));
+    Receive(hostlink::kCountTag, "Count=2147483647");
+    RunPosted();
+    Poll(Entry{"K1ABC"}, hamlog::count_records(log));
+    Store("K1ABC", "CW");
+    PollCount();
+    ASSERT_EQ(SnapshotCount(), hamlog::count_records(log));
+    EXPECT_EQ(SnapshotRecord(SnapshotCount() - 1)[1], "W1AW");
+    EXPECT_EQ(SnapshotRecord(SnapshotCount())[1], "K1ABC");
+    EXPECT_EQ(s.record_count, std::to_string(hamlog::count_records(log)));
+  }
+}
+
+// The count reply ahead of the log (a race: the store not yet on disk): what
+// the log holds is appended, and the rest at a later message.
+TEST_F(FollowTheLogTest, ACountBeyondTheLogAppendsWhatTheLogHoldsAndTheRestLater) {
+  Store("K1ABC", "CW");
+  Poll(Entry{""}, 5);
+  EXPECT_EQ(SnapshotCount(), 4);
+  EXPECT_EQ(s.record_count, "4");
+  Store("K2ABC", "CW");
+  Poll(Entry{""}, 5);
+  ExpectSnapshotIsTheLog();
+}
+
+// The snapshot is the log itself (the same path, or another name by a hard
+// link): a rising count appends nothing and leaves the file as it was.
+TEST_F(FollowTheLogTest, ASnapshotThatIsTheLogIsNeverAppendedTo) {
+  const std::string link_name = dir.path + "Link.hdb";
+  std::filesystem::create_hard_link(log, link_name);
+  for (const std::string& same : {log, link_name}) {
+    SCOPED_TRACE(same);
+    paths.snapshot_hdb = same;
+    Store("K1ABC", "CW");
+    const std::string before = test::ReadFile(log);
+    PollCount();
+    EXPECT_EQ(test::ReadFile(log), before);
+    EXPECT_TRUE(screen.marks.empty());
+  }
+}
+
+// A large rise: the first catch-up appends exactly one batch.
+TEST_F(FollowTheLogTest, TheFirstCatchUpOfALargeRiseAppendsOneBatch) {
+  for (int i = 0; i < hostlink::kCatchUpBatch + 2; ++i) Store(("K" + std::to_string(i)).c_str(), "CW");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+  Receive(hostlink::kCountTag, "Count=" + std::to_string(hamlog::count_records(log)));
+  ASSERT_EQ(screen.posted, 1);
+  --screen.posted;
+  hostlink::CatchUp(s, link);
+  EXPECT_EQ(SnapshotCount(), 3 + hostlink::kCatchUpBatch);
+  RunPosted();
+  ExpectSnapshotIsTheLog();
+}
+
+// Two replies with a risen count before the catch-up runs post it once.
+TEST_F(FollowTheLogTest, RepliesBeforeTheCatchUpRunsPostItOnce) {
+  Store("K1ABC", "CW");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+  Receive(hostlink::kCountTag, "Count=4");
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
+  Receive(hostlink::kCountTag, "Count=4");
+  EXPECT_EQ(screen.posted, 1);
+}
+
+// A changed entry is dated by the count reply after it: count N, a store the
+// polls never saw, entry B typed, count N + 1, the log unreadable: B was not
+// the contact stored, and is not appended.
+TEST_F(EntryWatcherTest, AChangedEntryIsDatedByTheCountAfterIt) {
+  Poll(Entry{""}, 3);
+  Receive(hostlink::kEntryTag, ReplyOf(Entry{"K1ABC"}));  // typed after an unseen store
+  Receive(hostlink::kCountTag, "Count=4");
+  RunPosted();
+  EXPECT_EQ(SnapshotCount(), 3);
+  EXPECT_EQ(s.record_count, "4");
+}
+
+// No count when the main window loaded: the first count reply is the start,
+// and nothing is appended for it (never the whole log again).
+TEST_F(FollowTheLogTest, WithoutALoadCountTheFirstReplyIsTheStart) {
+  s.record_count = "";
+  Poll(Entry{"W1AW"}, 3);
+  Poll(Entry{""}, 3);
+  EXPECT_EQ(s.record_count, "3");
+  Store("K1ABC", "CW");
+  PollCount();
+  ExpectSnapshotIsTheLog();
+}
+
+// A reply of exactly the largest size is read; one byte more is refused.
+TEST_F(EntryWatcherTest, AReplyOfTheLargestSizeIsReadAndOneMoreIsNot) {
+  for (const std::size_t size : {hostlink::kMaxReplyBytes, hostlink::kMaxReplyBytes + 1}) {
+    SCOPED_TRACE(size);
+    Poll(Entry{"W1AW"}, 3);
+    std::string reply = ReplyOf(Entry{"K1ABC"});
+    reply.resize(size, ' ');
+    Receive(hostlink::kEntryTag, reply);
+    EXPECT_EQ(s.cur.call, size == hostlink::kMaxReplyBytes ? "K1ABC" : "W1AW");
+  }
+}
+
+// The record count helper: -1 for a log the library cannot open, never 0.
+TEST_F(EntryWatcherTest, TheCountOfALogThatCannotBeOpenedIsMinusOne) {
+  test::WriteFile(dir.path + "Garbage.hdb", "not a log");
+  for (const std::string& path : {dir.path + "Missing.hdb", dir.path, dir.path + "Garbage.hdb", ""s})
+    EXPECT_EQ(host::DatabaseRecordCount(binding.Calls(), path), -1) << path;
+  EXPECT_EQ(host::DatabaseRecordCount(binding.Calls(), snapshot), 3);
+}
+
+#if !defined(_WIN32)
+// The log is shared with the running logbook: the share mode is set before
+// every open of it, the count's open first among them.
+TEST_F(FollowTheLogTest, TheShareModeIsSetBeforeTheLogIsOpened) {
+  Store("K1ABC", "CW");
+  hamlog::take_opens();
+  PollCount();
+  std::vector<std::string> opens;
+  for (const hamlog::OpenUnder& open : hamlog::take_opens())
+    if (open.path == log) opens.push_back(std::to_string(open.share_mode));
+  EXPECT_EQ(opens, (std::vector<std::string>{"4", "4"}));
+}
+#endif
 
 }  // namespace

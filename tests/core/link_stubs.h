@@ -32,6 +32,7 @@ class ScreenStub : public hostlink::LinkScreen {
     marks.push_back(std::string(cell.code) + " " + std::to_string(cell.band) + " " + std::to_string(cell.mode));
     Note(Kind(kind) + " mark" + (s_.append_pending == "1" ? " pending" : " idle"));
   }
+  void ShowAppendFailure(std::string_view snapshot) override { failures.emplace_back(snapshot); }
   void ShowRecordCount(std::string_view count) override { counts.emplace_back(count); }
   void Refresh() override { ++refreshes; }
   // The message queue of the main window: the posted catch-ups not yet run.
@@ -42,7 +43,8 @@ class ScreenStub : public hostlink::LinkScreen {
   std::vector<std::string> events;
   std::vector<std::string> shown;
   std::vector<std::string> counts;
-  std::vector<std::string> marks;  // "code band mode" of each marked cell
+  std::vector<std::string> marks;     // "code band mode" of each marked cell
+  std::vector<std::string> failures;  // the snapshot of each append failure said
   int refreshes = 0;
   int posted = 0;
   // Runs inside every event, as a message arriving meanwhile would.
