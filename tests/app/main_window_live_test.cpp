@@ -356,6 +356,34 @@ TEST_F(LiveLink, ADomesticContactReachesJaQsosOnEnd) {
   EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), "0");
 }
 
+// Replies far beyond any reply's size, as if from the logbook's window, both
+// between polls and while a request waits: each is refused before its bytes
+// are taken, and Tovaro runs on, following the logbook and saving its marks
+// at "終了".
+TEST_F(LiveLink, OversizedCopyDataIsRefusedAndTovaroRunsOn) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  const int b7 = vocab::BandIndexOf(7);
+  for (std::size_t size : {std::size_t{2} << 20, std::size_t{64} << 20}) {
+    std::string bytes = "Count=9999\r\n" + std::string(size, 'A');
+    bytes.resize(size);
+    COPYDATASTRUCT copy{0x00130074, static_cast<DWORD>(bytes.size()), bytes.data()};
+    for (int i = 0; i < 4; ++i) {  // some arrive while a poll's request waits
+      DWORD_PTR result = 0;
+      SendMessageTimeoutA(main_, WM_COPYDATA, reinterpret_cast<WPARAM>(logbook_), reinterpret_cast<LPARAM>(&copy),
+                          SMTO_NORMAL, 30000, &result);
+      ASSERT_FALSE(tovaro_.Ended(0)) << size << " bytes ended Tovaro, exit code " << std::hex << tovaro_.ExitCode();
+      Sleep(130);
+    }
+  }
+  EXPECT_EQ(TextOf(main_, kLabel2), "2");
+  TypeEntry("JA1ABC", "7.010", "CW", "10");
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == "10"; })) << "a normal reply is still taken";
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  EndWithTheEndCommand();
+  EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), "0") << "the mark is saved";
+}
+
 // Tovaro installed in the logbook's folder: the start is refused with both
 // paths named, and the log holds exactly what the logbook stored.
 TEST_F(LiveLink, InTheLogbooksFolderTovaroRefusesAndTheLogStaysTheLogbooks) {
