@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "core/host_binding.h"
@@ -14,8 +15,6 @@
 namespace hostlink {
 
 namespace {
-
-constexpr std::size_t kMaxIntegerMhzDigits = 6;
 
 
 // Line n trimmed, or nothing when the reply is too short.
@@ -204,18 +203,15 @@ std::vector<std::string_view> EntryLines(std::string_view reply) {
 }
 
 std::string IntegerMhzText(std::string_view frequency) {
-  // Only the text before the first "." counts; what follows it (a sign, a
-  // second point) never hides the band the digits before it name.
-  const std::string_view text = sjis::TrimBlanks(frequency);
-  const std::string_view whole = text.substr(0, sjis::FindChar(text, '.'));
-  auto digits = [](std::string_view part) {
-    for (char c : part)
-      if (c < '0' || c > '9') return false;
-    return true;
-  };
-  if (whole.empty() || whole.size() > kMaxIntegerMhzDigits || !digits(whole)) return "0";
-  const std::size_t first = whole.find_first_not_of('0');
-  return first == std::string_view::npos ? "0" : std::string(whole.substr(first));
+  // The integer part is read by the numeric-value rule, so what a number may
+  // hold (blanks, a sign) or end with (a unit, a comma) never hides its band.
+  // Digits before the point give a whole number; its text is exact up to
+  // 2^53, far beyond any band.
+  const double mhz = vocab::IntegerPart(frequency);
+  if (mhz == 0) return "0";  // and never "-0"
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", mhz);
+  return text;
 }
 
 void WatchEntry(LinkState& s, HostLink& link) {

@@ -430,15 +430,18 @@ TEST_F(EntryWatcherTest, JapaneseFieldsKeepTheirLines) {
   EXPECT_EQ(record[12].substr(0, 2), so);  // the library may drop the lone byte; the next field is whole
 }
 
-TEST(IntegerMhz, PlainNumbersOfUpToSixDigitsOnly) {
+// The integer part goes by the numeric-value rule of every number Tovaro
+// reads: blanks anywhere, a sign, the longest leading number.
+TEST(IntegerMhz, ReadByTheNumericValueRule) {
   struct Case {
     const char* frequency;
     const char* mhz;
   } cases[] = {
-      {"14.025", "14"},  {"  7.0 ", "7"},       {"1.9", "1"},      {"0.475", "0"},         {"014", "14"},
-      {"10368", "10368"}, {"123456.1", "123456"}, {"1234567", "0"}, {"1e20", "0"},          {"1E+20", "0"},
-      {"99999999999999999999.1", "0"},           {"14,025", "0"},  {"14.02.5", "14"},      {"14.025-", "14"},       {"-14", "0"},
-      {"", "0"},         {".5", "0"},             {"14.", "14"},    {"\x82\x50\x82\x53", "0"},  // full-width 14
+      {"14.025", "14"},   {"  7.0 ", "7"},     {"1.9", "1"},          {"0.475", "0"},    {"014", "14"},
+      {"10368", "10368"}, {"123456.1", "123456"}, {"1234567", "1234567"}, {"430M", "430"}, {"+14.0", "14"},
+      {"7,025", "7"},     {" 14 .025", "14"},  {"1 4.025", "14"},     {"-3", "-3"},      {"-0.5", "0"},
+      {"", "0"},          {".5", "0"},         {"14.", "14"},         {"14.02.5", "14"}, {"14.025-", "14"},
+      {"1e20", "1"},      {"M430", "0"},       {"\x82\x50\x82\x53", "0"},  // full-width 14
   };
   for (const Case& c : cases) EXPECT_EQ(hostlink::IntegerMhzText(c.frequency), c.mhz) << c.frequency;
 }
