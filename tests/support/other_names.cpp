@@ -59,17 +59,21 @@ bool RunUnix(std::wstring command) {
   return true;
 }
 
-// Wine learns of a new drive a moment after its link appears, and tells the
-// folder's volume by its drives meanwhile: wait until both names give the
-// same identity several times in a row.
+// Wine learns of a new drive a moment after its link appears, and tells a
+// folder's volume by its drives: meanwhile a process may read another volume
+// serial (or none) for the folder than a process started later. Wait until
+// both names give one identity here, then long enough for Wine's drive list
+// to settle, so that the programs a test starts afterwards all read the same.
 bool SameIdentitySettled(const std::string& one, const std::string& other) {
-  int agreeing = 0;
-  for (int tries = 0; tries < 100 && agreeing < 5; ++tries) {
+  for (int tries = 0; tries < 100; ++tries) {
     const std::optional<core::FileIdentity> a = core::IdentityOf(one), b = core::IdentityOf(other);
-    agreeing = a && b && *a == *b && a->volume != 0 ? agreeing + 1 : 0;
+    if (a && b && *a == *b) {
+      Sleep(3000);
+      return true;
+    }
     Sleep(200);
   }
-  return agreeing >= 5;
+  return false;
 }
 
 }  // namespace
