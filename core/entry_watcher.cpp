@@ -61,15 +61,13 @@ void StampLastEntry(LinkState& s) {
 // library may pad it with (the QSL marks keep their positions).
 using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
-// Marks the status cell of a contact about to be appended, with
+// Marks the status cells of a contact about to be appended, with
 // append_pending "1" for the time of the mark.
-void MarkStored(LinkState& s, const HostLink& link, std::string_view code, std::string_view frequency,
-                std::string_view mode) {
+void MarkStored(LinkState& s, const HostLink& link, const RecordTexts& fields) {
   s.append_pending = "1";
-  const std::string_view trimmed_code = sjis::TrimBlanks(code);
-  const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
-                        vocab::ModeIndexOf(sjis::TrimBlanks(mode), link.modes)};
-  link.screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
+  StoredQso qso;
+  for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) qso[field - 1] = fields[field];
+  link.screen.MarkWorked(qso);
   s.append_pending = "0";
 }
 
@@ -82,7 +80,7 @@ void AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordText
   for (const RecordTexts& fields : records) {
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field)
       api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
-    MarkStored(s, link, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
+    MarkStored(s, link, fields);
     std::int32_t append_status = host::kAppendStatusIn;
     api.THW_append(record, host::kAppendLastField, &append_status);
   }
@@ -128,7 +126,10 @@ std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t fi
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field) {
       char text[host::kTextBufferSize] = {};
       api.ThwString(text, record, static_cast<std::int16_t>(field));
-      fields[field] = std::string(sjis::TrimTrailingBlanks(host::TextOf(text, false)));
+      // The QSL marks keep their trailing blanks: a blank is a mark position,
+      // and the build reads a missing one otherwise.
+      std::string read = host::TextOf(text, false);
+      fields[field] = field == vocab::kQslMarks ? std::move(read) : std::string(sjis::TrimTrailingBlanks(read));
     }
     if (sjis::IsBlank(fields[vocab::kCall])) break;
     records.push_back(std::move(fields));

@@ -221,8 +221,8 @@ TEST_P(LoggingTest, AppendsTheLastEntrySeenOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LoggingTest,
-                         ::testing::Values(Logged{"7A", "8", "dx mark"}, Logged{"100110", "0", "ja mark"},
-                                           Logged{"", "0", "ja mark"}));
+                         ::testing::Values(Logged{"7A", "8", "mark"}, Logged{"100110", "0", "mark"},
+                                           Logged{"", "0", "mark"}));
 
 TEST_F(EntryWatcherTest, FirstEmptyFormAfterStartAppendsOnlyWhenTheCountRose) {
   s.record_count = "Count=3";
@@ -541,7 +541,6 @@ class StoredRecordsTest : public EntryWatcherTest {
   }
 
   std::string log = dir.path + "Log.hdb";
-  const std::string b14 = std::to_string(vocab::BandIndexOf(14));
 };
 
 // The mode changed and stored within one poll: the snapshot holds what the
@@ -557,7 +556,7 @@ TEST_F(StoredRecordsTest, TheStoredRecordIsAppendedNotTheEntryLastSeen) {
   EXPECT_EQ(record[2], "2024/05/01");
   EXPECT_EQ(record[15], "x");
   EXPECT_EQ(record[16], "8");
-  EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 2"});
+  EXPECT_EQ(screen.marks, Events{"W1AW 7A 14.025 SSB"});
   EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");
 }
@@ -569,7 +568,7 @@ TEST_F(StoredRecordsTest, AContactInAnOperatorModeTextMarksItsGroup) {
   Store("W1AW", "FT8");
   Poll(Entry{""}, 4);
   ASSERT_EQ(SnapshotCount(), 4);
-  EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 5"});
+  EXPECT_EQ(screen.marks, Events{"W1AW 7A 14.025 FT8"});
 }
 
 // Two contacts stored back to back, the next call typed at once: the form is
@@ -588,7 +587,7 @@ TEST_F(StoredRecordsTest, ContactsStoredBackToBackAreAllAppendedInOrderAfterTheR
   EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
   EXPECT_EQ(SnapshotRecord(5)[1], "K1ABC");
   EXPECT_EQ(SnapshotRecord(5)[16], "0");
-  EXPECT_EQ(screen.marks, (Events{"7A " + b14 + " 1", "100110 " + b14 + " 3"}));
+  EXPECT_EQ(screen.marks, (Events{"W1AW 7A 14.025 CW", "K1ABC 100110 14.025 RTTY"}));
   Poll(Entry{"JA1ZZZ"}, 5);
   Poll(Entry{""}, 5);  // JA1ZZZ abandoned
   EXPECT_EQ(SnapshotCount(), 5);
