@@ -6,7 +6,7 @@
 
 Application::Application()
     : builder_(*this, settings_, paths_),
-      main_(*this, link_, link_state_, settings_, paths_, tables_, lookup_),
+      main_(*this, link_, link_state_, settings_, paths_, tables_, lookup_, program_.mode_groups),
       link_(link_state_, main_, [this] { return Logbook(); }, settings_.hdb_path, paths_.snapshot_hdb,
             program_.mode_groups),
       call_qsos_(*this, settings_, paths_, lookup_, link_state_),

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "app/wingui/gdi.h"
+#include "app/wingui/system_boundary.h"
 #include "core/instance_lock.h"
 #include "core/message_box.h"
 #include "core/messages.h"
@@ -30,17 +31,19 @@ struct Search {
 // Windows come top first: the first visible form of another process of our
 // folder is the one the operator last had in front.
 BOOL CALLBACK LookAt(HWND window, LPARAM search_address) {
-  auto& search = *reinterpret_cast<Search*>(search_address);
-  char window_class[64] = "";
-  GetClassNameA(window, window_class, sizeof window_class);
-  if (!IsWindowVisible(window) || std::string(window_class) != names::kFormWindowClass) return TRUE;
-  DWORD id = 0;
-  GetWindowThreadProcessId(window, &id);
-  if (id == GetCurrentProcessId()) return TRUE;
-  const std::string folder = FolderOfProcess(id);
-  if (folder.empty() || core::FolderLockName(folder) != search.lock) return TRUE;
-  search.found = window;
-  return FALSE;
+  return AtSystemBoundary(FALSE, [&] {
+    auto& search = *reinterpret_cast<Search*>(search_address);
+    char window_class[64] = "";
+    GetClassNameA(window, window_class, sizeof window_class);
+    if (!IsWindowVisible(window) || std::string(window_class) != names::kFormWindowClass) return TRUE;
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    if (id == GetCurrentProcessId()) return TRUE;
+    const std::string folder = FolderOfProcess(id);
+    if (folder.empty() || core::FolderLockName(folder) != search.lock) return TRUE;
+    search.found = window;
+    return FALSE;
+  });
 }
 
 }  // namespace

@@ -69,29 +69,38 @@ void ListLine(std::string& line, std::string_view code, int band, int mode, bool
 // doubling: the call is looked at by its first byte, the frequency is read
 // up to its first quote and a mode text with a quote matches no mode either
 // way, so those are taken as they stand.
-void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch) {
+bool CountQso(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch, CountedQso& counted) {
   std::string_view call = fields[vocab::kCall - 1];
   std::string_view marks = DoubledQuotes(fields[vocab::kQslMarks - 1], scratch.marks);
   // The engine reads the lists as text: a code may carry no control byte.
   std::string_view entity =
       WithoutControlBytes(DoubledQuotes(fields[vocab::kEntityCode - 1], scratch.entity), scratch.clean);
-  ExportLines& lines = scratch.lines;
-  lines.dx.clear();
-  lines.ja.clear();
 
   const vocab::QslReading reading = vocab::ReadQslMarks(skip, marks, vocab::ShortMarks::kEmpty);
-  if (reading.caught) return;
-  int band = FrequencyBand(fields[vocab::kFrequency - 1]);
-  if (band == vocab::kNone) return;
-  int mode = scratch.modes(fields[vocab::kMode - 1]);
-  if (mode == vocab::kNone) return;
+  if (reading.caught) return false;
+  const int band = FrequencyBand(fields[vocab::kFrequency - 1]);
+  if (band == vocab::kNone) return false;
+  const int mode = scratch.modes(fields[vocab::kMode - 1]);
+  if (mode == vocab::kNone) return false;
 
   std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
   if (IsJapaneseCall(call) && !entity.empty() && FirstCharValue(entity) < 5) entity = kJapanEntity;
-  if (!sjis::TrimBlanks(sjis::CharAt(entity, 1)).empty())
-    ListLine(lines.dx, entity, band, mode, reading.confirmed);
-  if (!sjis::TrimBlanks(sjis::CharAt(domestic, 1)).empty())
-    ListLine(lines.ja, domestic, band, mode, reading.confirmed);
+  counted.dx = sjis::TrimBlanks(sjis::CharAt(entity, 1)).empty() ? std::string_view() : entity;
+  counted.ja = sjis::TrimBlanks(sjis::CharAt(domestic, 1)).empty() ? std::string_view() : domestic;
+  counted.band = band;
+  counted.mode = mode;
+  counted.confirmed = reading.confirmed;
+  return true;
+}
+
+void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch) {
+  ExportLines& lines = scratch.lines;
+  lines.dx.clear();
+  lines.ja.clear();
+  CountedQso counted;
+  if (!CountQso(fields, skip, scratch, counted)) return;
+  if (!counted.dx.empty()) ListLine(lines.dx, counted.dx, counted.band, counted.mode, counted.confirmed);
+  if (!counted.ja.empty()) ListLine(lines.ja, counted.ja, counted.band, counted.mode, counted.confirmed);
 }
 
 ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& skip) {

@@ -32,8 +32,27 @@ struct ExportScratch {
   ModeMemo modes;
 };
 
-// Classifies one record into scratch.lines. Quotes in the fields count
-// doubled, as they stand in the lists.
+// What one record counts for in the confirmation lists and so in the status:
+// the DX entity and the domestic area whose cells it marks (each empty when
+// it names none; a Japanese station's record with an area code counts for
+// the DX entity "500A" too), the band and mode of the cells, and whether the
+// QSO is confirmed. The codes are blank-padded or not as the record has them.
+struct CountedQso {
+  std::string_view dx;
+  std::string_view ja;
+  int band = vocab::kNone;
+  int mode = vocab::kNone;
+  bool confirmed = false;
+};
+
+// The one rule for whether and where a record counts, which the build's
+// export and the live mark of a stored contact share: false when its QSL
+// marks are in a skip set, or its band (by the full frequency value) or its
+// mode group is outside the vocabulary. Quotes in the fields count doubled,
+// as they stand in the lists; the codes point into `fields` or `scratch`.
+bool CountQso(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch, CountedQso& counted);
+
+// Classifies one record into scratch.lines by CountQso.
 void ExportRecord(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch);
 // The same for a single record.
 ExportLines ExportRecord(const RecordFields& fields, const vocab::SkipMarks& skip);

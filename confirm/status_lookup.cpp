@@ -84,4 +84,14 @@ void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view c
   MarkCell(table, FindRow(table, code), band, mode);
 }
 
+void MarkStoredQso(StatusTables& tables, const FieldTexts& qso, const vocab::SkipMarks& skip,
+                   const vocab::ModeGroups& modes) {
+  ExportScratch scratch;
+  scratch.modes = ModeMemo(modes);
+  CountedQso counted;
+  if (!CountQso(qso, skip, scratch, counted)) return;
+  if (!counted.dx.empty()) MarkWorked(vocab::EntityKind::kDx, tables, counted.dx, counted.band, counted.mode);
+  if (!counted.ja.empty()) MarkWorked(vocab::EntityKind::kJa, tables, counted.ja, counted.band, counted.mode);
+}
+
 }  // namespace confirm

@@ -7,8 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "confirm/export_log.h"
 #include "confirm/status_tables.h"
 #include "core/link_state.h"
+#include "core/mode_groups.h"
 #include "core/vocabulary.h"
 #include "status/lookup_state.h"
 #include "status/status_grid.h"
@@ -26,6 +28,11 @@ void MarkWorked(vocab::EntityKind kind, StatusTables& tables, const status::Look
 // Marks the cell of a contact being appended worked when it was blank: the
 // row of its entity code, band index and mode index.
 void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view code, int band, int mode);
+// A contact the logbook stored (its fields as the library handed them out)
+// marks worked, where blank, exactly the cells the next build counts it in
+// (CountQso): none when the build leaves it out.
+void MarkStoredQso(StatusTables& tables, const FieldTexts& qso, const vocab::SkipMarks& skip,
+                   const vocab::ModeGroups& modes);
 
 inline void ShowDxStatus(const hostlink::Entry& entry, const StatusTables& tables, status::LookupState& lookup,
                          status::MainView& view) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
 #include "core/host_binding.h"
@@ -14,8 +15,6 @@
 namespace hostlink {
 
 namespace {
-
-constexpr std::size_t kMaxIntegerMhzDigits = 6;
 
 
 // Line n trimmed, or nothing when the reply is too short.
@@ -62,15 +61,13 @@ void StampLastEntry(LinkState& s) {
 // library may pad it with (the QSL marks keep their positions).
 using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
-// Marks the status cell of a contact just appended, with append_pending
+// Marks the status cells of a contact just appended, with append_pending
 // "1" for the time of the mark.
-void MarkStored(LinkState& s, const HostLink& link, std::string_view code, std::string_view frequency,
-                std::string_view mode) {
+void MarkStored(LinkState& s, const HostLink& link, const RecordTexts& fields) {
   s.append_pending = "1";
-  const std::string_view trimmed_code = sjis::TrimBlanks(code);
-  const StoredCell cell{trimmed_code, vocab::BandIndexOf(vocab::NumericValue(IntegerMhzText(frequency))),
-                        vocab::ModeIndexOf(sjis::TrimBlanks(mode), link.modes)};
-  link.screen.MarkWorked(vocab::EntityKindOf(trimmed_code), cell);
+  StoredQso qso;
+  for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) qso[field - 1] = fields[field];
+  link.screen.MarkWorked(qso);
   s.append_pending = "0";
 }
 
@@ -89,7 +86,7 @@ std::int64_t AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<Re
         api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
       std::int32_t append_status = host::kAppendStatusIn;
       if (host::Failed(api.THW_append(record, host::kAppendLastField, &append_status))) break;
-      MarkStored(s, link, fields[vocab::kEntityCode], fields[vocab::kFrequency], fields[vocab::kMode]);
+      MarkStored(s, link, fields);
       ++appended;
     }
   }
@@ -132,7 +129,10 @@ std::vector<RecordTexts> ReadStoredRecords(const HostLink& link, std::int64_t fi
     for (int field = vocab::kFirstField; field <= vocab::kDomesticFlag; ++field) {
       char text[host::kTextBufferSize] = {};
       api.ThwString(text, record, static_cast<std::int16_t>(field));
-      fields[field] = std::string(sjis::TrimTrailingBlanks(host::TextOf(text, false)));
+      // The QSL marks keep their trailing blanks: a blank is a mark position,
+      // and the build reads a missing one otherwise.
+      std::string read = host::TextOf(text, false);
+      fields[field] = field == vocab::kQslMarks ? std::move(read) : std::string(sjis::TrimTrailingBlanks(read));
     }
     records.push_back(std::move(fields));
   }
@@ -208,18 +208,15 @@ std::vector<std::string_view> EntryLines(std::string_view reply) {
 }
 
 std::string IntegerMhzText(std::string_view frequency) {
-  // Only the text before the first "." counts; what follows it (a sign, a
-  // second point) never hides the band the digits before it name.
-  const std::string_view text = sjis::TrimBlanks(frequency);
-  const std::string_view whole = text.substr(0, sjis::FindChar(text, '.'));
-  auto digits = [](std::string_view part) {
-    for (char c : part)
-      if (c < '0' || c > '9') return false;
-    return true;
-  };
-  if (whole.empty() || whole.size() > kMaxIntegerMhzDigits || !digits(whole)) return "0";
-  const std::size_t first = whole.find_first_not_of('0');
-  return first == std::string_view::npos ? "0" : std::string(whole.substr(first));
+  // The integer part is read by the numeric-value rule, so what a number may
+  // hold (blanks, a sign) or end with (a unit, a comma) never hides its band.
+  // Digits before the point give a whole number; its text is exact up to
+  // 2^53, far beyond any band.
+  const double mhz = vocab::IntegerPart(frequency);
+  if (mhz == 0) return "0";  // and never "-0"
+  char text[400];
+  std::snprintf(text, sizeof text, "%.0f", mhz);
+  return text;
 }
 
 void WatchEntry(LinkState& s, HostLink& link) {

@@ -66,9 +66,10 @@ inline constexpr int kEntryLabelBandWidth = 7;  // lblBand shows this many chara
 // not swallow the line end.
 std::vector<std::string_view> EntryLines(std::string_view reply);
 
-// The integer-MHz part of a frequency as a number text ("14" for "14.025",
-// and for "14.025-"): the text before its first point. When that is not a
-// plain number of at most 6 digits the result is "0", which lies in no band.
+// The integer-MHz part of a frequency as a number text: the numeric value
+// (vocab::IntegerPart) of the trimmed text before its first point, so "14"
+// for "14.025", "430M", "+14.0", "7,025" or " 14 .025", "-3" for "-3" (no
+// band), and "0" for a text that does not begin with a number.
 std::string IntegerMhzText(std::string_view frequency);
 
 // One run of the watcher over reply_all and reply_rec.

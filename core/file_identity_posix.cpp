@@ -2,6 +2,7 @@
 // and are one file; identity through the file system, which sees through
 // links.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,9 +10,16 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/file_identity.h"
 #include "core/file_system.h"
 
 namespace core {
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)};
+}
 
 bool PlatformFiles::FileExists(const std::string& path) const {
   std::error_code error;
@@ -37,8 +45,9 @@ bool PlatformFiles::FolderWritable(const std::string& folder) const {
 bool PlatformFiles::SameFile(const std::string& a, const std::string& b) const {
   const std::filesystem::path first(a), second(b);
   if (first.lexically_normal() == second.lexically_normal()) return true;
-  std::error_code error;
-  return std::filesystem::equivalent(first, second, error) && !error;
+  // Two files that cannot be identified (both missing) are never taken as one.
+  const std::optional<FileIdentity> one = IdentityOf(a), other = IdentityOf(b);
+  return one && other && *one == *other;
 }
 
 }  // namespace core

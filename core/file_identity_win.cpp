@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/file_identity.h"
 #include "core/file_system.h"
 #include "text/sjis.h"
 
@@ -17,27 +18,23 @@ std::string FullPath(const std::string& path) {
   return std::string(full, length);
 }
 
-struct FileIdentity {
-  DWORD volume = 0, high = 0, low = 0;
-  bool known = false;
-};
+}  // namespace
 
 // Opened for no access at all, so even a file the logbook holds locked is
-// identified without being touched.
-FileIdentity IdentityOf(const std::string& path) {
-  FileIdentity identity;
+// identified without being touched; a folder opens only with backup
+// semantics.
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
   HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return identity;
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
   BY_HANDLE_FILE_INFORMATION info;
-  if (GetFileInformationByHandle(file, &info)) {
-    identity = {info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow, true};
-  }
+  std::optional<FileIdentity> identity;
+  if (GetFileInformationByHandle(file, &info))
+    identity = FileIdentity{info.dwVolumeSerialNumber,
+                            (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow};
   CloseHandle(file);
   return identity;
 }
-
-}  // namespace
 
 bool PlatformFiles::FolderWritable(const std::string& folder) const {
   const std::string probe = folder + "~Tovaro" + std::to_string(GetCurrentProcessId()) + ".tmp";
@@ -51,9 +48,9 @@ bool PlatformFiles::FolderWritable(const std::string& folder) const {
 
 bool PlatformFiles::SameFile(const std::string& a, const std::string& b) const {
   if (sjis::EqualsNoCase(FullPath(a), FullPath(b))) return true;
-  const FileIdentity first = IdentityOf(a), second = IdentityOf(b);
-  return first.known && second.known && first.volume == second.volume && first.high == second.high &&
-         first.low == second.low;
+  // Two files that cannot be identified (both missing) are never taken as one.
+  const std::optional<FileIdentity> first = IdentityOf(a), second = IdentityOf(b);
+  return first && second && *first == *second;
 }
 
 bool PlatformFiles::FileExists(const std::string& path) const {

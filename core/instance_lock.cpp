@@ -9,6 +9,13 @@
 
 namespace core {
 
+std::string InstanceLockName(const FileIdentity& folder) {
+  char name[64];
+  std::snprintf(name, sizeof name, "Tovaro.%llx.%016llx", static_cast<unsigned long long>(folder.volume),
+                static_cast<unsigned long long>(folder.index));
+  return name;
+}
+
 std::string InstanceLockName(const std::string& full_folder_path) {
   std::string folder = sjis::ToUpperAscii(sjis::WithTrailingBackslash(full_folder_path));
   std::uint64_t hash = 14695981039346656037ull;  // FNV-1a

@@ -2,18 +2,26 @@
 // snapshot, the status files and the settings, and each would append the
 // logged contacts to the snapshot. The command-line build and conversion
 // take the same lock, so neither runs beside Tovaro or beside another.
+//
+// The lock belongs to the folder, not to a name of it: a second drive letter
+// for the folder, a network path, its short 8.3 name or a link to it all
+// meet the one lock.
 #pragma once
 #include <cstdint>
 #include <string>
 
+#include "core/file_identity.h"
+
 namespace core {
 
-// The name of the lock of a program folder: the same for every spelling of
-// the folder's full path that differs only in letter case.
+// The name of the lock of the folder the file system knows as `folder`.
+std::string InstanceLockName(const FileIdentity& folder);
+// The name of the lock of a folder that cannot be identified: the same for
+// every spelling of its full path that differs only in letter case.
 std::string InstanceLockName(const std::string& full_folder_path);
 
-// The lock name of a program folder given by any path to it (relative,
-// or spelled in another letter case).
+// The lock name of a program folder given by any path to it: its identity's,
+// and only for a folder that cannot be opened, its full path's.
 std::string FolderLockName(const std::string& program_folder);
 
 // The lock of a program folder as its taker holds it: released when the

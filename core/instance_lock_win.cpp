@@ -5,6 +5,7 @@
 namespace core {
 
 std::string FolderLockName(const std::string& program_folder) {
+  if (const std::optional<FileIdentity> folder = IdentityOf(program_folder)) return InstanceLockName(*folder);
   char full[MAX_PATH * 2] = "";
   DWORD length = GetFullPathNameA(program_folder.c_str(), sizeof full, full, nullptr);
   return InstanceLockName(length == 0 || length >= sizeof full ? program_folder : std::string(full, length));

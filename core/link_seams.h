@@ -3,6 +3,7 @@
 // to the logbook window, are behind these interfaces, which the main window
 // implements on Windows and the tests implement with stubs.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,16 +12,9 @@
 
 namespace hostlink {
 
-
-// The status cell of a contact the logbook stored: its entity code as
-// stored, the band index of its frequency's integer-MHz part and the mode
-// group of its mode (vocab::kNone when outside), as the lookup and the
-// highlight find them for an entry.
-struct StoredCell {
-  std::string_view code;
-  int band;
-  int mode;
-};
+// Fields 1 to 14 of a contact the logbook stored, as the library handed them
+// out (index 0 is field 1).
+using StoredQso = std::array<std::string_view, vocab::kLastReadField>;
 
 // What the link does to the main window, the call-sign window and the status
 // tables. It only shows: whatever the link must remember it keeps itself.
@@ -37,8 +31,9 @@ class LinkScreen {
   virtual void ShowStatus(vocab::EntityKind kind, const Entry& entry) = 0;
   // SpecialLookup of the entry's call on the DX or domestic table.
   virtual void SpecialLookup(vocab::EntityKind kind, const Entry& entry) = 0;
-  // MarkDxWorked, MarkJaWorked on the cell of one stored contact.
-  virtual void MarkWorked(vocab::EntityKind kind, const StoredCell& cell) = 0;
+  // MarkDxWorked, MarkJaWorked for one stored contact: the cells the build
+  // counts it in become worked, and none when the build leaves it out.
+  virtual void MarkWorked(const StoredQso& qso) = 0;
   // Says that a record the logbook stored could not be appended to the
   // snapshot (`snapshot` is its path); the next rise of the count tries again.
   virtual void ShowAppendFailure(std::string_view snapshot) = 0;

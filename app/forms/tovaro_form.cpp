@@ -43,9 +43,9 @@ static_assert(kLabelCount == 8, "the form's label table");
 
 TovaroForm::TovaroForm(AppWindows& app, hostlink::WindowLink& link, const hostlink::LinkState& link_state,
                        core::Settings& settings, core::SnapshotPaths& paths, confirm::StatusTables& tables,
-                       status::LookupState& lookup)
+                       status::LookupState& lookup, const vocab::ModeGroups& modes)
     : app_(app), link_(link), link_state_(link_state), settings_(settings), paths_(paths), tables_(tables),
-      lookup_(lookup) {}
+      lookup_(lookup), modes_(modes) {}
 
 // ---- Layout
 
@@ -97,8 +97,9 @@ void TovaroForm::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& en
   app_.CallQsosSpecialLookup(kind, entry);
 }
 
-void TovaroForm::MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) {
-  confirm::MarkWorked(kind, tables_, cell.code, cell.band, cell.mode);
+// The skip marks as the settings hold them now: a build counts with these.
+void TovaroForm::MarkWorked(const hostlink::StoredQso& qso) {
+  confirm::MarkStoredQso(tables_, qso, {settings_.qsl_q_moji, settings_.qsl_s_moji, settings_.qsl_l_moji}, modes_);
 }
 
 void TovaroForm::ShowAppendFailure(std::string_view snapshot) {

@@ -21,6 +21,7 @@
 #include "confirm/status_tables.h"
 #include "core/link_seams.h"
 #include "core/link_state.h"
+#include "core/mode_groups.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 #include "status/lookup_state.h"
@@ -30,7 +31,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
  public:
   TovaroForm(AppWindows& app, hostlink::WindowLink& link, const hostlink::LinkState& link_state,
              core::Settings& settings, core::SnapshotPaths& paths, confirm::StatusTables& tables,
-             status::LookupState& lookup);
+             status::LookupState& lookup, const vocab::ModeGroups& modes);
 
   void Open();
 
@@ -40,7 +41,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   void ResetGrids() override;
   void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry) override;
   void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) override;
-  void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override;
+  void MarkWorked(const hostlink::StoredQso& qso) override;
   void ShowAppendFailure(std::string_view snapshot) override;
   void ShowRecordCount(std::string_view count) override { Label2 = count; }
   void Refresh() override;
@@ -74,6 +75,7 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
   core::SnapshotPaths& paths_;
   confirm::StatusTables& tables_;
   status::LookupState& lookup_;
+  const vocab::ModeGroups& modes_;
 
   HMENU menu_ = nullptr;  // owned by the window
   StatusFormFonts fonts_;

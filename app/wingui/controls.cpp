@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/wingui/system_boundary.h"
 #include "app/wingui/window.h"
 #include "text/sjis.h"
 
@@ -142,16 +143,18 @@ TextBox::~TextBox() {
 
 LRESULT CALLBACK TextBox::KeyProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                                   DWORD_PTR box) {
-  const auto* self = reinterpret_cast<const TextBox*>(box);
-  if (self->onEnter) {
-    if (message == WM_KEYDOWN && wparam == VK_RETURN) {
-      Raise(self->onEnter);
-      return 0;
+  return AtSystemBoundary(LRESULT{0}, [&] {
+    const auto* self = reinterpret_cast<const TextBox*>(box);
+    if (self->onEnter) {
+      if (message == WM_KEYDOWN && wparam == VK_RETURN) {
+        Raise(self->onEnter);
+        return LRESULT{0};
+      }
+      if (message == WM_CHAR && wparam == '\r') return LRESULT{0};  // no beep
     }
-    if (message == WM_CHAR && wparam == '\r') return 0;  // no beep
-  }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, &KeyProc, kKeySubclass);
-  return DefSubclassProc(edit, message, wparam, lparam);
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, &KeyProc, kKeySubclass);
+    return DefSubclassProc(edit, message, wparam, lparam);
+  });
 }
 
 void TextBox::SetLimit(int bytes) { SendMessageA(handle_, EM_LIMITTEXT, static_cast<WPARAM>(bytes), 0); }

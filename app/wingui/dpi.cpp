@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "app/wingui/system_boundary.h"
+
 int ScreenDpi() {
   ScreenDc screen;
   return GetDeviceCaps(screen.get(), LOGPIXELSY);
@@ -17,8 +19,10 @@ RECT BoxInParent(HWND child) {
 }
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-  return TRUE;
+  return AtSystemBoundary(FALSE, [&] {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+  });
 }
 
 }  // namespace

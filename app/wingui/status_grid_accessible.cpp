@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/wingui/system_boundary.h"
 #include "status/grid_cell_access.h"
 
 namespace {
@@ -87,7 +88,9 @@ HRESULT StatusGridAccessible::TextOf(const VARIANT& child, BSTR* out, CellText c
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
   if (self && !self_too) return S_FALSE;
-  return MakeBstr(cell_text(*control_, row, col), out);
+  // Called by a screen reader through COM: the text's allocation failing
+  // fails this call alone.
+  return AtSystemBoundary(E_OUTOFMEMORY, [&] { return MakeBstr(cell_text(*control_, row, col), out); });
 }
 
 HRESULT StatusGridAccessible::get_accParent(IDispatch** parent) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/wingui/controls.h"
+#include "app/wingui/system_boundary.h"
 #include "core/message_loop.h"
 #include "core/names.h"
 #include "core/window_position.h"
@@ -93,6 +94,10 @@ bool Window::RouteNotify(NMHDR& header, LRESULT& result) {
 }
 
 LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  return AtSystemBoundary(LRESULT{0}, [&] { return Handle(window, message, wparam, lparam); });
+}
+
+LRESULT Window::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lparam)->lpCreateParams);
     self->handle_ = window;
@@ -105,7 +110,8 @@ LRESULT CALLBACK Window::Dispatch(HWND window, UINT message, WPARAM wparam, LPAR
   Window* self = FromHandle(window);
   if (!self) return DefWindowProcA(window, message, wparam, lparam);
   if (message != WM_NCDESTROY) return self->OnMessage(message, wparam, lparam);
-  LRESULT result = self->OnMessage(message, wparam, lparam);
+  // The object lets go of its window whatever its last message does.
+  const LRESULT result = AtSystemBoundary(LRESULT{0}, [&] { return self->OnMessage(message, wparam, lparam); });
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   self->handle_ = nullptr;
   self->controls_.clear();  // their windows went before this one

@@ -102,7 +102,10 @@ class Window {
   int Dpi() const { return dpi_; }
 
  private:
+  // The window procedure of every window of this base: Handle, with no
+  // exception let out to the system.
   static LRESULT CALLBACK Dispatch(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   bool Create(const WindowClass& window_class, const char* caption, DWORD style, DWORD ex_style,
               const RECT& bounds, HWND parent, HMENU menu_or_id);
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,21 @@ TEST(ControlEvents, EnterInATextBoxRunsItsHandlerOnlyWhenOneIsSet) {
   SendMessageA(form.edit.handle(), WM_KEYDOWN, 'A', 0);
   SendMessageA(form.edit.handle(), WM_KEYDOWN, VK_RETURN, 0);
   EXPECT_EQ(form.ran, Ran{"enter"});
+}
+
+// A handler that throws (an allocation that failed) fails its own message
+// only: the exception never reaches the system, and the form goes on.
+TEST(ControlEvents, AnExceptionEndsAtTheWindowProcedure) {
+  EventForm form;
+  form.ok.onClick = [] { throw std::bad_alloc(); };
+  form.edit.onEnter = [] { throw std::runtime_error("no room"); };
+  form.SetCommand(kMenuItem, [] { throw std::bad_alloc(); });
+  form.Notify(form.ok, BN_CLICKED);
+  SendMessageA(form.edit.handle(), WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(kMenuItem, 0), 0);
+  EXPECT_TRUE(IsWindow(form.handle()));
+  form.Notify(form.cancel, BN_CLICKED);
+  EXPECT_EQ(form.ran, Ran{"cancel"});
 }
 
 TEST(ControlEvents, OtherNotificationsOfAControlRunNothing) {

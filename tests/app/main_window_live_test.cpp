@@ -20,6 +20,7 @@ namespace {
 using namespace tovaro_form;
 using test::kAustralia;
 using test::kCw;
+using test::kSsb;
 using test::MainWindowLink;
 using test::TextOf;
 using test::WaitFor;
@@ -380,6 +381,63 @@ TEST_F(LiveLink, ADomesticContactReachesJaQsosOnEnd) {
   EXPECT_EQ(SnapshotRecord(3).field[16], "0");
   EndWithTheEndCommand();
   EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), "0");
+}
+
+// A contact the build leaves out (its received mark is one of QSL_L_moji)
+// marks no cell; a contact it counts marks its area's cell and, for a
+// Japanese station, Japan's ("500A") too, as the next build would.
+TEST_F(LiveLink, AStoredContactMarksOnlyWhatTheBuildCounts) {
+  test::WriteFile(app_ + "Tovaro.ini",
+                  "[DX_cfm]\r\nHamlog_hdb_dir=" + log_ + "\r\nDX_cfm_auto_flag=0\r\nQSL_L_moji=N\r\n");
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  const int b7 = vocab::BandIndexOf(7);
+  ASSERT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), " ");
+  ASSERT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kSsb), " ");
+  ASSERT_EQ(StatusCell("DX_qsos.csv", "500A", 3, b7, kCw), " ");
+  ASSERT_EQ(StatusCell("DX_qsos.csv", "500A", 3, b7, kSsb), " ");
+  TypeEntry("JA1ABC", "7.010", "CW", "10");
+  Type(10, "J N");
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == "10"; }));
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  TypeEntry("JA1ABC", "7.020", "SSB", "10");
+  Type(10, "J  ");
+  ASSERT_TRUE(WaitFor([&] { return !TextOf(main_, kLblCode).empty(); }));
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 4; }));
+  EndWithTheEndCommand();
+  EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), " ") << "a skipped contact marked its area";
+  EXPECT_EQ(StatusCell("DX_qsos.csv", "500A", 3, b7, kCw), " ") << "a skipped contact marked Japan";
+  EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kSsb), "0");
+  EXPECT_EQ(StatusCell("DX_qsos.csv", "500A", 3, b7, kSsb), "0");
+}
+
+// Replies far beyond any reply's size, as if from the logbook's window, both
+// between polls and while a request waits: each is refused before its bytes
+// are taken, and Tovaro runs on, following the logbook and saving its marks
+// at "終了".
+TEST_F(LiveLink, OversizedCopyDataIsRefusedAndTovaroRunsOn) {
+  ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  const int b7 = vocab::BandIndexOf(7);
+  for (std::size_t size : {std::size_t{2} << 20, std::size_t{64} << 20}) {
+    std::string bytes = "Count=9999\r\n" + std::string(size, 'A');
+    bytes.resize(size);
+    COPYDATASTRUCT copy{0x00130074, static_cast<DWORD>(bytes.size()), bytes.data()};
+    for (int i = 0; i < 4; ++i) {  // some arrive while a poll's request waits
+      DWORD_PTR result = 0;
+      SendMessageTimeoutA(main_, WM_COPYDATA, reinterpret_cast<WPARAM>(logbook_), reinterpret_cast<LPARAM>(&copy),
+                          SMTO_NORMAL, 30000, &result);
+      ASSERT_FALSE(tovaro_.Ended(0)) << size << " bytes ended Tovaro, exit code " << std::hex << tovaro_.ExitCode();
+      Sleep(130);
+    }
+  }
+  EXPECT_EQ(TextOf(main_, kLabel2), "2");
+  TypeEntry("JA1ABC", "7.010", "CW", "10");
+  ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblCode) == "10"; })) << "a normal reply is still taken";
+  Store();
+  ASSERT_TRUE(WaitFor([&] { return hamlog::count_records(Snapshot()) >= 3; }));
+  EndWithTheEndCommand();
+  EXPECT_EQ(StatusCell("JA_qsos.csv", "10", 2, b7, kCw), "0") << "the mark is saved";
 }
 
 // Tovaro installed in the logbook's folder: the start is refused with both

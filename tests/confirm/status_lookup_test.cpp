@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "confirm/export_log.h"
+#include "core/mode_groups.h"
 
 using namespace confirm;
 using status::GridCell;
@@ -178,6 +183,70 @@ TEST_F(StatusLookup, APositionOutsideARebuiltTableMarksNothing) {
   MarkDxWorked(tables, lookup, append_pending);
   for (char cell : tables.dx.rows[0].cells) EXPECT_EQ(cell, kNotWorked);
   EXPECT_EQ(append_pending, "0");
+}
+
+// A stored contact marks exactly the cells the next build counts it in, by
+// the build's own rule: the skip marks (a missing mark read as the export
+// reads it), the band by the full frequency value, the mode groups with the
+// operator's texts, and a Japanese station's area counted for "500A" too. A
+// QSO the build leaves out marks nothing.
+TEST(StoredQsoMark, MarksWhatTheBuildCountsAndNothingItLeavesOut) {
+  vocab::ModeGroups modes;
+  modes.added[4] = {"FT8"};
+  struct Case {
+    const char* what;
+    const char* call;
+    const char* frequency;
+    const char* mode;
+    const char* code;
+    const char* marks;
+    vocab::SkipMarks skip;
+    std::vector<std::string> marked;  // "dx|ja code band mode"
+  };
+  const std::vector<Case> cases = {
+      {"a DX contact", "VK2AAA", "14.025", "CW", "776A  ", "J  ", {}, {"dx 776A 5 1"}},
+      {"its route mark skipped", "VK2AAA", "14.025", "CW", "776A", "Q  ", {"Q", "", ""}, {}},
+      {"its received mark skipped", "VK2AAA", "14.025", "CW", "776A", "J *", {"", "", "*"}, {}},
+      {"a short mark field, an issued set", "VK2AAA", "14.025", "CW", "776A", "J", {"", "N", ""}, {}},
+      {"another set's mark", "VK2AAA", "14.025", "CW", "776A", "JN*", {"N", "", ""}, {"dx 776A 5 1"}},
+      {"band by the full value, not the integer part", "VK2AAA", "4.5", "CW", "776A", "", {}, {}},
+      {"10.1 MHz", "VK2AAA", "10.1", "SSB", "776A", "", {}, {"dx 776A 4 2"}},
+      {"10 GHz, counted though never shown", "VK2AAA", "10450", "CW", "776A", "", {}, {"dx 776A 16 1"}},
+      {"a mode outside the groups", "VK2AAA", "14.025", "DSB", "776A", "", {}, {}},
+      {"an operator's mode text", "VK2AAA", "14.074", "FT8", "776A", "", {}, {"dx 776A 5 5"}},
+      {"a Japanese station's area", "JA1ABC", "7.010", "CW", "10", "", {}, {"dx 500A 3 1", "ja 10 3 1"}},
+      {"an area code with a foreign call", "K1ABC", "14.025", "RTTY", "10", "", {}, {"ja 10 5 3"}},
+      {"no code", "JA1ABC", "7.010", "CW", "", "", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StatusTables tables;
+    tables.dx.rows = {Row("776A", "VK", "Australia"), Row("500A", "JA", "Japan")};
+    tables.ja.rows = {Row("10", "", "東京都")};
+    tables.dx.rows[0].Cell(7, 1) = kConfirmedCell;  // stays confirmed
+    FieldTexts qso;
+    qso[vocab::kCall - 1] = c.call;
+    qso[vocab::kFrequency - 1] = c.frequency;
+    qso[vocab::kMode - 1] = c.mode;
+    qso[vocab::kEntityCode - 1] = c.code;
+    qso[vocab::kQslMarks - 1] = c.marks;
+    MarkStoredQso(tables, qso, c.skip, modes);
+    std::vector<std::string> marked;
+    for (const auto& [kind, table] : {std::pair{"dx", &tables.dx}, std::pair{"ja", &tables.ja}})
+      for (const EntityRow& row : table->rows)
+        for (int band = 1; band <= kTableBands; ++band)
+          for (int mode = 1; mode <= kTableModes; ++mode)
+            if (row.Cell(band, mode) == kWorkedCell)
+              marked.push_back(std::string(kind) + " " + row.code + " " + std::to_string(band) + " " +
+                               std::to_string(mode));
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(tables.dx.rows[0].Cell(7, 1), kConfirmedCell);
+    // The build's export of the same record names the same cells.
+    ExportScratch scratch;
+    scratch.modes = ModeMemo(modes);
+    ExportRecord(qso, c.skip, scratch);
+    EXPECT_EQ(scratch.lines.dx.empty() && scratch.lines.ja.empty(), c.marked.empty());
+  }
 }
 
 }  // namespace

@@ -223,8 +223,8 @@ TEST_P(LoggingTest, AppendsTheLastEntrySeenOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LoggingTest,
-                         ::testing::Values(Logged{"7A", "8", "dx mark"}, Logged{"100110", "0", "ja mark"},
-                                           Logged{"", "0", "ja mark"}));
+                         ::testing::Values(Logged{"7A", "8", "mark"}, Logged{"100110", "0", "mark"},
+                                           Logged{"", "0", "mark"}));
 
 TEST_F(EntryWatcherTest, FirstEmptyFormAfterStartAppendsOnlyWhenTheCountRose) {
   s.record_count = "Count=3";
@@ -435,15 +435,18 @@ TEST_F(EntryWatcherTest, JapaneseFieldsKeepTheirLines) {
   EXPECT_EQ(record[12].substr(0, 2), so);  // the library may drop the lone byte; the next field is whole
 }
 
-TEST(IntegerMhz, PlainNumbersOfUpToSixDigitsOnly) {
+// The integer part goes by the numeric-value rule of every number Tovaro
+// reads: blanks anywhere, a sign, the longest leading number.
+TEST(IntegerMhz, ReadByTheNumericValueRule) {
   struct Case {
     const char* frequency;
     const char* mhz;
   } cases[] = {
-      {"14.025", "14"},  {"  7.0 ", "7"},       {"1.9", "1"},      {"0.475", "0"},         {"014", "14"},
-      {"10368", "10368"}, {"123456.1", "123456"}, {"1234567", "0"}, {"1e20", "0"},          {"1E+20", "0"},
-      {"99999999999999999999.1", "0"},           {"14,025", "0"},  {"14.02.5", "14"},      {"14.025-", "14"},       {"-14", "0"},
-      {"", "0"},         {".5", "0"},             {"14.", "14"},    {"\x82\x50\x82\x53", "0"},  // full-width 14
+      {"14.025", "14"},   {"  7.0 ", "7"},     {"1.9", "1"},          {"0.475", "0"},    {"014", "14"},
+      {"10368", "10368"}, {"123456.1", "123456"}, {"1234567", "1234567"}, {"430M", "430"}, {"+14.0", "14"},
+      {"7,025", "7"},     {" 14 .025", "14"},  {"1 4.025", "14"},     {"-3", "-3"},      {"-0.5", "0"},
+      {"", "0"},          {".5", "0"},         {"14.", "14"},         {"14.02.5", "14"}, {"14.025-", "14"},
+      {"1e20", "1"},      {"M430", "0"},       {"\x82\x50\x82\x53", "0"},  // full-width 14
   };
   for (const Case& c : cases) EXPECT_EQ(hostlink::IntegerMhzText(c.frequency), c.mhz) << c.frequency;
 }
@@ -543,7 +546,6 @@ class StoredRecordsTest : public EntryWatcherTest {
   }
 
   std::string log = dir.path + "Log.hdb";
-  const std::string b14 = std::to_string(vocab::BandIndexOf(14));
 };
 
 // The mode changed and stored within one poll: the snapshot holds what the
@@ -559,7 +561,7 @@ TEST_F(StoredRecordsTest, TheStoredRecordIsAppendedNotTheEntryLastSeen) {
   EXPECT_EQ(record[2], "2024/05/01");
   EXPECT_EQ(record[15], "x");
   EXPECT_EQ(record[16], "8");
-  EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 2"});
+  EXPECT_EQ(screen.marks, Events{"W1AW 7A 14.025 SSB"});
   EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");
 }
@@ -571,7 +573,7 @@ TEST_F(StoredRecordsTest, AContactInAnOperatorModeTextMarksItsGroup) {
   Store("W1AW", "FT8");
   Poll(Entry{""}, 4);
   ASSERT_EQ(SnapshotCount(), 4);
-  EXPECT_EQ(screen.marks, Events{"7A " + b14 + " 5"});
+  EXPECT_EQ(screen.marks, Events{"W1AW 7A 14.025 FT8"});
 }
 
 // Two contacts stored back to back, the next call typed at once: the form is
@@ -590,7 +592,7 @@ TEST_F(StoredRecordsTest, ContactsStoredBackToBackAreAllAppendedInOrderAfterTheR
   EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
   EXPECT_EQ(SnapshotRecord(5)[1], "K1ABC");
   EXPECT_EQ(SnapshotRecord(5)[16], "0");
-  EXPECT_EQ(screen.marks, (Events{"7A " + b14 + " 1", "100110 " + b14 + " 3"}));
+  EXPECT_EQ(screen.marks, (Events{"W1AW 7A 14.025 CW", "K1ABC 100110 14.025 RTTY"}));
   Poll(Entry{"JA1ZZZ"}, 5);
   Poll(Entry{""}, 5);  // JA1ZZZ abandoned
   EXPECT_EQ(SnapshotCount(), 5);

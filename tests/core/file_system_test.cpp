@@ -78,6 +78,30 @@ TEST(SnapshotCopy, AFailedStepLeavesNoWorkFile) {
   }
 }
 
+// A new file is made only where nothing is: a file already there (kept as
+// it was) and a folder are refused, on every system.
+TEST(PlatformFiles, ANewFileIsMadeOnlyWhereNothingIs) {
+  test::ScratchFolder dir("new_files");
+  test::WriteFile(dir.file("plain"), "x");
+  ASSERT_TRUE(test::MakeDir(dir.file("folder")));
+  struct Case {
+    const char* name;
+    bool creates;
+  } cases[] = {{"plain", false}, {"folder", false}, {"nothing", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::FILE* created = Files().OpenNewFile(dir.file(c.name));
+    EXPECT_EQ(created != nullptr, c.creates);
+    if (created) {
+      std::fputs("new", created);
+      std::fclose(created);
+    }
+  }
+  EXPECT_EQ(test::ReadFile(dir.file("plain")), "x") << "written over";
+  EXPECT_TRUE(Files().IsFolder(dir.file("folder")));
+  EXPECT_EQ(test::ReadFile(dir.file("nothing")), "new");
+}
+
 #if !defined(_WIN32)
 // A plain-file open takes plain files only and never waits on a pipe; a
 // new-file create never writes over or through anything already there.

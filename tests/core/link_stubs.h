@@ -14,6 +14,7 @@
 #include "core/link_seams.h"
 #include "core/link_state.h"
 #include "core/vocabulary.h"
+#include "text/sjis.h"
 
 namespace test {
 
@@ -28,9 +29,12 @@ class ScreenStub : public hostlink::LinkScreen {
   void ResetGrids() override { Note("reset"); }
   void ShowStatus(vocab::EntityKind kind, const hostlink::Entry&) override { Note(Kind(kind) + " status"); }
   void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry&) override { Note(Kind(kind) + " special"); }
-  void MarkWorked(vocab::EntityKind kind, const hostlink::StoredCell& cell) override {
-    marks.push_back(std::string(cell.code) + " " + std::to_string(cell.band) + " " + std::to_string(cell.mode));
-    Note(Kind(kind) + " mark" + (s_.append_pending == "1" ? " pending" : " idle"));
+  void MarkWorked(const hostlink::StoredQso& qso) override {
+    std::string mark;
+    for (int field : {vocab::kCall, vocab::kEntityCode, vocab::kFrequency, vocab::kMode})
+      mark += (mark.empty() ? "" : " ") + std::string(sjis::TrimBlanks(qso[field - 1]));
+    marks.push_back(mark);
+    Note(std::string("mark") + (s_.append_pending == "1" ? " pending" : " idle"));
   }
   void ShowAppendFailure(std::string_view snapshot) override { failures.emplace_back(snapshot); }
   void ShowRecordCount(std::string_view count) override { counts.emplace_back(count); }
@@ -43,7 +47,7 @@ class ScreenStub : public hostlink::LinkScreen {
   std::vector<std::string> events;
   std::vector<std::string> shown;
   std::vector<std::string> counts;
-  std::vector<std::string> marks;     // "code band mode" of each marked cell
+  std::vector<std::string> marks;  // "call code frequency mode" of each contact marked
   std::vector<std::string> failures;  // the snapshot of each append failure said
   int refreshes = 0;
   int posted = 0;
