@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include <cstddef>
 #include <string>
 
 #include "app/application.h"
@@ -28,9 +29,18 @@ class ComApartment {
   bool entered_;
 };
 
-}  // namespace
+// A message another program sends (WM_COPYDATA) reaches the window procedure
+// only after the system has laid its bytes on the receiving thread's stack:
+// with a stack of the linker's default size, a message of a few MiB
+// overflowed it and ended Tovaro before any code of its own could refuse the
+// message. The interface thread therefore reserves room for messages far
+// beyond any reply's size (the link takes none above 1 MiB). Only address
+// space is reserved, and only for this thread: the threads the system and
+// the common dialogs start keep the default size, so a 32-bit process does
+// not run out of address space.
+constexpr std::size_t kInterfaceStackReserve = std::size_t{256} << 20;
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int RunTovaro() {
   const std::string folder = core::ProgramFolder();
   // A second Tovaro of the same folder ends before it copies or builds
   // anything, showing the operator the running one. The lock is held until
@@ -44,4 +54,27 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   Application application;
   if (!application.Start(folder)) return 0;
   return core::RunMessageLoop();
+}
+
+DWORD WINAPI InterfaceThread(void* exit_code) {
+  try {
+    *static_cast<int*>(exit_code) = RunTovaro();
+  } catch (...) {
+    *static_cast<int*>(exit_code) = 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Tovaro runs on one interface thread with the large stack above; the
+// program's first thread only waits for it.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  int exit_code = 1;
+  const HANDLE thread = CreateThread(nullptr, kInterfaceStackReserve, InterfaceThread, &exit_code,
+                                     STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  if (thread == nullptr) return 1;
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  return exit_code;
 }
