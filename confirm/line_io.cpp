@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "text/sjis.h"
 
 namespace confirm {
 namespace {
@@ -55,8 +58,6 @@ bool LineReader::Next(std::string_view& line) {
   return true;
 }
 
-TextWriter::TextWriter(const std::string& path) : TextWriter(std::fopen(path.c_str(), "wb")) {}
-
 TextWriter::TextWriter(std::FILE* opened) : buffer_(kBufferSize), file_(opened) {
   // Whole buffers go straight to the file, without a second copy.
   if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -78,6 +79,42 @@ bool TextWriter::Finish(const core::FileSystem* to_disk) {
   bool ok = !failed_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get()) &&
             (!to_disk || to_disk->FlushToDisk(file_.get()));
   return std::fclose(file_.release()) == 0 && ok;
+}
+
+namespace {
+
+// The folder whose entry a rename changed, for the systems that sync it
+// (they name folders with '/'); empty means the working folder.
+std::string FolderToSync(const std::string& path) {
+  const std::size_t slash = sjis::FindLastChar(path, '/');
+  return slash == sjis::kNoPos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::FILE* OpenFresh(const core::FileSystem& files, const std::string& path) {
+  files.RemoveFile(path);
+  return files.OpenNewFile(path);
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(const core::FileSystem& files, std::string path)
+    : files_(files), path_(std::move(path)), new_path_(path_ + ".new"), out_(OpenFresh(files_, new_path_)) {}
+
+ReplacingFile::~ReplacingFile() {
+  if (committed_) return;
+  out_.Close();
+  files_.RemoveFile(new_path_);
+}
+
+bool ReplacingFile::Commit() {
+  if (committed_ || !out_.is_open()) return false;
+  committed_ = true;
+  if (out_.CloseToDisk(files_) && files_.MoveFileOver(new_path_, path_)) {
+    files_.SyncFolder(FolderToSync(path_));
+    return true;
+  }
+  files_.RemoveFile(new_path_);
+  return false;
 }
 
 long CountLines(const std::string& path) {

@@ -48,8 +48,6 @@ class LineReader {
 // than the lines themselves.
 class TextWriter {
  public:
-  // Creates or replaces.
-  explicit TextWriter(const std::string& path);
   // Writes a stream opened elsewhere (only where nothing is, say, through
   // core::FileSystem::OpenNewFile), closing it at the end; nullptr writes
   // nothing.
@@ -84,6 +82,33 @@ class TextWriter {
   std::size_t used_ = 0;
   FilePtr file_;
   bool failed_ = false;
+};
+
+// Every file the program writes whole is made this one way: written under
+// its name with ".new" added, as a file created only where nothing is
+// (whatever lay under that name, left by a stopped write or a link put
+// there, is removed first, never written through), pushed to the disk, and
+// only then moved over the file, replacing it in one step. A link at the name
+// itself is replaced, never written through; a folder there stays and the
+// write fails. Until Commit succeeds the file keeps what it held, and a write
+// that fails or is never committed leaves no ".new" behind.
+class ReplacingFile {
+ public:
+  ReplacingFile(const core::FileSystem& files, std::string path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  bool is_open() const { return out_.is_open(); }
+  void Write(std::string_view text) { out_.Write(text); }
+  void WriteLine(std::string_view text) { out_.WriteLine(text); }
+  // True when the whole file is on the disk under its name.
+  bool Commit();
+
+ private:
+  const core::FileSystem& files_;
+  std::string path_, new_path_;
+  TextWriter out_;
+  bool committed_ = false;
 };
 
 // Number of line ends (LF) in a file; a last line without one is not
