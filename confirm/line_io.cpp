@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "text/sjis.h"
+#include "core/replacing_write.h"
 
 namespace confirm {
 namespace {
@@ -81,40 +81,23 @@ bool TextWriter::Finish(const core::FileSystem* to_disk) {
   return std::fclose(file_.release()) == 0 && ok;
 }
 
-namespace {
-
-// The folder whose entry a rename changed, for the systems that sync it
-// (they name folders with '/'); empty means the working folder.
-std::string FolderToSync(const std::string& path) {
-  const std::size_t slash = sjis::FindLastChar(path, '/');
-  return slash == sjis::kNoPos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::FILE* OpenFresh(const core::FileSystem& files, const std::string& path) {
-  files.RemoveFile(path);
-  return files.OpenNewFile(path);
-}
-
-}  // namespace
-
 ReplacingFile::ReplacingFile(const core::FileSystem& files, std::string path)
-    : files_(files), path_(std::move(path)), new_path_(path_ + ".new"), out_(OpenFresh(files_, new_path_)) {}
+    : files_(files), path_(std::move(path)), out_(core::OpenReplacement(files_, path_)) {}
 
 ReplacingFile::~ReplacingFile() {
   if (committed_) return;
   out_.Close();
-  files_.RemoveFile(new_path_);
+  core::DropReplacement(files_, path_);
 }
 
 bool ReplacingFile::Commit() {
   if (committed_ || !out_.is_open()) return false;
   committed_ = true;
-  if (out_.CloseToDisk(files_) && files_.MoveFileOver(new_path_, path_)) {
-    files_.SyncFolder(FolderToSync(path_));
-    return true;
+  if (!out_.CloseToDisk(files_)) {
+    core::DropReplacement(files_, path_);
+    return false;
   }
-  files_.RemoveFile(new_path_);
-  return false;
+  return core::PutReplacementInPlace(files_, path_);
 }
 
 long CountLines(const std::string& path) {

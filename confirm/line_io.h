@@ -84,14 +84,9 @@ class TextWriter {
   bool failed_ = false;
 };
 
-// Every file the program writes whole is made this one way: written under
-// its name with ".new" added, as a file created only where nothing is
-// (whatever lay under that name, left by a stopped write or a link put
-// there, is removed first, never written through), pushed to the disk, and
-// only then moved over the file, replacing it in one step. A link at the name
-// itself is replaced, never written through; a folder there stays and the
-// write fails. Until Commit succeeds the file keeps what it held, and a write
-// that fails or is never committed leaves no ".new" behind.
+// A text file written whole the one safe way (core/replacing_write.h),
+// line by line through a TextWriter. Until Commit succeeds the file keeps
+// what it held, and a write never committed leaves nothing behind.
 class ReplacingFile {
  public:
   ReplacingFile(const core::FileSystem& files, std::string path);
@@ -106,7 +101,7 @@ class ReplacingFile {
 
  private:
   const core::FileSystem& files_;
-  std::string path_, new_path_;
+  std::string path_;
   TextWriter out_;
   bool committed_ = false;
 };

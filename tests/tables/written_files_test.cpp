@@ -16,6 +16,7 @@
 #include "confirm/summary.h"
 #include "core/file_system.h"
 #include "core/link_state.h"
+#include "core/settings.h"
 #include "tables/special_table.h"
 #include "tests/confirm/support.h"
 
@@ -48,6 +49,8 @@ const Writer kWriters[] = {
        return tables::WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kJa, app_dir + "Call_set_JA.txt",
                                      {{"JA1AB", "", "", ""}});
      }},
+    {"Tovaro.ini",  // natively through the portable profile writer, which tovaro-cli uses
+     [](Harness& h, const std::string& app_dir) { return core::SaveSettings(app_dir, h.settings); }},
     {"DX_cfm_01.csv", &Build},
     {"JA_cfm_01.csv", &Build},
     {"DX_cfm_03.csv", &Build},
