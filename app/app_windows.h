@@ -56,7 +56,7 @@ class AppWindows {
   // non-modal, or brought forward when it is open.
   virtual void OpenSetTableEditor(vocab::EntityKind kind) = 0;
   // Tovaro ends: every open editor writes its table and closes. False when
-  // one cannot write: it has said so and stays open, and nothing else ends.
+  // one cannot write and the operator keeps it open: nothing else ends.
   virtual bool CloseSetTableEditors() = 0;
 
   // The list display window (frmDisp) on `path`; ShowFresh closes a viewer

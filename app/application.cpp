@@ -17,6 +17,7 @@ Application::Application()
 core::StartupHooks Application::Hooks() {
   core::StartupHooks hooks;
   hooks.message_box = &core::ShowMessage;
+  hooks.ask = &core::AskYesNo;
   hooks.open_progress = [this] { OpenProgressWindow(); };
   hooks.build = [this] { RunConfirmationBuild(); };
   hooks.close_progress = [this] { CloseProgressWindow(); };

@@ -146,7 +146,7 @@ bool ExportLog(BuildContext& ctx) {
 
   const std::string dx_path = st.app_dir + WorkFileName(kDxList, 1);
   const std::string ja_path = st.app_dir + WorkFileName(kJaList, 1);
-  TextWriter dx(dx_path), ja(ja_path);
+  ReplacingFile dx(*ctx.files, dx_path), ja(*ctx.files, ja_path);
   const vocab::SkipMarks skip{ctx.settings.qsl_q_moji, ctx.settings.qsl_s_moji, ctx.settings.qsl_l_moji};
   ListStats& dx_stats = ctx.stats.For(kDxList.entity);
   ListStats& ja_stats = ctx.stats.For(kJaList.entity);
@@ -174,7 +174,7 @@ bool ExportLog(BuildContext& ctx) {
     if (!lines.ja.empty()) ja.WriteLine(lines.ja), ++ja_stats.qso_lines;
     ++ctx.stats.records;
   }
-  const bool dx_ok = dx.Close(), ja_ok = ja.Close();
+  const bool dx_ok = dx.Commit(), ja_ok = ja.Commit();
   api.HamlogClose(ctx.host.record_buffer, host::kNoOptions);
   if (unreadable != 0) {
     ctx.Report(msg::RecordUnreadable(st.hdb_read_path, unreadable));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include "core/replacing_write.h"
 
 namespace confirm {
 namespace {
@@ -55,8 +58,6 @@ bool LineReader::Next(std::string_view& line) {
   return true;
 }
 
-TextWriter::TextWriter(const std::string& path) : TextWriter(std::fopen(path.c_str(), "wb")) {}
-
 TextWriter::TextWriter(std::FILE* opened) : buffer_(kBufferSize), file_(opened) {
   // Whole buffers go straight to the file, without a second copy.
   if (file_) std::setvbuf(file_.get(), nullptr, _IONBF, 0);
@@ -78,6 +79,25 @@ bool TextWriter::Finish(const core::FileSystem* to_disk) {
   bool ok = !failed_ && std::fflush(file_.get()) == 0 && !std::ferror(file_.get()) &&
             (!to_disk || to_disk->FlushToDisk(file_.get()));
   return std::fclose(file_.release()) == 0 && ok;
+}
+
+ReplacingFile::ReplacingFile(const core::FileSystem& files, std::string path)
+    : files_(files), path_(std::move(path)), out_(core::OpenReplacement(files_, path_)) {}
+
+ReplacingFile::~ReplacingFile() {
+  if (committed_) return;
+  out_.Close();
+  core::DropReplacement(files_, path_);
+}
+
+bool ReplacingFile::Commit() {
+  if (committed_ || !out_.is_open()) return false;
+  committed_ = true;
+  if (!out_.CloseToDisk(files_)) {
+    core::DropReplacement(files_, path_);
+    return false;
+  }
+  return core::PutReplacementInPlace(files_, path_);
 }
 
 long CountLines(const std::string& path) {

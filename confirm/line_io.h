@@ -48,8 +48,6 @@ class LineReader {
 // than the lines themselves.
 class TextWriter {
  public:
-  // Creates or replaces.
-  explicit TextWriter(const std::string& path);
   // Writes a stream opened elsewhere (only where nothing is, say, through
   // core::FileSystem::OpenNewFile), closing it at the end; nullptr writes
   // nothing.
@@ -84,6 +82,28 @@ class TextWriter {
   std::size_t used_ = 0;
   FilePtr file_;
   bool failed_ = false;
+};
+
+// A text file written whole the one safe way (core/replacing_write.h),
+// line by line through a TextWriter. Until Commit succeeds the file keeps
+// what it held, and a write never committed leaves nothing behind.
+class ReplacingFile {
+ public:
+  ReplacingFile(const core::FileSystem& files, std::string path);
+  ~ReplacingFile();
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+  bool is_open() const { return out_.is_open(); }
+  void Write(std::string_view text) { out_.Write(text); }
+  void WriteLine(std::string_view text) { out_.WriteLine(text); }
+  // True when the whole file is on the disk under its name.
+  bool Commit();
+
+ private:
+  const core::FileSystem& files_;
+  std::string path_;
+  TextWriter out_;
+  bool committed_ = false;
 };
 
 // Number of line ends (LF) in a file; a last line without one is not

@@ -76,7 +76,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
     ctx.Report(msg::Missing(in_path));
     return false;
   }
-  TextWriter out(out_path);
+  ReplacingFile out(*ctx.files, out_path);
   long& written = ctx.stats.For(kind.entity).confirmation_lines;
   std::string held;
   bool holding = false;
@@ -94,7 +94,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
     ctx.Report(msg::CannotRead(in_path));
     return false;
   }
-  if (!out.Close()) {
+  if (!out.Commit()) {
     ctx.Report(msg::CannotCreate(out_path));
     return false;
   }

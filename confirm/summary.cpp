@@ -134,13 +134,14 @@ int CurrentGridBand(const hostlink::Entry& entry) {
   return band >= 1 && band <= kSavedBands ? band : 0;
 }
 
-bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, const hostlink::Entry& entry) {
+bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, const hostlink::Entry& entry,
+                        const core::FileSystem& files) {
   const StatusTable& dx = tables.dx;
   const StatusTable& ja = tables.ja;
-  TextWriter out(app_dir + names::kSummaryFile);
+  ReplacingFile out(files, app_dir + names::kSummaryFile);
   for (const std::string& line : SummaryReport(Summarize(dx, ja, kAllModes), CurrentGridBand(entry), dx, ja))
     out.WriteLine(line);
-  return out.Close();
+  return out.Commit();
 }
 
 bool ReadStatusForSummary(const std::string& app_dir, const ListKind& kind, StatusTable& table,

@@ -8,6 +8,7 @@
 
 #include "confirm/list_kind.h"
 #include "confirm/status_tables.h"
+#include "core/file_system.h"
 #include "core/link_state.h"
 
 namespace confirm {
@@ -56,8 +57,10 @@ std::vector<std::string> SummaryReport(const Summary& summary, int current_band,
 // its frequency is on no band of the grid.
 int CurrentGridBand(const hostlink::Entry& entry);
 // The report of the status tables for the current entry, written to
-// app_dir + the summary file (CR LF). False when it cannot be written.
-bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, const hostlink::Entry& entry);
+// app_dir + the summary file (CR LF), the safe way (ReplacingFile). False
+// when it cannot be written.
+bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, const hostlink::Entry& entry,
+                        const core::FileSystem& files = core::PlatformFileSystem());
 
 // Reads the kind's status file under app_dir for counting: every line must
 // carry its fields, and a cell is worked or confirmed only when it holds

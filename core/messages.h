@@ -41,6 +41,39 @@ inline std::string SnapshotIsDatabase(std::string_view database, std::string_vie
   return text;
 }
 
+// The logbook's database is checked before the snapshot is replaced by it:
+// a log renamed away, swapped or emptied would otherwise rebuild every
+// status from nothing.
+inline std::string DatabaseMissing(std::string_view database) {
+  std::string text = "Hamlog のデータベースが見つかりません。\n";
+  text += "Tovaro のコピーと交信状態はそのまま使います。";
+  text += "名前を変えたり移したりした場合は元に戻すか、DX_cfm で選び直して下さい。\n\nデータベース: ";
+  text += database;
+  return text;
+}
+namespace detail {
+inline std::string AskReplaceSnapshot(std::string text, std::string_view database) {
+  text += "\nこのデータベースで Tovaro のコピーを置き換え、交信状態を作り直しますか？\n";
+  text += "［いいえ］なら何も置き換えずに DX_cfm を開きます。\n\nデータベース: ";
+  text += database;
+  return text;
+}
+}  // namespace detail
+inline std::string SnapshotLogShrank(std::string_view database, long long log_records, long long snapshot_records) {
+  return detail::AskReplaceSnapshot("Hamlog のデータベースの交信が " + std::to_string(log_records) +
+                                        " 件しかありません（Tovaro のコピーは " + std::to_string(snapshot_records) +
+                                        " 件）。",
+                                    database);
+}
+inline std::string SnapshotOtherLog(std::string_view database) {
+  return detail::AskReplaceSnapshot("Hamlog のデータベースの最初の交信が Tovaro のコピーと違います（別のログです）。",
+                                    database);
+}
+inline std::string SnapshotLogUnreadable(std::string_view database) {
+  return detail::AskReplaceSnapshot("Hamlog のデータベースを読み込めません（ログではないか、壊れています）。",
+                                    database);
+}
+
 // The builder: a database chosen in a folder without the logbook's master
 // file can never be built in this window.
 inline constexpr const char* kHostMasterMissing =
@@ -112,6 +145,13 @@ inline std::string CtyCopyWithoutExactCalls(std::string_view dat_path, std::stri
 inline std::string NoCtyCopy(int oldest, int newest) {
   return "cty_dat\\dat に ctyN.dat（N = " + std::to_string(oldest) + "-" + std::to_string(newest) +
          "）がありません";
+}
+
+// An editor whose table cannot be written: the operator chooses between
+// keeping the editor open with its entries and discarding them.
+inline std::string TableNotWritten(std::string_view path) {
+  return CannotWrite(path) +
+         "。\n編集した内容を捨ててウィンドウを閉じますか？\n［いいえ］なら開いたままにします（編集した内容は残ります）。";
 }
 
 // Status lines of the editors.

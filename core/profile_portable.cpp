@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/profile.h"
+#include "core/file_system.h"
+#include "core/replacing_write.h"
 #include "core/ini_space.h"
 #include "text/sjis.h"
 
@@ -81,10 +83,7 @@ bool Store(const Document& doc, const char* file) {
       out += "\r\n";
     }
   }
-  std::FILE* f = std::fopen(file, "wb");
-  if (!f) return false;
-  bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-  return std::fclose(f) == 0 && ok;
+  return ReplaceFileWith(PlatformFileSystem(), file, out);
 }
 
 Section* FindSection(Document& doc, std::string_view name) {

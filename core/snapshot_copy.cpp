@@ -14,6 +14,9 @@ void RemoveWorkFiles(const FileSystem& files, const std::string& app_dir) {
 }  // namespace
 
 std::string CopySnapshot(const FileSystem& files, const std::string& app_dir, const SnapshotPlan& plan) {
+  // Whatever lies under a work name (left by a stopped copy, or a link put
+  // there) goes first: a copy is never written through it.
+  RemoveWorkFiles(files, app_dir);
   for (std::size_t i = 0; i < kSnapshotFileCount; ++i) {
     if (!files.CopyFileOver(plan.sources[i], WorkName(app_dir, i))) {
       RemoveWorkFiles(files, app_dir);

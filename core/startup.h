@@ -16,6 +16,7 @@ namespace core {
 
 struct StartupHooks {
   std::function<void(const std::string& text)> message_box;  // an OK box; returns when dismissed
+  std::function<bool(const std::string& text)> ask;          // a Yes/No box; true for Yes
   std::function<void()> open_progress;
   std::function<void()> build;  // BuildConfirmationLists
   std::function<void()> close_progress;

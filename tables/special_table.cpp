@@ -60,18 +60,10 @@ std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& 
 
 bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path,
                     const std::vector<DxSpecial>& entries) {
-  // The new table is made where nothing else is: a file left by a stopped
-  // write, or a link put there, is removed, never written through.
-  const std::string temporary = path + ".new";
-  files.RemoveFile(temporary);
-  confirm::TextWriter writer(files.OpenNewFile(temporary));
+  confirm::ReplacingFile writer(files, path);
   if (!writer.is_open()) return false;
   for (const DxSpecial& entry : entries) writer.WriteLine(EntryLine(kind, entry));
-  if (!writer.CloseToDisk(files) || !files.MoveFileOver(temporary, path)) {
-    files.RemoveFile(temporary);
-    return false;
-  }
-  return true;
+  return writer.Commit();
 }
 
 status::SpecialTables LoadSpecialTables(const std::string& app_dir) {

@@ -250,12 +250,13 @@ void SetTableForm::List1_Click() {
   fields_[3].SetText(entry.name);
 }
 
-// The table is written at every close. When it cannot be, the editor stays
-// open with its entries, and the file keeps what it held.
+// The table is written at every close. When it cannot be, the operator
+// chooses: the editor stays open with its entries (the file keeps what it
+// held), or its changes are discarded and it closes, so an editor never keeps
+// Tovaro running against the operator's will.
 bool SetTableForm::WriteAndClose() {
   const std::string path = TablePath();
-  if (!tables::WriteTableFile(app_.Files(), kind_, path, entries_)) {
-    core::ShowMessage(msg::CannotWrite(path));
+  if (!tables::WriteTableFile(app_.Files(), kind_, path, entries_) && !core::AskYesNo(msg::TableNotWritten(path))) {
     return false;
   }
   SavePosition(app_dir_, PositionSection(kind_));

@@ -26,8 +26,9 @@ class SetTableForm : public Window {
   // Opens the editor non-modal, or brings it forward when it is open.
   void Open();
   // Tovaro ends: an open editor writes its table and closes, as its Exit
-  // does. False when the table cannot be written: the editor has said so and
-  // stays open with its entries.
+  // does. When the table cannot be written the operator chooses: discard the
+  // editor's changes and close, or stay; false when the editor stays open
+  // with its entries.
   bool CloseForEnd();
 
  protected:

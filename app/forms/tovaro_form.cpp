@@ -136,7 +136,7 @@ void TovaroForm::CloseMainWindow() {
 
 void TovaroForm::mnuEnd_Click() {
   // The editors' entries are written first: an editor whose table cannot be
-  // written keeps Tovaro running with them.
+  // written keeps Tovaro running with them, unless the operator discards them.
   if (!app_.CloseSetTableEditors()) return;
   // Tables that never held the status files would overwrite them with blanks.
   if (status_loaded) {

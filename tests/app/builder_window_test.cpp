@@ -386,4 +386,60 @@ TEST_F(BuilderWindow, OpenRefusesALogInTovarosFolder) {
   EXPECT_EQ(Ini(), "");
 }
 
+// The log Tovaro follows is checked before its snapshot is replaced: a log
+// renamed away is said and changes nothing; another log under the same name
+// is asked about, and "No" keeps the snapshot and the status and opens the
+// builder to choose the log.
+TEST_F(BuilderWindow, AVanishedLogIsSaidAndAnotherLogIsAskedAboutBeforeTheSnapshotGoes) {
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *"),
+                                           test::Qso("VK3BBB", "7.010", "SSB", "J  ")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
+  auto start_and_end = [&] {
+    ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+    HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+    ASSERT_NE(main_window, nullptr);
+    drive::Command(main_window, tovaro_form::kMnuEnd);
+    ASSERT_TRUE(tovaro_.Ended(10000));
+    tovaro_ = {};
+  };
+  ASSERT_NO_FATAL_FAILURE(start_and_end());  // the first start copies the log and builds
+  const std::string snapshot = test::ReadFile(app_ + "Hamlog.hdb");
+  const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
+  ASSERT_NE(status.find(",1,"), std::string::npos) << status;
+  auto expect_kept = [&](const char* when) {
+    EXPECT_EQ(test::ReadFile(app_ + "Hamlog.hdb"), snapshot) << when;
+    EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status) << when;
+  };
+
+  ASSERT_TRUE(MoveFileA(log.c_str(), (log + ".away").c_str()));
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(drive::ChildText(box, 0xFFFF).find("データベースが見つかりません"), std::string::npos)
+      << drive::ChildText(box, 0xFFFF);
+  EXPECT_NE(drive::ChildText(box, 0xFFFF).find(log), std::string::npos);
+  drive::Click(box, IDOK);
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr) << "the status is still there to show";
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  ASSERT_TRUE(tovaro_.Ended(10000));
+  tovaro_ = {};
+  expect_kept("log renamed away");
+
+  DeleteFileA((log + ".away").c_str());
+  WriteLog("log", {test::Qso("JA1XYZ", "7.010", "SSB", "J  ", "10")});
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  box = drive::WaitForTop("#32770", "Tovaro");
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(drive::ChildText(box, 0xFFFF).find("別のログ"), std::string::npos) << drive::ChildText(box, 0xFFFF);
+  EXPECT_FALSE(drive::FindTop(names::kFormWindowClass, kProgressCaption)) << "nothing built before the answer";
+  drive::Click(box, IDNO);
+  builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+  ASSERT_NE(builder_, nullptr) << "the builder opens to choose the log";
+  EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(log, 34));
+  PostMessageA(builder_, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(tovaro_.Ended(10000));
+  expect_kept("another log declined");
+}
+
 }  // namespace

@@ -87,17 +87,23 @@ class CallQsos : public testing::Test {
     drive::Click(editor, fs::kCommand1);
     ASSERT_TRUE(test::MakeDir(Blocker()));
   }
-  // The box naming the table that could not be written, dismissed: the
-  // editor stays with its entries and the file keeps what it held.
-  void DismissCannotWrite(HWND editor) {
+  // The box naming the table that could not be written, answered `button`
+  // (IDNO stays, IDYES discards the editor's changes); the file keeps what
+  // it held either way.
+  void AnswerCannotWrite(int button) {
     HWND box = drive::WaitForTop("#32770", nullptr);
     ASSERT_TRUE(box);
     const std::string text = drive::ChildText(box, 0xFFFF);
     EXPECT_NE(text.find("Call_set_JA.txt"), std::string::npos) << text;
-    drive::Click(box, IDOK);
+    ASSERT_TRUE(drive::Child(box, button)) << "the box offers " << button;
+    drive::Click(box, button);
     ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(box); }));
-    EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
     EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
+  }
+  // ... answered "stay": the editor stays with its entries.
+  void DismissCannotWrite(HWND editor) {
+    ASSERT_NO_FATAL_FAILURE(AnswerCannotWrite(IDNO));
+    EXPECT_TRUE(IsWindow(editor)) << "the entries are still there to save";
   }
 
   void End() {
@@ -540,6 +546,74 @@ TEST_F(CallQsos, AnEditorWhoseTableCannotBeWrittenSaysSoAndStaysOpen) {
   ASSERT_NO_FATAL_FAILURE(ExitEditor(editor));
   EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JA1AB\r\nJR1OLD\r\n");
   End();
+}
+
+// "終了" writes the table of every open editor: the DX editor's alone, and
+// both editors' when both are open.
+TEST_F(CallQsos, EndWritesTheTableOfEachOpenEditor) {
+  const struct Editor {
+    int menu;
+    const char* caption;
+    const char* call;
+    const char* table;
+    const char* written;
+  } kDx{cq::kMnuSet_DX, fs::kDxCaption, "VK9XX", names::kDxSpecialFile, "VK9XX,,,\r\n"},
+      kJa{cq::kMnuSet_JA, fs::kJaCaption, "JA1AB", names::kJaSpecialFile, "JA1AB\r\n"};
+  const struct {
+    const char* what;
+    std::vector<Editor> open;
+  } kCases[] = {{"the DX editor", {kDx}}, {"both editors", {kDx, kJa}}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    for (const Editor& e : c.open) DeleteFileA(Table(e.table).c_str());
+    ASSERT_NO_FATAL_FAILURE(StartTovaro());
+    for (const Editor& e : c.open) {
+      ASSERT_NO_FATAL_FAILURE(OpenCallWindow());
+      HWND editor = OpenEditor(e.menu, e.caption);
+      ASSERT_TRUE(editor);
+      Type(editor, fs::kTxtCall, e.call);
+      drive::Click(editor, fs::kCommand1);
+    }
+    End();
+    for (const Editor& e : c.open) EXPECT_EQ(test::ReadFile(Table(e.table)), e.written) << e.caption;
+    tovaro_ = {};
+  }
+}
+
+// An editor whose table cannot be written offers the way out: its changes
+// discarded, it closes, whether closed by its Exit, by "終了" or, after the
+// main window's frame close, by its own frame; Tovaro then ends as it would
+// have. The table keeps what it held.
+TEST_F(CallQsos, AnEditorThatCannotWriteMayDiscardItsChangesAndClose) {
+  enum class Close { kExit, kEnd, kFrameAfterMain };
+  const struct {
+    const char* what;
+    Close close;
+  } kCases[] = {{"Exit", Close::kExit}, {"終了", Close::kEnd}, {"frame after the main window", Close::kFrameAfterMain}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    HWND editor = nullptr;
+    ASSERT_NO_FATAL_FAILURE(RegisterWhereTheTableCannotBeWritten(editor));
+    switch (c.close) {
+      case Close::kExit: drive::Command(editor, fs::kMnuExit); break;
+      case Close::kEnd: drive::Command(main_, tovaro_form::kMnuEnd); break;
+      case Close::kFrameAfterMain:
+        CloseByFrame(main_);
+        ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(main_); }));
+        CloseByFrame(editor);
+        break;
+    }
+    ASSERT_NO_FATAL_FAILURE(AnswerCannotWrite(IDYES));
+    EXPECT_TRUE(drive::WaitFor([&] { return !IsWindow(editor); })) << "the editor closes";
+    if (c.close == Close::kExit) {
+      ASSERT_TRUE(call_ = drive::WaitForTop(names::kFormWindowClass, cq::kCaption)) << "as after a written Exit";
+      End();
+    }
+    EXPECT_TRUE(tovaro_.Ended(10000));
+    EXPECT_EQ(test::ReadFile(Table(names::kJaSpecialFile)), "JR1OLD\r\n");
+    RemoveDirectoryA(Blocker().c_str());
+    tovaro_ = {};
+  }
 }
 
 }  // namespace

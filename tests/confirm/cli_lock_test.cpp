@@ -1,5 +1,7 @@
-// The command-line build and conversion take the program folder's lock, the
-// one Tovaro takes: while another holds it they refuse and change nothing.
+// tovaro-cli as a process: the command-line build and conversion take the
+// program folder's lock, the one Tovaro takes (while another holds it they
+// refuse and change nothing), and the tool's Japanese messages reach a
+// terminal here in UTF-8.
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -46,6 +48,27 @@ TEST(CliLock, RefusesWhileTheProgramFolderIsTaken) {
     EXPECT_FALSE(Exists(folder.path + "DX_qsos.csv"));
     EXPECT_FALSE(Exists(folder.path + "JA_qsos.csv"));
     EXPECT_EQ(ReadFile(folder.path + "Tovaro.ini"), before);
+  }
+}
+
+// The messages Tovaro shows in Shift-JIS, and the Shift-JIS path from
+// Tovaro.ini they name, reach this system's terminal in UTF-8.
+TEST(CliText, JapaneseMessagesArePrintedInUtf8) {
+  ScratchFolder folder("cli_text");
+  for (const char* master : {"DX_cfm.mas", "JA_cfm.mas"}) CopyFixture(master, folder.path);
+  const struct {
+    std::string settings;
+    const char8_t* says;
+  } kCases[] = {
+      {"", u8"データベースが設定されていません"},
+      {"[DX_cfm]\r\nHamlog_hdb_dir=" + folder.path + "表.hdb\r\n", u8"表.hdb がありません"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.settings);
+    WriteFile(folder.path + "Tovaro.ini", c.settings);
+    std::string output;
+    EXPECT_EQ(RunTool(Bin("tovaro-cli") + " build '" + folder.path + "'", output), 1) << output;
+    EXPECT_NE(output.find(reinterpret_cast<const char*>(c.says)), std::string::npos) << output;
   }
 }
 

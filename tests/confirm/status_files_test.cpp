@@ -368,7 +368,7 @@ TEST(TextWriter, KeepsEveryByteInOrder) {
   ScratchFolder folder;
   std::string expected;
   {
-    confirm::TextWriter out(folder.path + "w.txt");
+    confirm::TextWriter out(core::PlatformFileSystem().OpenNewFile(folder.path + "w.txt"));
     ASSERT_TRUE(out.is_open());
     for (int i = 0; i < 70000; ++i) {
       std::string line = "\"" + std::to_string(i) + "\",\"03\"";
@@ -384,7 +384,7 @@ TEST(TextWriter, KeepsEveryByteInOrder) {
   }
   EXPECT_EQ(ReadFile(folder.path + "w.txt"), expected);
   {
-    confirm::TextWriter unclosed(folder.path + "u.txt");
+    confirm::TextWriter unclosed(core::PlatformFileSystem().OpenNewFile(folder.path + "u.txt"));
     unclosed.WriteLine("left in the buffer");
   }
   EXPECT_EQ(ReadFile(folder.path + "u.txt"), "left in the buffer\r\n");

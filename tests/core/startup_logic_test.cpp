@@ -1,5 +1,6 @@
 #include "core/startup_logic.h"
 #include "core/snapshot_paths.h"
+#include "core/log_identity.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,35 @@ TEST(StartupDecisions, RefreshAndFirstWindow) {
   EXPECT_TRUE(core::RefreshNeeded("2024/05/01 1:00:00", "", true));
   EXPECT_EQ(core::ChooseFirstWindow(false), core::FirstWindow::kBuilder);
   EXPECT_EQ(core::ChooseFirstWindow(true), core::FirstWindow::kMain);
+}
+
+// Whether the snapshot may be replaced by the log without a question: the
+// same log, grown or with a few duplicates removed, is followed; one that lost
+// many records, begins with another record or cannot be read is asked about.
+TEST(StartupDecisions, TheSnapshotIsReplacedByItsOwnLogOnly) {
+  using core::Replacement;
+  const std::string first = "20240501\nJA1AB\n";
+  const struct {
+    const char* what;
+    core::LogFacts log, snapshot;
+    Replacement expected;
+  } kCases[] = {
+      {"the same log, grown", {5000, first}, {4990, first}, Replacement::kFollow},
+      {"unchanged", {4990, first}, {4990, first}, Replacement::kFollow},
+      {"ten duplicates removed from a small log", {90, first}, {100, first}, Replacement::kFollow},
+      {"eleven removed from a small log", {89, first}, {100, first}, Replacement::kFewerRecords},
+      {"one in a hundred removed from a large log", {19800, first}, {20000, first}, Replacement::kFollow},
+      {"one more than that", {19799, first}, {20000, first}, Replacement::kFewerRecords},
+      {"made empty by the logbook", {0, ""}, {3, first}, Replacement::kFewerRecords},
+      {"another log as long", {4990, "20230101\nJR2XX\n"}, {4990, first}, Replacement::kOtherLog},
+      {"unreadable log", {-1, ""}, {4990, first}, Replacement::kUnreadable},
+      {"no snapshot to lose: unreadable", {0, ""}, {-1, ""}, Replacement::kFollow},
+      {"no snapshot to lose: empty", {7, "20230101\nJR2XX\n"}, {0, ""}, Replacement::kFollow},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(core::JudgeReplacement(c.log, c.snapshot), c.expected);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/startup_logic.h"
+#include "substitute/database.h"
+#include "tests/support/logbook_records.h"
 #include "tests/support/test_files.h"
 
 namespace {
@@ -218,6 +220,83 @@ TEST_F(Startup, TidiesTheProgramFolderBeforeTheFirstWindow) {
   EXPECT_EQ(Run(), core::StartupResult::kBuilderOpened);
   EXPECT_EQ(events_, "tidy;builder;");
   EXPECT_EQ(tidied, app_ + "\\");
+}
+
+}  // namespace
+
+namespace {
+
+// A log of the substitute logbook, with its companions, made afresh.
+void WriteLogOf(const std::string& path, const std::vector<const char*>& calls) {
+  for (const char* ext : kExtensions) DeleteFileA(core::CompanionName(path, ext).c_str());
+  hamlog::LogWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.open(path, &error)) << error;
+  for (const char* call : calls) ASSERT_TRUE(writer.add(test::Qso(call, "14.025", "CW", "J *"), &error)) << error;
+  ASSERT_TRUE(writer.finish(&error)) << error;
+}
+
+// The snapshot is replaced by its own log at once; by a log that is another
+// one, or much shorter, only when the operator says Yes. No keeps the
+// snapshot and the stamp and opens the builder; a log that is gone keeps
+// everything and is said.
+TEST_F(Startup, TheSnapshotIsReplacedOnlyByItsOwnLogOrWhenTheOperatorSaysSo) {
+  const std::vector<const char*> kSnapshot = {"VK2AAA", "VK3BBB", "VK4CCC", "VK5DDD", "VK6EEE",
+                                              "VK7FFF", "VK8GGG", "VK9HHH", "VK2III", "VK3JJJ",
+                                              "VK4KKK", "VK5LLL"};
+  // As long, but beginning with another contact.
+  std::vector<const char*> kAnotherLog = kSnapshot;
+  kAnotherLog.front() = "JA1XYZ";
+  const struct {
+    const char* what;
+    std::vector<const char*> log;  // empty with `missing`
+    bool missing;
+    bool answer;
+    const char* asked;  // a piece of the question, or nullptr when none is asked
+    core::StartupResult result;
+    bool replaced;
+  } kCases[] = {
+      {"the same log with one more", {"VK2AAA", "VK3BBB", "VK4CCC", "VK5DDD", "VK6EEE", "VK7FFF", "VK8GGG",
+                                      "VK9HHH", "VK2III", "VK3JJJ", "VK4KKK", "VK5LLL", "VK6MMM"},
+       false, false, nullptr, core::StartupResult::kMainOpened, true},
+      {"the same log, one duplicate removed", {"VK2AAA", "VK3BBB", "VK4CCC", "VK5DDD", "VK6EEE", "VK7FFF",
+                                               "VK8GGG", "VK9HHH", "VK2III", "VK3JJJ", "VK4KKK"},
+       false, false, nullptr, core::StartupResult::kMainOpened, true},
+      {"another log, Yes", kAnotherLog, false, true, "別のログ", core::StartupResult::kMainOpened, true},
+      {"another log, No", kAnotherLog, false, false, "別のログ", core::StartupResult::kBuilderOpened, false},
+      {"an emptied log, No", {}, false, false, "0 件しかありません", core::StartupResult::kBuilderOpened, false},
+      {"a log gone", {}, true, false, nullptr, core::StartupResult::kMainOpened, false},
+  };
+  const std::string db = log_ + "Hamlog.hdb";
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_NO_FATAL_FAILURE(WriteLogOf(App("Hamlog.hdb"), kSnapshot));
+    const std::string snapshot = test::ReadFile(App("Hamlog.hdb"));
+    for (const char* ext : kExtensions) DeleteFileA(core::CompanionName(db, ext).c_str());
+    if (!c.missing) ASSERT_NO_FATAL_FAILURE(WriteLogOf(db, c.log));
+    WriteSettings(db, "2000/01/01 0:00:00");
+    test::WriteFile(App("DX_qsos.csv"), "status");
+    std::string asked;
+    hooks_.ask = [&](const std::string& text) {
+      asked += text;
+      return c.answer;
+    };
+    events_.clear();
+    core::Settings settings;
+    core::SnapshotPaths paths;
+    EXPECT_EQ(Run(settings, paths), c.result) << events_;
+    if (c.asked) {
+      EXPECT_NE(asked.find(c.asked), std::string::npos) << asked;
+      EXPECT_NE(asked.find(db), std::string::npos) << asked;
+    } else {
+      EXPECT_EQ(asked, "");
+    }
+    EXPECT_EQ(test::ReadFile(App("Hamlog.hdb")) != snapshot, c.replaced);
+    EXPECT_EQ(events_.find("build(") != std::string::npos, c.replaced) << events_;
+    if (!c.replaced) EXPECT_EQ(settings.hdb_stamp, "2000/01/01 0:00:00") << "asked again at the next start";
+    EXPECT_EQ(test::ReadFile(App("DX_qsos.csv")), "status");
+    if (c.missing) EXPECT_EQ(events_, "box:" + msg::DatabaseMissing(db) + ";main;");
+  }
 }
 
 }  // namespace

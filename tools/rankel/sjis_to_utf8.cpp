@@ -39,3 +39,11 @@ std::string sjis_to_utf8(const std::string& sjis) {
   return out;
 }
 #endif
+
+std::string for_terminal(const std::string& sjis) {
+#if defined(_WIN32)
+  return sjis;
+#else
+  return sjis_to_utf8(sjis);
+#endif
+}

@@ -28,6 +28,7 @@
 #endif
 
 #include "confirm/build.h"
+#include "confirm/line_io.h"
 #include "core/file_system.h"
 #include "confirm/program_context.h"
 #include "confirm/summary.h"
@@ -133,7 +134,7 @@ int Build(const std::string& folder) {
   const core::InstanceLock lock = LockFolder(paths.app_dir);
   if (!lock) return 1;
   const vocab::ModeGroupsReading modes = vocab::ReadModeGroups(paths.app_dir + names::kSettingsFile);
-  if (!modes.message.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", sjis_to_utf8(modes.message).c_str());
+  if (!modes.message.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(modes.message).c_str());
   confirm::ProgramResources program{host::LibraryBinding(), {}, modes.groups};
   confirm::BuildContext ctx = confirm::ProgramContext(settings, paths, tables, program);
   std::string failure;
@@ -143,10 +144,10 @@ int Build(const std::string& folder) {
   ctx.checkpoint = StopAtFromEnvironment();
   const bool ok = confirm::BuildConfirmationLists(ctx);
   std::printf("program folder: %s\nlogbook: %s\nrecords read: %ld\n", AsFolder(folder).c_str(),
-              paths.hdb_read_path.c_str(), ctx.stats.records);
+              for_terminal(paths.hdb_read_path).c_str(), ctx.stats.records);
   if (!ok) {
     std::fprintf(stderr, "tovaro-cli: build failed: %s\n",
-                 failure.empty() ? "(no message)" : failure.c_str());
+                 failure.empty() ? "(no message)" : for_terminal(failure).c_str());
     return 1;
   }
   PrintList("DX", confirm::kDxList, ctx.stats.For(confirm::kDxList.entity), tables);
@@ -207,11 +208,12 @@ bool ReadSummaryOptions(int argc, char** argv, SummaryOptions& options) {
   return true;
 }
 
+// The page is made as every file of the program is (confirm::ReplacingFile):
+// never written through a link found under its name.
 bool WriteFile(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written;
+  confirm::ReplacingFile file(core::PlatformFileSystem(), path);
+  file.Write(text);
+  return file.Commit();
 }
 
 int Summary(const std::string& folder, const SummaryOptions& options) {
@@ -220,13 +222,13 @@ int Summary(const std::string& folder, const SummaryOptions& options) {
   std::string error;
   if (!confirm::ReadStatusForSummary(app_dir, confirm::kDxList, dx, error) ||
       !confirm::ReadStatusForSummary(app_dir, confirm::kJaList, ja, error)) {
-    std::fprintf(stderr, "tovaro-cli: %s\n", error.c_str());
+    std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
     return 1;
   }
   const confirm::Summary summary = confirm::Summarize(dx, ja, options.mode);
   for (const std::string& line :
        options.csv ? confirm::SummaryCsvLines(summary) : confirm::SummaryTableLines(summary))
-    std::printf("%s\n", line.c_str());
+    std::printf("%s\n", for_terminal(line).c_str());
   if (!options.html.empty()) {
     const auto to_utf8 = [](std::string_view text) { return sjis_to_utf8(std::string(text)); };
     if (!WriteFile(options.html, confirm::SummaryHtml(dx, ja, options.mode, to_utf8))) {
