@@ -19,7 +19,7 @@ void CreateStatusFormControls(HWND form, const Layout& layout, const StatusFormF
   for (std::size_t i = 0; i < table.size(); ++i) {
     const LabelLayout& l = table[i];
     labels[i].Create(form, l.id, layout.Pixels(l.box), fonts.Of(l.font), l.text ? l.text : "", label_style);
-    if (l.text) labels[i].WidenToText();  // the designed width was taken from another font's metrics
+    if (l.text) labels[i].GrowToText();  // the designed width was taken from another font's metrics
   }
   GridGeometry geometry{layout.Y(kGridRowTwips), layout.X(kGridColumnTwips)};
   grid.Create(form, grid_id, layout.Pixels(kStatusGridBox), geometry, fonts.pgothic.get());
