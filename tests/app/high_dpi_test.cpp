@@ -1,13 +1,16 @@
 // Tovaro.exe on a screen of 144 DPI (150 %), as Japanese laptops often are:
 // the main window's grid is laid out from its twips at the screen's DPI and
 // its text is drawn at the same scale, so the cells are half as large again
-// as at 96 DPI and every text still fits its cell.
+// as at 96 DPI and every text still fits its cell; the builder's toolbar
+// images grow with them.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "app/forms/dx_cfm_form_ids.h"
 #include "app/wingui/status_grid_ids.h"
 #include "app/forms/tovaro_form_ids.h"
 #include "status/status_grid.h"
@@ -30,6 +33,7 @@ void SetScreenDpi(DWORD dpi) {
 struct CellSizes {
   SIZE cell[status::kGridRows][status::kGridCols];
   SIZE text[status::kGridRows][status::kGridCols];
+  RECT client;  // the grid's client area
 };
 
 SIZE Unpack(LRESULT packed) { return SIZE{LOWORD(packed), HIWORD(packed)}; }
@@ -52,6 +56,7 @@ class HighDpi : public testing::Test {
     EXPECT_NE(main_window, nullptr) << "at " << dpi << " DPI";
     HWND grid = main_window ? drive::Child(main_window, tovaro_form::kMSFlexGrid1) : nullptr;
     EXPECT_NE(grid, nullptr);
+    if (grid) GetClientRect(grid, &sizes.client);
     for (int row = 0; grid && row < status::kGridRows; ++row)
       for (int col = 0; col < status::kGridCols; ++col) {
         sizes.cell[row][col] = Unpack(SendMessageA(grid, status_grid::kGridCellSize, row, col));
@@ -89,6 +94,63 @@ TEST_F(HighDpi, GridCellsGrowByHalfAndTheirTextsStillFit) {
       EXPECT_GT(text.cy, normal.text[row][col].cy) << "text of cell " << row << "," << col;
     }
   EXPECT_GT(texts, 0) << "the band and mode labels are texts of the grid";
+  // The cells fill the control: no strip of its empty background under the
+  // last row (5600) or right of the last column.
+  for (const CellSizes* sizes : {&normal, &large}) {
+    LONG height = 0, width = 0;
+    for (int row = 0; row < status::kGridRows; ++row) height += sizes->cell[row][0].cy;
+    for (int col = 0; col < status::kGridCols; ++col) width += sizes->cell[0][col].cx;
+    EXPECT_EQ(sizes->client.bottom, height) << (sizes == &normal ? "at 96 DPI" : "at 144 DPI");
+    EXPECT_EQ(sizes->client.right, width) << (sizes == &normal ? "at 96 DPI" : "at 144 DPI");
+  }
+}
+
+// The height in screen pixels of what the builder's toolbar shows of its
+// "開く" image (the folder's two yellows), Tovaro started at `dpi` on a
+// first run.
+int OpenIconHeight(DWORD dpi) {
+  SetScreenDpi(dpi);
+  test::ScratchFolder folder("dpi_toolbar");
+  test::InstallFiles(folder.path, {"Tovaro.exe"});
+  drive::Process tovaro;
+  EXPECT_TRUE(tovaro.Start("\"" + folder.file("Tovaro.exe") + "\"", folder.path));
+  HWND builder = drive::WaitForTop("TovaroWindow", dx_cfm_form::kCaption);
+  EXPECT_NE(builder, nullptr) << "at " << dpi << " DPI";
+  if (!builder) return 0;
+  HWND toolbar = drive::Child(builder, dx_cfm_form::kToolbar1);
+  SetForegroundWindow(builder);
+  Sleep(500);
+  RECT button{};  // the whole toolbar: only "開く" has these colours
+  GetWindowRect(toolbar, &button);
+  const int width = button.right - button.left, height = button.bottom - button.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, shot);
+  BitBlt(memory, 0, 0, width, height, screen, button.left, button.top, SRCCOPY);
+  int top = height, bottom = -1;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const COLORREF pixel = GetPixel(memory, x, y);
+      if (pixel != RGB(230, 180, 40) && pixel != RGB(255, 220, 90)) continue;
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  SelectObject(memory, old);
+  DeleteObject(shot);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  PostMessageA(builder, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(tovaro.Ended(20000));
+  return bottom < top ? 0 : bottom - top + 1;
+}
+
+// The toolbar's images are drawn at the screen's scale, as its captions are.
+TEST_F(HighDpi, TheBuildersToolbarIconsGrowByHalf) {
+  const int normal = OpenIconHeight(96);
+  const int large = OpenIconHeight(144);
+  ASSERT_GT(normal, 0) << "the folder image is on the screen";
+  EXPECT_NEAR(large, normal * 1.5, 2.0) << "at 96 DPI " << normal << " pixels, at 144 DPI " << large;
 }
 
 }  // namespace
