@@ -80,8 +80,7 @@ class Label : public Control {
   bool Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* text = "",
               DWORD style = SS_NOPREFIX);
   // Shows `text` whole: the label grows to it (see GrowToText). An entity
-  // prefix such as "VP8/o" is wider than its designed box in some fonts, and
-  // the static control would break it after the "/" and cut the rest off.
+  // prefix such as "VP8/o" is wider than its designed box in some fonts.
   void Show(const std::string& text);
   // Grows the label to the right and down when its text, without trailing
   // blanks, is wider or taller in its font than the label: a static text
