@@ -16,7 +16,6 @@
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
 #include "core/messages.h"
-#include "text/sjis.h"
 #include "tests/app/tovaro_link_fixture.h"
 
 namespace {
@@ -300,63 +299,35 @@ class ScreenDpiSetting {
   }
 };
 
-// Where the text the label shows on the screen ends: one past the rightmost
-// column of its client area that holds a dark (text) pixel; 0 for none.
-int InkRight(HWND label) {
-  RECT client{};
-  GetClientRect(label, &client);
-  POINT origin{0, 0};
-  ClientToScreen(label, &origin);
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP shot = CreateCompatibleBitmap(screen, client.right, client.bottom);
-  HGDIOBJ old = SelectObject(memory, shot);
-  BitBlt(memory, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-  int right = 0;
-  for (int y = 0; y < client.bottom; ++y)
-    for (int x = right; x < client.right; ++x) {
-      const COLORREF pixel = GetPixel(memory, x, y);
-      if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128) right = x + 1;
-    }
-  SelectObject(memory, old);
-  DeleteObject(shot);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return right;
-}
-
-SIZE ExtentIn(HFONT font, const std::string& text) {
-  HDC dc = GetDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, font);
-  SIZE extent{};
-  GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
-  return extent;
-}
-
-// Whether the label shows its whole text: drawn in the label's font at `dpi`,
-// the text (without trailing blanks) fits its client area, and on the screen
-// it reaches into its last character (a static text that wraps shows only
-// what comes before the break, and the rest falls below the label).
+// Whether the label shows its whole text: its text laid out in the label's
+// font at `dpi` as the static control lays it out (broken at word ends
+// unless its style says SS_LEFTNOWORDWRAP) takes one line that fits the
+// label. Blanks at the end of a line that does not wrap show nothing and may
+// be cut. A text that wraps shows only what comes before the break; the rest
+// falls below the label.
 testing::AssertionResult ShowsWholeText(HWND form, int id, const char* face, int dpi) {
   HWND label = GetDlgItem(form, id);
   std::string text = TextOf(form, id);
-  text.erase(text.find_last_not_of(' ') + 1);
+  const bool wraps = (GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK) != SS_LEFTNOWORDWRAP;
+  if (!wraps) text.erase(text.find_last_not_of(' ') + 1);
   if (text.empty()) return testing::AssertionSuccess();
-  std::size_t last = 0;
-  for (std::size_t i = 0; i < text.size(); i += sjis::CharLength(text, i)) last = i;
-  const Font font = MakeFormFont(face, 9, Layout(dpi, dpi));
-  const SIZE extent = ExtentIn(font.get(), text), before_last = ExtentIn(font.get(), text.substr(0, last));
   RECT client{};
   GetClientRect(label, &client);
-  const int ink = InkRight(label);
-  if (extent.cx <= client.right && extent.cy <= client.bottom && ink > before_last.cx)
+  const Font font = MakeFormFont(face, 9, Layout(dpi, dpi));
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font.get());
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  RECT laid_out{0, 0, client.right, 0};
+  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &laid_out,
+            DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | (wraps ? DT_WORDBREAK : 0));
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  if (laid_out.bottom <= metrics.tmHeight && laid_out.bottom <= client.bottom && laid_out.right <= client.right)
     return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "label " << id << " \"" << text << "\" needs " << extent.cx << "x"
-                                     << extent.cy << ", has " << client.right << "x" << client.bottom
-                                     << ", its text on the screen ends at " << ink << " (its last character starts at "
-                                     << before_last.cx << "), at " << dpi << " DPI";
+  return testing::AssertionFailure() << "label " << id << " \"" << text << "\" takes " << laid_out.right << "x"
+                                     << laid_out.bottom << " (a line is " << metrics.tmHeight << " high), has "
+                                     << client.right << "x" << client.bottom << ", at " << dpi << " DPI";
 }
 
 // Entity prefixes with "/x" (3Y/b, FO/c, VP8/o) tell apart entities of one
@@ -381,17 +352,10 @@ TEST_F(LiveLink, EveryLabelShowsItsWholeTextAtBothDpis) {
     ScreenDpiSetting::Set(dpi);
     DeleteFileA(log_.c_str());  // written anew each round
     ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
-    // The labels are read off the screen: the logbook's window goes where it
-    // covers none of them.
-    RECT main_box{};
-    GetWindowRect(main_, &main_box);
-    SetWindowPos(logbook_, HWND_BOTTOM, main_box.right + 10, 0, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     for (const Shown& entity : kEntities) {
       TypeEntry("XX0YY", "14.020", "RTTY", entity.code);
       ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblEntity).rfind(entity.prefix, 0) == 0; }))
           << TextOf(main_, kLblEntity);
-      SetForegroundWindow(main_);
-      Sleep(500);
       for (const LabelFace& label : kLabels) EXPECT_TRUE(ShowsWholeText(main_, label.id, label.face, dpi));
     }
     EndWithTheEndCommand();
