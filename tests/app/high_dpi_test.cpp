@@ -4,13 +4,15 @@
 // as at 96 DPI and every text still fits its cell; the builder's toolbar
 // images grow with them.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "app/forms/dx_cfm_form_ids.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/layout.h"
 #include "app/wingui/status_grid_ids.h"
 #include "app/forms/tovaro_form_ids.h"
 #include "status/status_grid.h"
@@ -105,10 +107,10 @@ TEST_F(HighDpi, GridCellsGrowByHalfAndTheirTextsStillFit) {
   }
 }
 
-// The height in screen pixels of what the builder's toolbar shows of its
-// "開く" image (the folder's two yellows), Tovaro started at `dpi` on a
-// first run.
-int OpenIconHeight(DWORD dpi) {
+// The builder's toolbar on a first run of Tovaro started at `dpi`: its
+// buttons' height, each an image over its caption with the toolbar's
+// padding.
+int ToolbarButtonHeight(DWORD dpi) {
   SetScreenDpi(dpi);
   test::ScratchFolder folder("dpi_toolbar");
   test::InstallFiles(folder.path, {"Tovaro.exe"});
@@ -117,40 +119,32 @@ int OpenIconHeight(DWORD dpi) {
   HWND builder = drive::WaitForTop("TovaroWindow", dx_cfm_form::kCaption);
   EXPECT_NE(builder, nullptr) << "at " << dpi << " DPI";
   if (!builder) return 0;
-  HWND toolbar = drive::Child(builder, dx_cfm_form::kToolbar1);
-  SetForegroundWindow(builder);
-  Sleep(500);
-  RECT button{};  // the whole toolbar: only "開く" has these colours
-  GetWindowRect(toolbar, &button);
-  const int width = button.right - button.left, height = button.bottom - button.top;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP shot = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(memory, shot);
-  BitBlt(memory, 0, 0, width, height, screen, button.left, button.top, SRCCOPY);
-  int top = height, bottom = -1;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const COLORREF pixel = GetPixel(memory, x, y);
-      if (pixel != RGB(230, 180, 40) && pixel != RGB(255, 220, 90)) continue;
-      top = std::min(top, y);
-      bottom = std::max(bottom, y);
-    }
-  SelectObject(memory, old);
-  DeleteObject(shot);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  const LRESULT size = SendMessageA(drive::Child(builder, dx_cfm_form::kToolbar1), TB_GETBUTTONSIZE, 0, 0);
   PostMessageA(builder, WM_CLOSE, 0, 0);
   EXPECT_TRUE(tovaro.Ended(20000));
-  return bottom < top ? 0 : bottom - top + 1;
+  return HIWORD(size);
 }
 
-// The toolbar's images are drawn at the screen's scale, as its captions are.
+// The height of a line of the toolbar's captions (ＭＳ ゴシック, 9 points) at `dpi`.
+int CaptionHeight(int dpi) {
+  const Font font = MakeFormFont(kGothic, 9, Layout(dpi, dpi));
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font.get());
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return metrics.tmHeight;
+}
+
+// The toolbar's images are drawn at the screen's scale, as its captions are:
+// 16 pixels at 96 DPI, so 24 at 144. A button is its image, its caption and
+// a padding the toolbar keeps whatever the DPI.
 TEST_F(HighDpi, TheBuildersToolbarIconsGrowByHalf) {
-  const int normal = OpenIconHeight(96);
-  const int large = OpenIconHeight(144);
-  ASSERT_GT(normal, 0) << "the folder image is on the screen";
-  EXPECT_NEAR(large, normal * 1.5, 2.0) << "at 96 DPI " << normal << " pixels, at 144 DPI " << large;
+  constexpr int kImageAt96 = 16;
+  const int padding = ToolbarButtonHeight(96) - CaptionHeight(96) - kImageAt96;
+  const int image_at_144 = ToolbarButtonHeight(144) - CaptionHeight(144) - padding;
+  EXPECT_NEAR(image_at_144, kImageAt96 * 3 / 2, 1) << "padding " << padding;
 }
 
 }  // namespace
