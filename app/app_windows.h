@@ -49,6 +49,7 @@ class AppWindows {
   // still finds its table.
   virtual void OpenCallQsosWindow() = 0;
   virtual void CloseCallQsosWindow() = 0;
+  virtual bool CallQsosWindowOpen() const = 0;  // shown, not only loaded hidden
   virtual void ResetCallQsosWindow() = 0;
   virtual void CallQsosSpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) = 0;
 

@@ -55,6 +55,7 @@ class Application final : public AppWindows {
   void RefreshMainWindow() override { main_.Refresh(); }
   void OpenCallQsosWindow() override { call_qsos_.Open(); }
   void CloseCallQsosWindow() override { call_qsos_.Close(); }
+  bool CallQsosWindowOpen() const override { return call_qsos_.IsOpen(); }
   void ResetCallQsosWindow() override { call_qsos_.Reset(); }
   void CallQsosSpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) override {
     call_qsos_.SpecialLookup(kind, entry);

@@ -5,4 +5,6 @@
 
 enum BuilderImage : int { kOpenImage, kStartImage, kBackImage, kBuilderImageCount };
 
-ImageList MakeBuilderIcons();
+// Images of `size` pixels square: 16 at 96 DPI, more on a screen of more
+// dots per inch, so the icons keep their size beside the text.
+ImageList MakeBuilderIcons(int size);

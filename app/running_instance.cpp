@@ -2,11 +2,10 @@
 
 #include <windows.h>
 
+#include "app/forms/tovaro_form_ids.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/system_boundary.h"
 #include "core/instance_lock.h"
-#include "core/message_box.h"
-#include "core/messages.h"
 #include "core/names.h"
 #include "text/path.h"
 
@@ -25,11 +24,19 @@ std::string FolderOfProcess(DWORD id) {
 
 struct Search {
   std::string lock;  // the lock name of our folder: the same for the running instance
-  HWND found = nullptr;
+  HWND main = nullptr;   // its main window
+  HWND first = nullptr;  // its topmost visible form
 };
 
-// Windows come top first: the first visible form of another process of our
-// folder is the one the operator last had in front.
+bool IsMainWindow(HWND window) {
+  char caption[64] = "";
+  GetWindowTextA(window, caption, sizeof caption);
+  return std::string(caption) == tovaro_form::kCaption;
+}
+
+// Windows come top first. The main window is what the operator works with;
+// without one (the builder open instead) the topmost visible form of another
+// process of our folder is the one the operator last had in front.
 BOOL CALLBACK LookAt(HWND window, LPARAM search_address) {
   return AtSystemBoundary(FALSE, [&] {
     auto& search = *reinterpret_cast<Search*>(search_address);
@@ -41,21 +48,22 @@ BOOL CALLBACK LookAt(HWND window, LPARAM search_address) {
     if (id == GetCurrentProcessId()) return TRUE;
     const std::string folder = FolderOfProcess(id);
     if (folder.empty() || core::FolderLockName(folder) != search.lock) return TRUE;
-    search.found = window;
+    if (!search.first) search.first = window;
+    if (!IsMainWindow(window)) return TRUE;
+    search.main = window;
     return FALSE;
   });
 }
 
 }  // namespace
 
+// Whether the logbook runs does not matter here: the running Tovaro most
+// likely started it, and the operator only wants Tovaro back in front.
 void ShowRunningInstance(const std::string& program_folder) {
-  if (FindWindowA(names::kHostWindowClass, nullptr)) {
-    core::ShowMessage(msg::kLogbookRunning);
-    return;
-  }
   Search search{core::FolderLockName(program_folder)};
   EnumWindows(&LookAt, reinterpret_cast<LPARAM>(&search));
-  if (!search.found) return;
-  if (IsIconic(search.found)) ShowWindow(search.found, SW_RESTORE);
-  SetForegroundWindow(search.found);
+  HWND found = search.main ? search.main : search.first;
+  if (!found) return;
+  if (IsIconic(found)) ShowWindow(found, SW_RESTORE);
+  SetForegroundWindow(found);
 }

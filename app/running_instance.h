@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-// While the logbook runs, the message the start-up gives then (Tovaro cannot
-// start beside it); otherwise the running Tovaro of `program_folder` comes to
-// the front, restored when it was minimized.
+// The running Tovaro of `program_folder` comes to the front, restored when
+// it was minimized: its main window, or its topmost form when it has none,
+// whether or not the logbook runs.
 void ShowRunningInstance(const std::string& program_folder);

@@ -34,7 +34,8 @@ struct StatusFormFonts {
 };
 
 // Creates one label per entry of `table` into `labels` (same order) and the
-// grid `MSFlexGrid1` with id `grid_id`; `label_style` is each label's static style.
+// grid `MSFlexGrid1` with id `grid_id`; `label_style` is each label's static
+// style, to which every label adds that it never wraps.
 void CreateStatusFormControls(HWND form, const Layout& layout, const StatusFormFonts& fonts,
                               std::span<const LabelLayout> table, Label* labels, StatusGridControl& grid,
                               int grid_id, DWORD label_style = SS_NOPREFIX);

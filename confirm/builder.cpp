@@ -1,10 +1,12 @@
 #include "confirm/builder.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "confirm/build.h"
 #include "confirm/shorten_path.h"
 #include "confirm/status_tables.h"
+#include "core/logbook_session.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
@@ -29,17 +31,16 @@ void TakeTypedMarks(core::Settings& settings, const BuilderForm& form) {
   settings.qsl_l_moji = sjis::TrimBlanks(form.txtQSL_L);
 }
 
-// The logbook's record count, right-aligned in 6 characters.
-std::string CountRecords(const BuildContext& ctx, const std::string& path) {
-  const host::HostApi& api = *ctx.host.api;
-  api.dbf_open(path.c_str(), ctx.host.database_work);
-  const long count = api.dbf_rcount(ctx.host.database_work);
-  api.dbf_close(ctx.host.database_work);
-  return std::to_string(count);
-}
-
 std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+// The database's record count, shown right-aligned in 6 characters; a
+// database the library cannot open shows none.
+void ShowRecordCount(const BuildContext& ctx, BuilderForm& form, const std::string& path) {
+  const std::int64_t count = host::DatabaseRecordCount(ctx.host, path);
+  form.selected_count = count < 0 ? "" : std::to_string(count);
+  form.lbl_In_r1 = RightAligned(form.selected_count, 6);
 }
 
 // Tables that never held the status (a builder opened before any status was
@@ -84,6 +85,7 @@ void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
     paths.hdb_read_path = settings.hdb_path;
     ShowPaths(form, paths, paths.hdb_read_path);
     form.start_enabled = LibraryReady(ctx, form, paths.hdb_read_path);
+    if (form.start_enabled) ShowRecordCount(ctx, form, paths.hdb_read_path);
   } else {
     form.lbl_In_f1 = kChooseDatabase;
     form.lbl_In_f1_colour = TextColour::kRed;
@@ -110,9 +112,8 @@ void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path)
     form.start_enabled = false;
     form.lblMsg = msg::kHostMasterMissing;
   } else if (LibraryReady(ctx, form, paths.hdb_read_path)) {
-    form.selected_count = CountRecords(ctx, paths.hdb_read_path);
+    ShowRecordCount(ctx, form, paths.hdb_read_path);
     form.start_enabled = true;
-    form.lbl_In_r1 = RightAligned(form.selected_count, 6);
   } else {
     form.start_enabled = false;
   }

@@ -55,7 +55,8 @@ struct BuilderForm {
 
 // The load: settings, skip marks, the remembered database, Back and Check1.
 // Start is enabled for a remembered database only when the logbook's library
-// loads; else the status line says why. The saved stamp is kept: it vouches
+// loads, and then its record count shows as it does after Open; else the
+// status line says why. The saved stamp is kept: it vouches
 // for a build, and opening the builder is none.
 void LoadBuilderForm(BuildContext& ctx, BuilderForm& form);
 

@@ -159,6 +159,10 @@ inline constexpr const char* kConversionDone = "変 換 完 了";
 inline constexpr const char* kConversionFailed = "変 換 失 敗";
 inline constexpr const char* kRegistered = "登 録 完 了";
 inline constexpr const char* kDeleted = "削 除 完 了";
+// The DX editor's fetch that found no entity: none of the exact-call lists
+// the conversion makes lies where the fetch looks, or no source knows the call.
+inline constexpr const char* kNoExactCallLists = "見つかりません：cty_dat\\csv に ctyN.csv がありません";
+inline std::string EntityNotFound(std::string_view call) { return Join(call, "：エンティティが見つかりません"); }
 inline std::string BeyondLookup(std::size_t count, std::size_t looked_up) {
   return "登録 " + std::to_string(count) + " 件：照合されるのは先頭の " + std::to_string(looked_up) + " 件だけです";
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "confirm/line_io.h"
+#include "core/messages.h"
 #include "core/names.h"
 #include "tables/cty_paths.h"
 #include "text/sjis.h"
@@ -91,6 +92,13 @@ std::optional<FetchedEntity> FromMaster(const FetchSources& sources, const std::
   return FetchedEntity{row->code, row->prefix, row->name};
 }
 
+bool AnyExactCallList(const core::FileSystem& files, const CtyPaths& paths) {
+  for (int n = kNewestExactList; n >= kOldestExactList; --n) {
+    if (files.Readable(paths.CsvFile(n))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<MasterRow> ReadEntityMaster(const std::string& path) {
@@ -125,6 +133,11 @@ std::optional<FetchedEntity> FetchDxEntity(const FetchSources& sources, std::str
     return found;
   }
   return FromMaster(sources, c);
+}
+
+std::string FetchMissNote(const FetchSources& sources, std::string_view call) {
+  if (!AnyExactCallList(*sources.files, CtyPaths(sources.app_dir))) return msg::kNoExactCallLists;
+  return msg::EntityNotFound(Trimmed(call));
 }
 
 }  // namespace tables

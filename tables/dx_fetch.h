@@ -52,4 +52,9 @@ struct FetchSources {
 // that master has no line for the prefix.
 std::optional<FetchedEntity> FetchDxEntity(const FetchSources& sources, std::string_view call);
 
+// What the editor's status line says when FetchDxEntity found nothing for
+// `call`: that no exact-call list lies where the fetch looks (the country
+// file was never converted there), else that no source knows the call.
+std::string FetchMissNote(const FetchSources& sources, std::string_view call);
+
 }  // namespace tables

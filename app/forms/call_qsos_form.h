@@ -32,6 +32,8 @@ class CallQsosForm : public Window {
   void Open();
   // Closes the window when it exists, storing its position.
   void Close();
+  // Whether the operator has it on the screen (loaded hidden is not open).
+  bool IsOpen() const { return handle() && IsWindowVisible(handle()); }
   // The entry watcher's side: each loads the window hidden first.
   void Reset();
   void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry);

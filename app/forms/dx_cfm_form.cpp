@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kPositionSection = "Position_DX_cfm";
 constexpr int kFontPoints = 9;
+constexpr int kIconTwips = 240;  // the toolbar images: 16 pixels at 96 DPI
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kRed = RGB(255, 0, 0);
@@ -90,7 +91,7 @@ Label& DxCfmForm::label(int id) {
 
 void DxCfmForm::CreateControls(const Layout& layout) {
   gothic_ = MakeFormFont(kGothic, kFontPoints, layout);
-  icons_ = MakeBuilderIcons();
+  icons_ = MakeBuilderIcons(layout.X(kIconTwips));
   Toolbar1_.Create(handle(), kToolbar1, icons_.get(), kToolbarButtons, gothic_.get());
   SetCommand(kOpen, [this] { Open_Click(); });
   SetCommand(kStart, [this] { Start_Click(); });

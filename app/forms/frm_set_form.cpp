@@ -233,7 +233,11 @@ void SetTableForm::Command5_Click() {
   tables::FetchSources sources{app_dir_, &master_,
                                [&api](const std::string& call) { return tables::LibraryEntityPrefix(api, call); }};
   const std::optional<tables::FetchedEntity> found = tables::FetchDxEntity(sources, txtCall(fields_).Text());
-  if (!found) return;  // the fields and the fetched entity stay as they were
+  if (!found) {  // the fields and the fetched entity stay as they were
+    ShowStatus(tables::FetchMissNote(sources, txtCall(fields_).Text()));
+    return;
+  }
+  ShowStatus("");
   fetched_ = *found;
   fields_[1].SetText(fetched_.code);
   fields_[2].SetText(fetched_.prefix);

@@ -159,6 +159,7 @@ void TovaroForm::mnuHamlog_Click() {
 }
 
 void TovaroForm::mnuDX_cfm_Click() {
+  call_window_returns_ = app_.CallQsosWindowOpen();
   hostlink::CloseHostProgram(hostlink::FindHostWindow());
   CloseMainWindow();
   app_.OpenBuilderWindow();
@@ -254,4 +255,5 @@ void TovaroForm::Open() {
   if (!settings_.hdb_path.empty()) StartLink();
   SetCaption(kCaption);
   Show(show);
+  if (std::exchange(call_window_returns_, false)) app_.OpenCallQsosWindow();
 }

@@ -67,6 +67,9 @@ class TovaroForm : public Window, public hostlink::LinkScreen {
 
   std::string lblMode, lblBand, Label2;
   bool status_loaded = false;  // the status tables hold the status files
+  // The call-sign window was open when the builder took over: it comes back
+  // with the main window.
+  bool call_window_returns_ = false;
 
   AppWindows& app_;
   hostlink::WindowLink& link_;

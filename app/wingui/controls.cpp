@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -91,9 +92,11 @@ void Label::Show(const std::string& text) {
   if (text == shown_) return;
   shown_ = text;
   SetText(text);
+  GrowToText();
 }
 
-void Label::WidenToText() {
+void Label::GrowToText() {
+  if (!handle_) return;
   const std::string_view ink = sjis::TrimTrailingBlanks(shown_);
   HDC dc = GetDC(handle_);
   SIZE extent{};
@@ -104,8 +107,9 @@ void Label::WidenToText() {
   ReleaseDC(handle_, dc);
   RECT client{};
   GetClientRect(handle_, &client);
-  if (extent.cx <= client.right) return;
-  SetWindowPos(handle_, nullptr, 0, 0, extent.cx, client.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  if (extent.cx <= client.right && extent.cy <= client.bottom) return;
+  SetWindowPos(handle_, nullptr, 0, 0, std::max(extent.cx, client.right), std::max(extent.cy, client.bottom),
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool Button::Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* caption) {

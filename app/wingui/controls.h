@@ -79,11 +79,14 @@ class Label : public Control {
  public:
   bool Create(HWND parent, int id, const RECT& bounds, HFONT font, const char* text = "",
               DWORD style = SS_NOPREFIX);
+  // Shows `text` whole: the label grows to it (see GrowToText). An entity
+  // prefix such as "VP8/o" is wider than its designed box in some fonts.
   void Show(const std::string& text);
-  // Grows the label to the right when its text, without trailing blanks,
-  // is wider in its font than the label: a static text that does not fit
-  // wraps at a blank and the rest is cut off.
-  void WidenToText();
+  // Grows the label to the right and down when its text, without trailing
+  // blanks, is wider or taller in its font than the label: a static text
+  // that does not fit wraps at a blank and the rest is cut off, and a
+  // designed height of 180 twips is a pixel short of some fonts' lines.
+  void GrowToText();
 
  private:
   std::string shown_;

@@ -48,7 +48,21 @@ StatusGridControl::~StatusGridControl() { LetGoOfAccessible(); }
 bool StatusGridControl::Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font) {
   laid_out_ = geometry_ = geometry;
   font_ = font;
-  return CreateChild(GridClass(), parent, id, bounds, WS_TABSTOP, WS_EX_CLIENTEDGE);
+  if (!CreateChild(GridClass(), parent, id, bounds, WS_TABSTOP, WS_EX_CLIENTEDGE)) return false;
+  FitToCells();
+  return true;
+}
+
+// The control ends where its cells end. The designed box is whole twips and
+// the cells whole pixels each, so the box would leave a strip of the empty
+// background under the last row (at 144 DPI most of a row's height).
+void StatusGridControl::FitToCells() {
+  RECT outer{}, client{};
+  GetWindowRect(handle(), &outer);
+  GetClientRect(handle(), &client);
+  const int edges_x = (outer.right - outer.left) - client.right, edges_y = (outer.bottom - outer.top) - client.bottom;
+  SetWindowPos(handle(), nullptr, 0, 0, status::kGridCols * geometry_.column_width + edges_x,
+               status::kGridRows * geometry_.row_height + edges_y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void StatusGridControl::Show(const status::StatusGrid& grid) {
@@ -177,6 +191,7 @@ LRESULT StatusGridControl::Query(UINT message, WPARAM row, LPARAM col) const {
 
 void StatusGridControl::OnDpiChanged() {
   geometry_ = GridGeometry{Scaled(laid_out_.row_height), Scaled(laid_out_.column_width)};
+  FitToCells();
   InvalidateRect(handle(), nullptr, FALSE);
 }
 

@@ -23,7 +23,8 @@ class StatusGridControl : public Window, public AccessibleGrid {
   StatusGridControl() = default;
   ~StatusGridControl() override;
   // A child control at `bounds` (parent client pixels), drawing with `font`
-  // (not owned). It starts with an empty grid.
+  // (not owned). It starts with an empty grid. Its size then follows its
+  // cells (see FitToCells).
   bool Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font);
   // Takes the grid to draw; repaints only when it differs from what is shown.
   void Show(const status::StatusGrid& grid);
@@ -42,6 +43,7 @@ class StatusGridControl : public Window, public AccessibleGrid {
   void OnDpiChanged() override;
 
  private:
+  void FitToCells();
   void Paint();
   void DrawCell(HDC dc, int row, int col) const;
   LRESULT Query(UINT message, WPARAM row, LPARAM col) const;

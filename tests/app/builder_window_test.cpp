@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "app/forms/call_qsos_form_ids.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/forms/read_master_form_ids.h"
 #include "app/forms/tovaro_form_ids.h"
@@ -251,6 +252,7 @@ TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
   EXPECT_TRUE(ButtonEnabled(kBack));
   EXPECT_TRUE(ButtonEnabled(kStart));
   EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(log, 34));
+  EXPECT_EQ(Text(kLbl_In_r1), "     2") << "the chosen log's count, as after Open";
   const std::string status = test::ReadFile(app_ + "DX_qsos.csv");
 
   ASSERT_TRUE(drive::Command(builder_, kBack));
@@ -258,6 +260,44 @@ TEST_F(BuilderWindow, MainWindowHandsOverToTheBuilderAndBack) {
   ASSERT_NE(main_window, nullptr);
   EXPECT_FALSE(IsWindow(builder_));
   EXPECT_EQ(test::ReadFile(app_ + "DX_qsos.csv"), status) << "Back saves the status as loaded";
+  drive::Command(main_window, tovaro_form::kMnuEnd);
+  EXPECT_TRUE(tovaro_.Ended(10000));
+}
+
+// The call-sign window the operator had open comes back with the main window
+// after a rebuild from the main window's menu; one that was closed stays so.
+TEST_F(BuilderWindow, TheCallSignWindowComesBackAfterTheBuilderWhenItWasOpen) {
+  const std::string log = WriteLog("log", {test::Qso("VK2AAA", "14.025", "CW", "J *")});
+  test::WriteFile(app_ + "Tovaro.ini", "[DX_cfm]\r\nHamlog_hdb_dir=" + log + "\r\nDX_cfm_auto_flag=0\r\n");
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
+  HWND main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+  ASSERT_NE(main_window, nullptr);
+  for (const bool open_before : {true, false}) {
+    SCOPED_TRACE(open_before ? "open before" : "closed before");
+    if (open_before) {
+      ASSERT_TRUE(drive::Command(main_window, tovaro_form::kMnuCall_QSOs));
+      ASSERT_NE(drive::WaitForTop(names::kFormWindowClass, call_qsos_form::kCaption), nullptr);
+    } else if (HWND call_window = FindWindowA(names::kFormWindowClass, call_qsos_form::kCaption)) {
+      PostMessageA(call_window, WM_CLOSE, 0, 0);  // back from the round before
+      ASSERT_TRUE(drive::WaitFor([&] { return !IsWindow(call_window); }));
+    }
+    ASSERT_TRUE(drive::Command(main_window, tovaro_form::kMnuDX_cfm));
+    builder_ = drive::WaitForTop(names::kFormWindowClass, kCaption);
+    ASSERT_NE(builder_, nullptr);
+    EXPECT_EQ(FindWindowA(names::kFormWindowClass, call_qsos_form::kCaption), nullptr);
+    ASSERT_TRUE(drive::Command(builder_, kBack));
+    main_window = drive::WaitForTop(names::kFormWindowClass, tovaro_form::kCaption);
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_TRUE(drive::WaitFor([&] { return IsWindowVisible(main_window) != FALSE; }));
+    if (open_before) {
+      HWND call_window = drive::WaitForTop(names::kFormWindowClass, call_qsos_form::kCaption);
+      EXPECT_TRUE(call_window && IsWindowVisible(call_window)) << "the call-sign window comes back";
+    } else {
+      Sleep(500);
+      HWND call_window = FindWindowA(names::kFormWindowClass, call_qsos_form::kCaption);
+      EXPECT_FALSE(call_window && IsWindowVisible(call_window)) << "a closed call-sign window stays closed";
+    }
+  }
   drive::Command(main_window, tovaro_form::kMnuEnd);
   EXPECT_TRUE(tovaro_.Ended(10000));
 }

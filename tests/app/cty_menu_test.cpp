@@ -12,6 +12,7 @@
 #include "app/forms/disp_form_ids.h"
 #include "app/forms/frm_set_form_ids.h"
 #include "app/forms/tovaro_form_ids.h"
+#include "core/messages.h"
 #include "core/names.h"
 #include "substitute/database.h"
 #include "tests/app/program_folder.h"
@@ -144,6 +145,29 @@ TEST_F(CtyMenu, ACopyWithoutExactCallsIsSaidAndTheEarlierListStays) {
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(drive::WaitFor([&] { return drive::ChildText(editor_, fs::kLabel1) == "変 換 失 敗"; }));
   EXPECT_EQ(test::ReadFile(csv), "earlier\r\n");
+}
+
+// A fetch that finds no entity says why on the status line, and the fields
+// keep what they held: first with no exact-call list where the fetch looks,
+// then with a list that does not know the call. A fetch that finds one
+// clears the line.
+TEST_F(CtyMenu, AFetchThatFindsNothingSaysWhy) {
+  ASSERT_NO_FATAL_FAILURE(OpenDxEditor());
+  drive::SetChildText(editor_, fs::kTxtCall, "Q1Q");
+  drive::Click(editor_, fs::kCommand5);
+  EXPECT_EQ(drive::ChildText(editor_, fs::kLabel1), msg::kNoExactCallLists);
+  EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntity), "");
+
+  test::MakeDir(app_ + "cty_dat\\csv");
+  test::WriteFile(app_ + "cty_dat\\csv\\cty2024.csv", "Fiji,  3D2,=3D2XX\r\n");
+  drive::Click(editor_, fs::kCommand5);
+  EXPECT_EQ(drive::ChildText(editor_, fs::kLabel1), msg::EntityNotFound("Q1Q"));
+  EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntity), "");
+
+  drive::SetChildText(editor_, fs::kTxtCall, "3D2XX");
+  drive::Click(editor_, fs::kCommand5);
+  EXPECT_EQ(drive::ChildText(editor_, fs::kTxtEntity), "3D2");
+  EXPECT_EQ(drive::ChildText(editor_, fs::kLabel1), "");
 }
 
 TEST_F(CtyMenu, HelpOpensInTheViewerWithAScrollRangeForItsLongestLine) {

@@ -88,4 +88,23 @@ TEST(DpiChange, ControlsFollowTheirLayoutAtTheNewDpiAndBack) {
   EXPECT_EQ(SendMessageA(form.grid(), status_grid::kGridCellSize, 1, 1), cell_before);
 }
 
+// The system suggests where the form goes on the new monitor: the form takes
+// that rectangle, whatever its size and place were.
+TEST(DpiChange, TheFormTakesTheSuggestedRectangle) {
+  SmallForm form;
+  ASSERT_TRUE(form);
+  RECT outer{};
+  GetWindowRect(form.handle(), &outer);
+  RECT suggested{outer.left + 37, outer.top + 23, outer.left + 37 + (outer.right - outer.left) * 3 / 2,
+                 outer.top + 23 + (outer.bottom - outer.top) * 3 / 2};
+  const int dpi = ScreenDpi() * 3 / 2;
+  SendMessageA(form.handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  RECT now{};
+  GetWindowRect(form.handle(), &now);
+  EXPECT_EQ(now.left, suggested.left);
+  EXPECT_EQ(now.top, suggested.top);
+  EXPECT_EQ(now.right, suggested.right);
+  EXPECT_EQ(now.bottom, suggested.bottom);
+}
+
 }  // namespace

@@ -11,7 +11,10 @@
 #include <string>
 #include <thread>
 
+#include "app/forms/call_qsos_form_ids.h"
 #include "app/forms/dx_cfm_form_ids.h"
+#include "app/wingui/gdi.h"
+#include "app/wingui/layout.h"
 #include "core/messages.h"
 #include "tests/app/tovaro_link_fixture.h"
 
@@ -275,18 +278,117 @@ TEST_F(LiveLink, ASecondStartBringsTheRunningTovaroToTheFront) {
   EXPECT_TRUE(tovaro_.Ended(10000));
 }
 
-// While the logbook runs, the second start says what any start says then.
-TEST_F(LiveLink, ASecondStartBesideTheLogbookAsksToCloseIt) {
+// Tovaro usually started the logbook itself: a second start then brings the
+// running Tovaro's main window forward, even from behind its own call-sign
+// window, and asks nothing about the logbook.
+TEST_F(LiveLink, ASecondStartBesideTheLogbookBringsTheMainWindowForward) {
   ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+  PostMessageA(main_, WM_COMMAND, kMnuCall_QSOs, 0);
+  HWND call_window = drive::WaitForTop(names::kFormWindowClass, call_qsos_form::kCaption);
+  ASSERT_TRUE(call_window);
+  SetForegroundWindow(call_window);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == call_window; }));
   test::Process second;
   ASSERT_TRUE(second.Start("\"" + app_ + "Tovaro.exe\""));
+  EXPECT_TRUE(second.Ended(10000));
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }))
+      << "in front: " << GetForegroundWindow() << ", call-sign window: " << call_window;
+  EXPECT_EQ(FindWindowA("#32770", "Tovaro"), nullptr) << "no message box";
+  EXPECT_TRUE(IsWindow(main_)) << "the running Tovaro goes on";
+  EndWithTheEndCommand();
+}
+
+// A first start while the logbook runs asks to close it, and ends.
+TEST_F(LiveLink, AFirstStartBesideTheLogbookAsksToCloseIt) {
+  WriteLog();
+  ASSERT_NO_FATAL_FAILURE(StartLogbook());
+  ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
   HWND box = drive::WaitForTop("#32770", "Tovaro");
   ASSERT_TRUE(box);
   EXPECT_EQ(drive::ChildText(box, 0xFFFF), msg::kLogbookRunning);
   drive::Click(box, IDOK);
-  EXPECT_TRUE(second.Ended(10000));
-  EXPECT_TRUE(IsWindow(main_)) << "the running Tovaro goes on";
-  EndWithTheEndCommand();
+  EXPECT_TRUE(tovaro_.Ended(10000));
+  EXPECT_EQ(FindWindowA(names::kFormWindowClass, kCaption), nullptr);
+}
+
+// The DPI Wine gives the processes it starts from now on; back to 96 when
+// the test ends.
+class ScreenDpiSetting {
+ public:
+  ~ScreenDpiSetting() { Set(96); }
+  static void Set(DWORD dpi) {
+    HKEY key = nullptr;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
+      return;
+    RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    RegCloseKey(key);
+  }
+};
+
+// Whether the label shows its whole text: its text laid out in the label's
+// font at `dpi` as the static control lays it out (broken at word ends
+// unless its style says SS_LEFTNOWORDWRAP) takes one line that fits the
+// label. Blanks at the end of a line that does not wrap show nothing and may
+// be cut. A text that wraps shows only what comes before the break; the rest
+// falls below the label.
+testing::AssertionResult ShowsWholeText(HWND form, int id, const char* face, int dpi) {
+  HWND label = GetDlgItem(form, id);
+  std::string text = TextOf(form, id);
+  const bool wraps = (GetWindowLongA(label, GWL_STYLE) & SS_TYPEMASK) != SS_LEFTNOWORDWRAP;
+  if (!wraps) text.erase(text.find_last_not_of(' ') + 1);
+  if (text.empty()) return testing::AssertionSuccess();
+  RECT client{};
+  GetClientRect(label, &client);
+  const Font font = MakeFormFont(face, 9, Layout(dpi, dpi));
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font.get());
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(dc, &metrics);
+  RECT laid_out{0, 0, client.right, 0};
+  DrawTextA(dc, text.data(), static_cast<int>(text.size()), &laid_out,
+            DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | (wraps ? DT_WORDBREAK : 0));
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  if (laid_out.bottom <= metrics.tmHeight && laid_out.bottom <= client.bottom && laid_out.right <= client.right)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "label " << id << " \"" << text << "\" takes " << laid_out.right << "x"
+                                     << laid_out.bottom << " (a line is " << metrics.tmHeight << " high), has "
+                                     << client.right << "x" << client.bottom << ", at " << dpi << " DPI";
+}
+
+// Entity prefixes with "/x" (3Y/b, FO/c, VP8/o) tell apart entities of one
+// country: every label of the main window shows its whole text, at 96 and
+// at 144 DPI.
+TEST_F(LiveLink, EveryLabelShowsItsWholeTextAtBothDpis) {
+  const ScreenDpiSetting restore;
+  struct Shown {
+    const char* code;
+    const char* prefix;
+  };
+  constexpr Shown kEntities[] = {{"516A", "3Y/b"}, {"626A", "FO/c"}, {"794A", "VP8/o"}};
+  struct LabelFace {
+    int id;
+    const char* face;
+  };
+  constexpr LabelFace kLabels[] = {{kLabel11, kGothic}, {kLblCode, kGothic},  {kLblMode, kGothic},
+                                   {kLblBand, kGothic},  {kLabel2, kPGothic}, {kLabel10, kGothic},
+                                   {kLblEntity, kGothic}, {kLblEntityname, kPGothic}};
+  for (const int dpi : {96, 144}) {
+    SCOPED_TRACE(dpi);
+    ScreenDpiSetting::Set(dpi);
+    DeleteFileA(log_.c_str());  // written anew each round
+    ASSERT_NO_FATAL_FAILURE(StartBothAndAttach());
+    for (const Shown& entity : kEntities) {
+      TypeEntry("XX0YY", "14.020", "RTTY", entity.code);
+      ASSERT_TRUE(WaitFor([&] { return TextOf(main_, kLblEntity).rfind(entity.prefix, 0) == 0; }))
+          << TextOf(main_, kLblEntity);
+      for (const LabelFace& label : kLabels) EXPECT_TRUE(ShowsWholeText(main_, label.id, label.face, dpi));
+    }
+    EndWithTheEndCommand();
+    tovaro_ = {};
+    hamlogw_ = {};
+  }
 }
 
 // Band 16 has no row in the grid: the corner names it on the highlight colour.

@@ -78,6 +78,8 @@ TEST_F(BuilderTest, RememberedDatabaseIsShownAndReadyToBuild) {
   EXPECT_TRUE(form.start_enabled);
   EXPECT_TRUE(form.back_enabled);
   EXPECT_TRUE(form.check1);
+  const std::string count = std::to_string(FixtureLog().size());
+  EXPECT_EQ(form.lbl_In_r1, std::string(6 - count.size(), ' ') + count) << "the remembered log's count, as after Open";
   EXPECT_EQ(h.settings.hdb_stamp, "") << "opening the builder builds nothing, so it records no stamp";
 }
 
