@@ -23,8 +23,6 @@ constexpr int kPoolSize = 16384;
 constexpr int kLineBuffer = kMaxKeyLength + kSequenceLength + kMaxLine + 3;
 static_assert(kWays * kLineBuffer <= kPoolSize);
 
-constexpr char kTemplate[] = "_rankelwk.001";
-
 unsigned char read_buffers[kWays][1 << 15];
 char write_buffer[1 << 16];
 
@@ -35,18 +33,6 @@ struct Input {
 };
 
 Input inputs[kWays];
-
-// The name of a work file that was made before, so its name is known to fit.
-void known_work_file_name(int number, char* name) {
-  const size_t prefix = std::strlen(job.prefix);
-  std::memcpy(name, job.prefix, prefix);
-  char* p = name + prefix;
-  std::memcpy(p, kTemplate, sizeof kTemplate);
-  // The last three characters: the number with leading zeros.
-  p[sizeof kTemplate - 4] = static_cast<char>('0' + number / 100 % 10);
-  p[sizeof kTemplate - 3] = static_cast<char>('0' + number / 10 % 10);
-  p[sizeof kTemplate - 2] = static_cast<char>('0' + number % 10);
-}
 
 // Reads the next work-file line of `in`; false at its end.
 bool next_line(Input& in) {
@@ -87,7 +73,7 @@ struct Heap {
 bool output_is_a_work_file(int first, int last) {
   char name[kMaxPath + 1];
   for (int number = first; number < last; ++number) {
-    known_work_file_name(number, name);
+    work_file_name(number, name);
     if (same_file(job.output, name)) return true;
   }
   return false;
@@ -110,7 +96,7 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
 
   const int ways = last - first;
   for (int k = 0; k < ways; ++k) {
-    known_work_file_name(first + k, name);
+    work_file_name(first + k, name);
     if (!reader_open(inputs[k].reader, name, read_buffers[k], sizeof read_buffers[k], false)) {
       for (int o = 0; o < k; ++o) inputs[o].reader.file.close();
       return fail(2055, {name});
@@ -141,14 +127,12 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
   for (int k = 0; k < ways; ++k) {
     if (!inputs[k].reader.failed) continue;
     for (int o = 0; o < ways; ++o) inputs[o].reader.file.close();
-    known_work_file_name(first + k, name);
+    work_file_name(first + k, name);
     return fail(2056, {name});
   }
   for (int k = 0; k < ways; ++k) inputs[k].reader.file.close();
-  for (int k = 0; k < ways; ++k) {
-    known_work_file_name(first + k, name);
-    if (!remove_file(name)) say(kMsgWorkFileNotDeleted);
-  }
+  for (int k = 0; k < ways; ++k)
+    if (!remove_work_file(first + k)) say(kMsgWorkFileNotDeleted);
   // A failed write is reported as for runs: the output would silently miss
   // lines otherwise.
   if (final) return output.close();
@@ -167,58 +151,7 @@ int highest_merge_number(int count) {
   }
 }
 
-bool work_file_name_fits() {
-  return !job.prefix_too_long && std::strlen(job.prefix) + sizeof kTemplate - 1 <= static_cast<size_t>(kMaxPath);
-}
-
 }  // namespace
-
-int work_file_name(int number, char* name) {
-  if (number > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
-  if (!work_file_name_fits()) return fail(4203, {kMaxPath});
-  known_work_file_name(number, name);
-  if (number >= job.work_files_named) job.work_files_named = number + 1;
-  return 0;
-}
-
-int create_work_file(int number, TextWriter& w, char* buf, size_t cap, int open_code) {
-  char name[kMaxPath + 1];
-  if (const int code = work_file_name(number, name); code != 0) return code;
-  remove_file(name);
-  std::FILE* f = open_new_file(name);
-  if (f == nullptr) return fail(open_code);
-  writer_adopt(w, f, buf, cap);
-  return 0;
-}
-
-bool work_file_is_one_of(const char* a, const char* b) {
-  if (!work_file_name_fits()) return false;  // the job can make none
-  struct Scan {
-    const char* a;
-    const char* b;
-    size_t length;  // of a work file's name without its folder
-    bool found = false;
-  } scan{a, b, 0};
-  char stem[kMaxPath + 1];
-  known_work_file_name(0, stem);
-  scan.length = std::strlen(stem) - sjis::FolderWithSeparator(stem).size();
-  stem[std::strlen(stem) - 3] = '\0';  // without the number
-  list_names_starting(stem, [](const char* entry, void* context) {
-    Scan& scan = *static_cast<Scan*>(context);
-    const size_t n = std::strlen(entry);
-    if (scan.found || n != scan.length) return;
-    int number = 0;
-    for (size_t i = n - 3; i < n; ++i) {
-      if (entry[i] < '0' || entry[i] > '9') return;
-      number = number * 10 + (entry[i] - '0');
-    }
-    // The job's own spelling of the name decides, not the one listed.
-    char name[kMaxPath + 1];
-    known_work_file_name(number, name);
-    scan.found = same_file(name, scan.a) || same_file(name, scan.b);
-  }, &scan);
-  return scan.found;
-}
 
 int merge_work_files(int count) {
   if (highest_merge_number(count) > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
@@ -231,14 +164,6 @@ int merge_work_files(int count) {
     if (final) return 0;
     ++next;
     first = last;
-  }
-}
-
-void remove_work_files() {
-  char name[kMaxPath + 1];
-  for (int n = 0; n < job.work_files_named; ++n) {
-    known_work_file_name(n, name);
-    remove_file(name);
   }
 }
 

@@ -30,6 +30,11 @@ std::FILE* open_new_file(const char* name) {
   return f;
 }
 
+bool name_in_use(const char* name) {
+  struct stat st;
+  return lstat(name, &st) == 0;
+}
+
 bool flush_to_disk(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
 
 bool replace_file(const char* from, const char* to) { return std::rename(from, to) == 0; }

@@ -63,6 +63,15 @@ std::FILE* open_new_file(const char* name) {
   return f;
 }
 
+bool name_in_use(const char* name) {
+  // A link's own attributes are read, not those of what it leads to. A name
+  // the system cannot look at (no rights, a file being deleted) counts as
+  // taken; one whose folder is missing, or that no file may have, does not.
+  if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND && error != ERROR_INVALID_NAME;
+}
+
 bool flush_to_disk(std::FILE* f) {
   if (std::fflush(f) != 0) return false;
   HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
