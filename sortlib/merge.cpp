@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sortlib/job.h"
+#include "sortlib/key_head.h"
 #include "sortlib/line_intake.h"
 #include "sortlib/output_file.h"
 #include "sortlib/result_messages.h"
@@ -28,22 +29,28 @@ char write_buffer[1 << 16];
 
 struct Input {
   TextReader reader;
-  unsigned char* line = nullptr;  // key prefix, then text
-  int length = 0;                 // of the text
+  char* spare = nullptr;       // its line buffer from the pool
+  const char* line = nullptr;  // key prefix, text, CR LF: in the read buffer or in `spare`
+  int length = 0;              // of the text
+  KeyHead head;                // of the key prefix, outside per-key order mode
 };
 
 Input inputs[kWays];
 
 // Reads the next work-file line of `in`; false at its end.
 bool next_line(Input& in) {
-  const LineResult r = read_prefixed_line(in.reader, reinterpret_cast<char*>(in.line), job.key_prefix_length(), kMaxLine, in.length);
-  return r == LineResult::kLine || r == LineResult::kLastLine;
+  const int prefix = job.key_prefix_length();
+  const LineResult r = next_prefixed_line(in.reader, in.spare, prefix, kMaxLine, in.line, in.length);
+  if (r != LineResult::kLine && r != LineResult::kLastLine) return false;
+  if (!job.per_key_order) in.head = load_head(reinterpret_cast<const unsigned char*>(in.line), prefix);
+  return true;
 }
 
-bool above(int a, int b) { return compare_records(inputs[a].line, inputs[b].line) > 0; }
-
-// The min-heap of the merge, over input indexes.
+// The min-heap of the merge, over input indexes; `above(a, b)` says
+// whether input a's line goes after input b's.
+template <class Above>
 struct Heap {
+  Above above;
   int entry[kWays];
   int count = 0;
 
@@ -66,6 +73,48 @@ struct Heap {
     }
   }
 };
+
+// Merges the lines of inputs 0 .. ways - 1 into `out`, each from the byte
+// `skip` of its key prefix on.
+template <class Above>
+void merge_lines(int ways, TextWriter& out, int skip, Above above) {
+  Heap<Above> heap{above, {}, 0};
+  for (int k = 0; k < ways; ++k)
+    if (next_line(inputs[k])) heap.add(k);
+  const int prefix = job.key_prefix_length();
+  while (heap.count > 0) {
+    if (job.pump) pump_one_message();
+    Input& in = inputs[heap.entry[0]];
+    write_bytes(out, in.line + skip, static_cast<size_t>(prefix - skip + in.length + 2));
+    if (!next_line(in)) heap.entry[0] = heap.entry[--heap.count];
+    heap.sift_root();
+  }
+}
+
+// The record comparison, by the lines' heads first; a key that the heads
+// hold whole, the usual case, never reaches the lines' bytes.
+void merge_lines(int ways, TextWriter& out, int skip) {
+  auto line = [](int k) { return reinterpret_cast<const unsigned char*>(inputs[k].line); };
+  if (job.per_key_order) {
+    merge_lines(ways, out, skip, [line](int a, int b) { return compare_records(line(a), line(b)) > 0; });
+    return;
+  }
+  const int prefix = job.key_prefix_length();
+  const int order = job.order;
+  if (prefix <= kHeadBytes) {
+    if (order > 0) {
+      merge_lines(ways, out, skip, [](int a, int b) { return compare_heads(inputs[a].head, inputs[b].head) > 0; });
+    } else {
+      merge_lines(ways, out, skip, [](int a, int b) { return compare_heads(inputs[b].head, inputs[a].head) > 0; });
+    }
+    return;
+  }
+  merge_lines(ways, out, skip, [line, prefix, order](int a, int b) {
+    int c = compare_heads(inputs[a].head, inputs[b].head);
+    if (c == 0) c = compare_bytes(line(a) + kHeadBytes, line(b) + kHeadBytes, prefix - kHeadBytes);
+    return (order < 0 ? -c : c) > 0;
+  });
+}
 
 // An output that did not exist when the job started may still be spelled
 // another way than one of the work files the final step reads: opening it
@@ -101,26 +150,10 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
       for (int o = 0; o < k; ++o) inputs[o].reader.file.close();
       return fail(2055, {name});
     }
-    inputs[k].line = pool + k * kLineBuffer;
+    inputs[k].spare = reinterpret_cast<char*>(pool + k * kLineBuffer);
   }
 
-  Heap heap;
-  for (int k = 0; k < ways; ++k)
-    if (next_line(inputs[k])) heap.add(k);
-  const int prefix = job.key_prefix_length();
-  const int skip = final ? prefix : 0;
-  while (heap.count > 0) {
-    if (job.pump) pump_one_message();
-    Input& in = inputs[heap.entry[0]];
-    // The line end goes behind the text in the line buffer, which has room
-    // for it, so that the line is written in one piece.
-    char* line = reinterpret_cast<char*>(in.line);
-    line[prefix + in.length] = '\r';
-    line[prefix + in.length + 1] = '\n';
-    write_bytes(out, line + skip, static_cast<size_t>(prefix - skip + in.length + 2));
-    if (!next_line(in)) heap.entry[0] = heap.entry[--heap.count];
-    heap.sift_root();
-  }
+  merge_lines(ways, out, final ? job.key_prefix_length() : 0);
 
   // A work file that could not be read to its end would silently lose its
   // remaining lines: the job fails.
