@@ -14,8 +14,8 @@ namespace {
 constexpr char kNewSuffix[] = ".$rk";  // beside the file it replaces, on the same disk
 constexpr char kShortName[] = "~$rk";  // in the same folder, for a name too long for the suffix
 
-// Copies the whole of `from` to `out`, for an output that appends to its own
-// input; false when it cannot be read.
+// Copies the whole of `from` to `out`, for an output that keeps what it
+// held (/A); false when it cannot be read.
 bool copy_into(TextWriter& out, const char* from) {
   File in;
   if (!in.open(from, "rb")) return false;
@@ -61,7 +61,14 @@ OutputFile::~OutputFile() {
 }
 
 int OutputFile::open(int open_code, char* buf, size_t cap) {
-  if (!same_file(job.output, job.input))
+  const OnDisk old = look_at(job.output);
+  // A folder is no file to write, and a file that may not be written is not
+  // replaced either.
+  if (old.leads_to == OnDisk::kFolder) return fail(open_code);
+  if (!old.link && old.leads_to == OnDisk::kFile && is_read_only(job.output)) return fail(open_code);
+  // A device (the null device, a terminal, a pipe) holds nothing to keep or
+  // replace: it is written as it is.
+  if (!old.link && old.leads_to == OnDisk::kDevice)
     return writer_open(writer_, job.output, job.append ? "a" : "w", buf, cap) ? 0 : fail(open_code);
 
   std::FILE* f = nullptr;
@@ -71,16 +78,22 @@ int OutputFile::open(int open_code, char* buf, size_t cap) {
   if (f == nullptr) return fail(open_code);
   writer_adopt(writer_, f, buf, cap);
   pending_ = true;
-  if (job.append && !copy_into(writer_, job.input)) return fail(2004);
+  keeps_permissions_ = old.leads_to == OnDisk::kFile;
+  const bool in_place = same_file(job.output, job.input);
+  replace_code_ = in_place ? 4002 : open_code;
+  // Appending keeps the file the name leads to, followed by the sorted lines.
+  if (job.append && old.leads_to == OnDisk::kFile && !copy_into(writer_, job.output))
+    return fail(in_place ? 2004 : open_code);
   return 0;
 }
 
 int OutputFile::close() {
   if (!writer_close(writer_, pending_)) return fail(3001);
   if (!pending_) return 0;
-  // The sorted file takes the place of the input with the input's
-  // permissions, not those a new file gets.
-  if (!copy_permissions(job.input, temp_) || !replace_file(temp_, job.output)) return fail(4002);
+  // The sorted file takes the permissions of the file the name led to, not
+  // those a new file gets.
+  if ((keeps_permissions_ && !copy_permissions(job.output, temp_)) || !replace_file(temp_, job.output))
+    return fail(replace_code_);
   pending_ = false;
   return 0;
 }

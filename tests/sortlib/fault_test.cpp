@@ -304,24 +304,28 @@ TEST_F(FaultTest, SortingInPlaceKeepsTheAttributes) {
 
 #if !defined(_WIN32)
 // A disk with room for the input but not for its sorted copy: the sort fails
-// with 3001 and the input is whole, for a single run and for a merge.
-TEST_F(FaultTest, SortingInPlaceOnAFullDiskKeepsTheInputWhole) {
+// with 3001 and the input is whole, for a single run and for a merge; so is
+// an output that held something else, and no new file stays beside either.
+TEST_F(FaultTest, AFullDiskKeepsTheInputAndTheOutputWhole) {
   const std::string disk = (dir_ / "disk").string();
   std::filesystem::create_directory(disk);
   const std::string input = descending(40000);  // 320,000 bytes
-  for (const char* options : {"/k(1:6) /M1024", "/k(1:6) /M64"}) {
-    SCOPED_TRACE(options);
-    const int result = test::OnSmallDisk(disk, 512 * 1024, [&] {
-      write_file("disk/in.csv", input);
-      const Result r = run(std::string(options) + " disk/in.csv");
-      if (r.code != 3001) return 1;
-      if (read_file("disk/in.csv") != input) return 2;
-      if (file_exists("disk/in.csv.$rk")) return 3;
-      return 0;
-    });
-    if (result == test::kNoSmallDisk) GTEST_SKIP() << "no mount namespace here";
-    // 1: not refused as a failed write, 2: input damaged, 3: new file left.
-    EXPECT_EQ(result, 0);
+  for (const char* output : {"", " disk/out.csv"}) {
+    for (const char* options : {"/k(1:6) /M1024", "/k(1:6) /M64"}) {
+      SCOPED_TRACE(std::string(options) + output);
+      const int result = test::OnSmallDisk(disk, 512 * 1024, [&] {
+        write_file("disk/in.csv", input);
+        write_file("disk/out.csv", "old\r\n");
+        const Result r = run(std::string(options) + " disk/in.csv" + output);
+        if (r.code != 3001) return 1;
+        if (read_file("disk/in.csv") != input || read_file("disk/out.csv") != "old\r\n") return 2;
+        if (file_exists("disk/in.csv.$rk") || file_exists("disk/out.csv.$rk")) return 3;
+        return 0;
+      });
+      if (result == test::kNoSmallDisk) GTEST_SKIP() << "no mount namespace here";
+      // 1: not refused as a failed write, 2: input or output damaged, 3: new file left.
+      EXPECT_EQ(result, 0);
+    }
   }
 }
 #endif
