@@ -47,8 +47,10 @@ struct Job {
   // first work file instead of cutting the name.
   char prefix[kMaxPath + 1] = {};
   bool prefix_too_long = false;
-  // Work files 0 .. work_files_named - 1 may have been made by this job.
-  int work_files_named = 0;
+  // The work files this job made and has not removed yet, by number: the
+  // last three characters of each one's name (its number, or others where
+  // that name was taken); empty where it has none.
+  char work_file_ends[kMaxWorkFileNumber + 1][4] = {};
   int display = 0;
   int order = 1;
   bool per_key_order = false;

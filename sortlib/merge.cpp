@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "sortlib/job.h"
+#include "sortlib/key_head.h"
 #include "sortlib/line_intake.h"
 #include "sortlib/output_file.h"
 #include "sortlib/result_messages.h"
@@ -23,41 +24,33 @@ constexpr int kPoolSize = 16384;
 constexpr int kLineBuffer = kMaxKeyLength + kSequenceLength + kMaxLine + 3;
 static_assert(kWays * kLineBuffer <= kPoolSize);
 
-constexpr char kTemplate[] = "_rankelwk.001";
-
 unsigned char read_buffers[kWays][1 << 15];
 char write_buffer[1 << 16];
 
 struct Input {
   TextReader reader;
-  unsigned char* line = nullptr;  // key prefix, then text
-  int length = 0;                 // of the text
+  char* spare = nullptr;       // its line buffer from the pool
+  const char* line = nullptr;  // key prefix, text, CR LF: in the read buffer or in `spare`
+  int length = 0;              // of the text
+  KeyHead head;                // of the key prefix, outside per-key order mode
 };
 
 Input inputs[kWays];
 
-// The name of a work file that was made before, so its name is known to fit.
-void known_work_file_name(int number, char* name) {
-  const size_t prefix = std::strlen(job.prefix);
-  std::memcpy(name, job.prefix, prefix);
-  char* p = name + prefix;
-  std::memcpy(p, kTemplate, sizeof kTemplate);
-  // The last three characters: the number with leading zeros.
-  p[sizeof kTemplate - 4] = static_cast<char>('0' + number / 100 % 10);
-  p[sizeof kTemplate - 3] = static_cast<char>('0' + number / 10 % 10);
-  p[sizeof kTemplate - 2] = static_cast<char>('0' + number % 10);
-}
-
 // Reads the next work-file line of `in`; false at its end.
 bool next_line(Input& in) {
-  const LineResult r = read_prefixed_line(in.reader, reinterpret_cast<char*>(in.line), job.key_prefix_length(), kMaxLine, in.length);
-  return r == LineResult::kLine || r == LineResult::kLastLine;
+  const int prefix = job.key_prefix_length();
+  const LineResult r = next_prefixed_line(in.reader, in.spare, prefix, kMaxLine, in.line, in.length);
+  if (r != LineResult::kLine && r != LineResult::kLastLine) return false;
+  if (!job.per_key_order) in.head = load_head(reinterpret_cast<const unsigned char*>(in.line), prefix);
+  return true;
 }
 
-bool above(int a, int b) { return compare_records(inputs[a].line, inputs[b].line) > 0; }
-
-// The min-heap of the merge, over input indexes.
+// The min-heap of the merge, over input indexes; `above(a, b)` says
+// whether input a's line goes after input b's.
+template <class Above>
 struct Heap {
+  Above above;
   int entry[kWays];
   int count = 0;
 
@@ -81,13 +74,55 @@ struct Heap {
   }
 };
 
+// Merges the lines of inputs 0 .. ways - 1 into `out`, each from the byte
+// `skip` of its key prefix on.
+template <class Above>
+void merge_lines(int ways, TextWriter& out, int skip, Above above) {
+  Heap<Above> heap{above, {}, 0};
+  for (int k = 0; k < ways; ++k)
+    if (next_line(inputs[k])) heap.add(k);
+  const int prefix = job.key_prefix_length();
+  while (heap.count > 0) {
+    if (job.pump) pump_one_message();
+    Input& in = inputs[heap.entry[0]];
+    write_bytes(out, in.line + skip, static_cast<size_t>(prefix - skip + in.length + 2));
+    if (!next_line(in)) heap.entry[0] = heap.entry[--heap.count];
+    heap.sift_root();
+  }
+}
+
+// The record comparison, by the lines' heads first; a key that the heads
+// hold whole, the usual case, never reaches the lines' bytes.
+void merge_lines(int ways, TextWriter& out, int skip) {
+  auto line = [](int k) { return reinterpret_cast<const unsigned char*>(inputs[k].line); };
+  if (job.per_key_order) {
+    merge_lines(ways, out, skip, [line](int a, int b) { return compare_records(line(a), line(b)) > 0; });
+    return;
+  }
+  const int prefix = job.key_prefix_length();
+  const int order = job.order;
+  if (prefix <= kHeadBytes) {
+    if (order > 0) {
+      merge_lines(ways, out, skip, [](int a, int b) { return compare_heads(inputs[a].head, inputs[b].head) > 0; });
+    } else {
+      merge_lines(ways, out, skip, [](int a, int b) { return compare_heads(inputs[b].head, inputs[a].head) > 0; });
+    }
+    return;
+  }
+  merge_lines(ways, out, skip, [line, prefix, order](int a, int b) {
+    int c = compare_heads(inputs[a].head, inputs[b].head);
+    if (c == 0) c = compare_bytes(line(a) + kHeadBytes, line(b) + kHeadBytes, prefix - kHeadBytes);
+    return (order < 0 ? -c : c) > 0;
+  });
+}
+
 // An output that did not exist when the job started may still be spelled
 // another way than one of the work files the final step reads: opening it
 // would empty that work file.
 bool output_is_a_work_file(int first, int last) {
   char name[kMaxPath + 1];
   for (int number = first; number < last; ++number) {
-    known_work_file_name(number, name);
+    work_file_name(number, name);
     if (same_file(job.output, name)) return true;
   }
   return false;
@@ -110,45 +145,27 @@ int merge_step(int first, int last, int target, unsigned char* pool) {
 
   const int ways = last - first;
   for (int k = 0; k < ways; ++k) {
-    known_work_file_name(first + k, name);
+    work_file_name(first + k, name);
     if (!reader_open(inputs[k].reader, name, read_buffers[k], sizeof read_buffers[k], false)) {
       for (int o = 0; o < k; ++o) inputs[o].reader.file.close();
       return fail(2055, {name});
     }
-    inputs[k].line = pool + k * kLineBuffer;
+    inputs[k].spare = reinterpret_cast<char*>(pool + k * kLineBuffer);
   }
 
-  Heap heap;
-  for (int k = 0; k < ways; ++k)
-    if (next_line(inputs[k])) heap.add(k);
-  const int prefix = job.key_prefix_length();
-  const int skip = final ? prefix : 0;
-  while (heap.count > 0) {
-    if (job.pump) pump_one_message();
-    Input& in = inputs[heap.entry[0]];
-    // The line end goes behind the text in the line buffer, which has room
-    // for it, so that the line is written in one piece.
-    char* line = reinterpret_cast<char*>(in.line);
-    line[prefix + in.length] = '\r';
-    line[prefix + in.length + 1] = '\n';
-    write_bytes(out, line + skip, static_cast<size_t>(prefix - skip + in.length + 2));
-    if (!next_line(in)) heap.entry[0] = heap.entry[--heap.count];
-    heap.sift_root();
-  }
+  merge_lines(ways, out, final ? job.key_prefix_length() : 0);
 
   // A work file that could not be read to its end would silently lose its
   // remaining lines: the job fails.
   for (int k = 0; k < ways; ++k) {
     if (!inputs[k].reader.failed) continue;
     for (int o = 0; o < ways; ++o) inputs[o].reader.file.close();
-    known_work_file_name(first + k, name);
+    work_file_name(first + k, name);
     return fail(2056, {name});
   }
   for (int k = 0; k < ways; ++k) inputs[k].reader.file.close();
-  for (int k = 0; k < ways; ++k) {
-    known_work_file_name(first + k, name);
-    if (!remove_file(name)) say(kMsgWorkFileNotDeleted);
-  }
+  for (int k = 0; k < ways; ++k)
+    if (!remove_work_file(first + k)) say(kMsgWorkFileNotDeleted);
   // A failed write is reported as for runs: the output would silently miss
   // lines otherwise.
   if (final) return output.close();
@@ -167,58 +184,7 @@ int highest_merge_number(int count) {
   }
 }
 
-bool work_file_name_fits() {
-  return !job.prefix_too_long && std::strlen(job.prefix) + sizeof kTemplate - 1 <= static_cast<size_t>(kMaxPath);
-}
-
 }  // namespace
-
-int work_file_name(int number, char* name) {
-  if (number > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
-  if (!work_file_name_fits()) return fail(4203, {kMaxPath});
-  known_work_file_name(number, name);
-  if (number >= job.work_files_named) job.work_files_named = number + 1;
-  return 0;
-}
-
-int create_work_file(int number, TextWriter& w, char* buf, size_t cap, int open_code) {
-  char name[kMaxPath + 1];
-  if (const int code = work_file_name(number, name); code != 0) return code;
-  remove_file(name);
-  std::FILE* f = open_new_file(name);
-  if (f == nullptr) return fail(open_code);
-  writer_adopt(w, f, buf, cap);
-  return 0;
-}
-
-bool work_file_is_one_of(const char* a, const char* b) {
-  if (!work_file_name_fits()) return false;  // the job can make none
-  struct Scan {
-    const char* a;
-    const char* b;
-    size_t length;  // of a work file's name without its folder
-    bool found = false;
-  } scan{a, b, 0};
-  char stem[kMaxPath + 1];
-  known_work_file_name(0, stem);
-  scan.length = std::strlen(stem) - sjis::FolderWithSeparator(stem).size();
-  stem[std::strlen(stem) - 3] = '\0';  // without the number
-  list_names_starting(stem, [](const char* entry, void* context) {
-    Scan& scan = *static_cast<Scan*>(context);
-    const size_t n = std::strlen(entry);
-    if (scan.found || n != scan.length) return;
-    int number = 0;
-    for (size_t i = n - 3; i < n; ++i) {
-      if (entry[i] < '0' || entry[i] > '9') return;
-      number = number * 10 + (entry[i] - '0');
-    }
-    // The job's own spelling of the name decides, not the one listed.
-    char name[kMaxPath + 1];
-    known_work_file_name(number, name);
-    scan.found = same_file(name, scan.a) || same_file(name, scan.b);
-  }, &scan);
-  return scan.found;
-}
 
 int merge_work_files(int count) {
   if (highest_merge_number(count) > kMaxWorkFileNumber) return fail(4202, {kMaxWorkFileNumber + 1});
@@ -231,14 +197,6 @@ int merge_work_files(int count) {
     if (final) return 0;
     ++next;
     first = last;
-  }
-}
-
-void remove_work_files() {
-  char name[kMaxPath + 1];
-  for (int n = 0; n < job.work_files_named; ++n) {
-    known_work_file_name(n, name);
-    remove_file(name);
   }
 }
 

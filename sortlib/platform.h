@@ -25,6 +25,18 @@ bool same_file(const char* a, const char* b);
 // Creates `name` for writing only where nothing is (never through a link);
 // nullptr when it cannot.
 std::FILE* open_new_file(const char* name);
+// Whether anything lies under `name`: a file, a folder, a link (also one
+// that leads nowhere).
+bool name_in_use(const char* name);
+// What a name leads to, and whether the name itself is a link (a symbolic
+// link, or on Windows any reparse point). A link that leads nowhere leads to
+// nothing.
+struct OnDisk {
+  enum Kind { kNothing, kFile, kFolder, kDevice };
+  Kind leads_to = kNothing;
+  bool link = false;
+};
+OnDisk look_at(const char* name);
 // Pushes what was written to the stream down to the disk.
 bool flush_to_disk(std::FILE* f);
 // Moves `from` over `to` in one step.

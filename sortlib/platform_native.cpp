@@ -30,6 +30,21 @@ std::FILE* open_new_file(const char* name) {
   return f;
 }
 
+bool name_in_use(const char* name) {
+  struct stat st;
+  return lstat(name, &st) == 0;
+}
+
+OnDisk look_at(const char* name) {
+  OnDisk d;
+  struct stat st;
+  if (lstat(name, &st) != 0) return d;
+  d.link = S_ISLNK(st.st_mode);
+  if (d.link && stat(name, &st) != 0) return d;
+  d.leads_to = S_ISREG(st.st_mode) ? OnDisk::kFile : S_ISDIR(st.st_mode) ? OnDisk::kFolder : OnDisk::kDevice;
+  return d;
+}
+
 bool flush_to_disk(std::FILE* f) { return std::fflush(f) == 0 && fsync(fileno(f)) == 0; }
 
 bool replace_file(const char* from, const char* to) { return std::rename(from, to) == 0; }

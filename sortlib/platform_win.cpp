@@ -63,6 +63,42 @@ std::FILE* open_new_file(const char* name) {
   return f;
 }
 
+bool name_in_use(const char* name) {
+  // A link's own attributes are read, not those of what it leads to. A name
+  // the system cannot look at (no rights, a file being deleted) counts as
+  // taken; one whose folder is missing, or that no file may have, does not.
+  if (GetFileAttributesA(name) != INVALID_FILE_ATTRIBUTES) return true;
+  const DWORD error = GetLastError();
+  return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND && error != ERROR_INVALID_NAME;
+}
+
+OnDisk look_at(const char* name) {
+  OnDisk d;
+  // A link's own attributes are read, not those of what it leads to.
+  const DWORD attributes = GetFileAttributesA(name);
+  d.link = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+  // Opened without any access, only to see what it is: this follows links,
+  // and a file another program holds opens too.
+  Handle file{CreateFileA(name, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                          FILE_FLAG_BACKUP_SEMANTICS, nullptr)};
+  if (file.h == INVALID_HANDLE_VALUE) {
+    // Something the system will not open for us is still there, unless it is
+    // a link that leads nowhere.
+    if (attributes != INVALID_FILE_ATTRIBUTES && !d.link)
+      d.leads_to = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? OnDisk::kFolder : OnDisk::kFile;
+    return d;
+  }
+  BY_HANDLE_FILE_INFORMATION info;
+  if (GetFileType(file.h) != FILE_TYPE_DISK) {
+    d.leads_to = OnDisk::kDevice;
+  } else {
+    const bool folder =
+        GetFileInformationByHandle(file.h, &info) != 0 && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    d.leads_to = folder ? OnDisk::kFolder : OnDisk::kFile;
+  }
+  return d;
+}
+
 bool flush_to_disk(std::FILE* f) {
   if (std::fflush(f) != 0) return false;
   HANDLE h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));

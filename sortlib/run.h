@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "sortlib/job.h"
+#include "sortlib/key_head.h"
 #include "sortlib/text_file.h"
 
 namespace sortlib {
@@ -42,11 +43,8 @@ class Area {
 // the sort never reach into the key area, which is far bigger than a cache.
 inline constexpr int kLineOffsetBits = 21;
 inline constexpr uint32_t kLineOffsetMask = (1u << kLineOffsetBits) - 1;
-inline constexpr int kHeadWords = 3;
-inline constexpr int kHeadBytes = kHeadWords * 8;
-
 struct Record {
-  uint64_t head[kHeadWords];
+  KeyHead head;
   uint32_t line;
   uint32_t key;
 };

@@ -1,6 +1,5 @@
 // Runs: reading the input into the two areas, sorting them in memory and
 // writing them out.
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -25,19 +24,6 @@ Record* const records = slots + 1;
 constexpr long long kLineRoom = kMaxLine + 1;
 
 char write_buffer[1 << 16];
-
-// The head words of a key record: its first bytes, most significant first.
-void load_head(Record& r, const unsigned char* key_record) {
-  unsigned char bytes[kHeadBytes] = {};
-  const int prefix = job.key_prefix_length();
-  std::memcpy(bytes, key_record, static_cast<size_t>(prefix < kHeadBytes ? prefix : kHeadBytes));
-  for (int w = 0; w < kHeadWords; ++w) {
-    uint64_t word;
-    std::memcpy(&word, bytes + 8 * w, 8);
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    r.head[w] = word;
-  }
-}
 
 void start_run(RunState& s) {
   s.count = 0;
@@ -71,7 +57,7 @@ int take_line(RunState& s, int length) {
     Record& r = records[s.count];
     r.line = line_entry(s.file_pos, length);
     r.key = static_cast<uint32_t>(s.key_pos);
-    load_head(r, s.key_area.get() + s.key_pos);
+    r.head = load_head(s.key_area.get() + s.key_pos, job.key_prefix_length());
     ++s.count;
     if (job.filters_given) ++s.kept;
     s.file_pos += static_cast<size_t>(length) + 1;
@@ -100,53 +86,46 @@ int end_of_input(RunState& s) {
 // back by its length. Its first bytes come from the head words, so that the
 // key area is read only for a prefix longer than they are.
 void write_key_prefix(TextWriter& out, const Record& r, const char* keys, size_t prefix) {
-  char bytes[kHeadBytes];
-  for (int w = 0; w < kHeadWords; ++w) {
-    uint64_t word = r.head[w];
-    if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap64(word);
-    std::memcpy(bytes + 8 * w, &word, 8);
-  }
+  unsigned char bytes[kHeadBytes];
+  store_head(r.head, bytes);
   const size_t head = prefix < kHeadBytes ? prefix : kHeadBytes;
-  write_bytes(out, bytes, head);
+  write_bytes(out, reinterpret_cast<const char*>(bytes), head);
   if (prefix > head) write_bytes(out, keys + r.key + head, prefix - head);
 }
 
 constexpr int kFetchAhead = 8;
 
-// Orders two records by their head words alone, as the record comparison
-// orders their first bytes. Written without branches: equal leading words
-// are common (many lines share a call sign), and a mispredicted jump costs
-// more than the three word comparisons.
-inline int compare_heads(const Record& a, const Record& b) {
-  int c = 0;
-  for (int w = kHeadWords - 1; w >= 0; --w) {
-    const int d = (a.head[w] > b.head[w]) - (a.head[w] < b.head[w]);
-    c = d != 0 ? d : c;
-  }
-  return c;
-}
-
 // Heapsort over records 1..n (entry i - 1 of the table); `compare` answers
 // like the record comparison.
+//
+// Each sift first walks down the path of larger children to its end, one
+// comparison a level (a tie keeps the left child), then climbs back to
+// where the taken record belongs, and moves the path up to there. Along that
+// path the records only fall, so the place found is the one where a sift
+// that compares the taken record at every level would have stopped: the
+// order, equal records included, is the same, for about half the
+// comparisons (the taken record of the sort-down is small and climbs
+// little).
 template <class Compare>
 void heapsort(int n, Compare compare) {
   auto at = [](int i) -> Record& { return records[i - 1]; };
   auto sift = [&](int i, int m) {
-    const Record taken = at(i);
-    int j = 2 * i;
-    while (j <= m) {
+    int j = i;
+    while (2 * j < m) {
+      const int c = 2 * j;
       // The grandchildren are fetched while the children compare.
-      if (2 * j + 3 <= m) {
-        __builtin_prefetch(&at(2 * j));
-        __builtin_prefetch(&at(2 * j + 2));
+      if (2 * c + 3 <= m) {
+        __builtin_prefetch(&at(2 * c));
+        __builtin_prefetch(&at(2 * c + 2));
       }
-      if (j < m) j += compare(at(j), at(j + 1)) < 0;
-      if (compare(taken, at(j)) > 0) break;
-      at(i) = at(j);
-      i = j;
-      j = 2 * i;
+      j = c + (compare(at(c), at(c + 1)) < 0);
     }
-    at(i) = taken;
+    if (2 * j == m) j = m;
+    const Record taken = at(i);
+    while (j > i && compare(taken, at(j)) > 0) j /= 2;
+    Record carry = taken;
+    for (; j > i; j /= 2) std::swap(carry, at(j));
+    at(i) = carry;
   };
   for (int i = n / 2; i >= 1; --i) sift(i, n);
   for (int m = n; m >= 2; --m) {
@@ -186,14 +165,14 @@ void sort_run(RunState& s) {
   // then has no tail or order to look at.
   if (prefix <= kHeadBytes) {
     if (order > 0) {
-      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(a, b); });
+      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(a.head, b.head); });
     } else {
-      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(b, a); });
+      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(b.head, a.head); });
     }
     return;
   }
   heapsort(s.count, [keys, prefix, order](const Record& a, const Record& b) {
-    int c = compare_heads(a, b);
+    int c = compare_heads(a.head, b.head);
     if (c == 0) c = compare_bytes(keys + a.key + kHeadBytes, keys + b.key + kHeadBytes, prefix - kHeadBytes);
     return order < 0 ? -c : c;
   });

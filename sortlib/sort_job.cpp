@@ -49,9 +49,9 @@ int sort_into_work_files(RunState& s) {
   return 0;
 }
 
-// Whether `name` is spelled like one of this job's work files (the prefix,
-// "_rankelwk." and three digits; letters in either case, as Windows reads
-// names): the merge would write and delete it.
+// Whether `name` is spelled like one of the numbered work-file names (the
+// prefix, "_rankelwk." and three digits; letters in either case, as Windows
+// reads names).
 bool names_a_work_file(const char* name) {
   static constexpr char kStem[] = "_rankelwk.";
   const size_t prefix = std::strlen(job.prefix), stem = sizeof kStem - 1;
@@ -67,8 +67,10 @@ bool names_a_work_file(const char* name) {
 }
 
 int run_stages(RunState& s) {
-  // Work files are written over and deleted: none of them may be the input
-  // or the output, by its name or by what is already on the disk.
+  // An input or output that is one of the numbered work-file names, by its
+  // name or by what is already on the disk, is refused: the job would take
+  // another name for that work file, but a caller who names one has mixed
+  // up the two.
   if (names_a_work_file(job.input) || names_a_work_file(job.output) || work_file_is_one_of(job.input, job.output))
     return fail(2005);
   // Sorting in place replaces the input: a file that may not be written

@@ -143,6 +143,32 @@ LineResult read_prefixed_line(TextReader& r, char* dest, int raw, int max, int& 
   return read_line(r, dest + raw, max, length);
 }
 
+LineResult next_prefixed_line(TextReader& r, char* spare, int raw, int max, const char*& line, int& length) {
+  const size_t prefix = static_cast<size_t>(raw);
+  const size_t avail = r.len - r.pos;
+  if (avail > prefix) {
+    const char* start = reinterpret_cast<const char*>(r.buf + r.pos);
+    const size_t room = avail - prefix < static_cast<size_t>(max) + 2 ? avail - prefix : static_cast<size_t>(max) + 2;
+    const void* lf = std::memchr(start + prefix, '\n', room);
+    // A text ended by CR LF stays in the buffer; one ended by a bare line
+    // feed is copied, to be given its carriage return.
+    if (lf != nullptr && lf != start + prefix && static_cast<const char*>(lf)[-1] == '\r') {
+      const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - (start + prefix)) - 1;
+      r.pos += prefix + n + 2;
+      line = start;
+      length = static_cast<int>(n);
+      return n > static_cast<size_t>(max) ? LineResult::kTooLong : LineResult::kLine;
+    }
+  }
+  const LineResult result = read_prefixed_line(r, spare, raw, max, length);
+  if (result == LineResult::kLine || result == LineResult::kLastLine) {
+    spare[prefix + static_cast<size_t>(length)] = '\r';
+    spare[prefix + static_cast<size_t>(length) + 1] = '\n';
+  }
+  line = spare;
+  return result;
+}
+
 int read_byte(TextReader& r) {
   if (r.pos == r.len && !fill(r)) return -1;
   const int c = r.buf[r.pos++];

@@ -64,6 +64,13 @@ bool read_raw(TextReader& r, char* dest, int n);
 // copy.
 LineResult read_prefixed_line(TextReader& r, char* dest, int raw, int max, int& length);
 
+// Reads a work-file line as read_prefixed_line does, but leaves a line that
+// lies whole in the buffer where it is: `line` then points into the buffer,
+// else at `spare` (room for `raw` + max + 3 bytes), where the line was
+// copied. Either way the text is followed by CR LF, so that the line can be
+// written on as it stands. `line` holds until the reader reads again.
+LineResult next_prefixed_line(TextReader& r, char* spare, int raw, int max, const char*& line, int& length);
+
 // One byte as text-mode reading returns it, or -1 at the end.
 int read_byte(TextReader& r);
 

@@ -197,6 +197,82 @@ TEST_F(FaultTest, SortingInPlaceFindsANameForItsNewFile) {
   }
 }
 
+// Every name in the scratch folder and in its folders, sorted.
+std::vector<std::string> all_files() {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::recursive_directory_iterator("."))
+    names.push_back(e.path().lexically_relative(".").generic_string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Whatever already lies under a name the new file beside the input could
+// take stays as it was, be it another file, a link to the input itself or a
+// link to elsewhere: the new file takes a name where nothing is.
+TEST_F(FaultTest, SortingInPlaceLeavesWhatLiesUnderItsNewFilesNamesAlone) {
+  // sub/ + 252 + ".$rk" is one byte too long: the short name is used.
+  const std::string long_name = "sub/" + std::string(255 - 3, 'n');
+  enum Kind { kFile, kFolder, kHardLinkToInput, kSymbolicLink, kDanglingLink };
+  struct Taken {
+    std::string name;
+    Kind kind;
+  };
+  struct Case {
+    const char* what;
+    std::string input;
+    std::vector<Taken> taken;
+  };
+  std::vector<Case> cases = {
+      {"a file at the usual name", "in.csv", {{"in.csv.$rk", kFile}}},
+      {"the input itself at the usual name", "in.csv", {{"in.csv.$rk", kHardLinkToInput}}},
+      {"a folder at the usual name, a file at the short one", "in.csv", {{"in.csv.$rk", kFolder}, {"~$rk", kFile}}},
+      {"a file at the short name", long_name, {{"sub/~$rk", kFile}}},
+      {"the input itself at the short name", long_name, {{"sub/~$rk", kHardLinkToInput}}},
+#if !defined(_WIN32)
+      {"a link to another file", "in.csv", {{"in.csv.$rk", kSymbolicLink}}},
+      {"a link to nothing", "in.csv", {{"in.csv.$rk", kDanglingLink}}},
+#endif
+  };
+  for (const Case& c : cases) {
+    for (const char* options : {"/k(1:6) ", "/k(1:6) /M1 "}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + options);
+      for (const std::string& name : files()) std::filesystem::remove_all(dir_ / name);
+      std::filesystem::create_directory("sub");
+      write_file(c.input, descending(30));
+      write_file("other.txt", "other");
+      for (const Taken& t : c.taken) {
+        if (t.kind == kFile) write_file(t.name, "not the job's");
+        if (t.kind == kFolder) std::filesystem::create_directory(t.name);
+        if (t.kind == kHardLinkToInput) std::filesystem::create_hard_link(c.input, t.name);
+        if (t.kind == kSymbolicLink) std::filesystem::create_symlink("other.txt", t.name);
+        if (t.kind == kDanglingLink) std::filesystem::create_symlink("nowhere", t.name);
+      }
+      const std::vector<std::string> before = all_files();
+      const Result r = run(options + c.input);
+      EXPECT_EQ(r.code, 0) << r.message;
+      EXPECT_EQ(split_lines(read_file(c.input)).front(), "000000");
+      EXPECT_EQ(split_lines(read_file(c.input)).size(), 30u);
+      EXPECT_EQ(all_files(), before);
+      EXPECT_EQ(read_file("other.txt"), "other");
+      for (const Taken& t : c.taken) {
+        if (t.kind == kFile) {
+          EXPECT_EQ(read_file(t.name), "not the job's");
+        }
+        if (t.kind == kFolder) {
+          EXPECT_TRUE(std::filesystem::is_empty(t.name));
+        }
+        // The link keeps the input as it was before the sort.
+        if (t.kind == kHardLinkToInput) {
+          EXPECT_EQ(read_file(t.name), descending(30));
+        }
+        if (t.kind == kSymbolicLink || t.kind == kDanglingLink) {
+          EXPECT_TRUE(std::filesystem::is_symlink(t.name));
+        }
+      }
+    }
+  }
+}
+
 #if !defined(_WIN32)
 // The sorted file comes back with the permissions the input had.
 TEST_F(FaultTest, SortingInPlaceKeepsThePermissions) {
@@ -228,24 +304,28 @@ TEST_F(FaultTest, SortingInPlaceKeepsTheAttributes) {
 
 #if !defined(_WIN32)
 // A disk with room for the input but not for its sorted copy: the sort fails
-// with 3001 and the input is whole, for a single run and for a merge.
-TEST_F(FaultTest, SortingInPlaceOnAFullDiskKeepsTheInputWhole) {
+// with 3001 and the input is whole, for a single run and for a merge; so is
+// an output that held something else, and no new file stays beside either.
+TEST_F(FaultTest, AFullDiskKeepsTheInputAndTheOutputWhole) {
   const std::string disk = (dir_ / "disk").string();
   std::filesystem::create_directory(disk);
   const std::string input = descending(40000);  // 320,000 bytes
-  for (const char* options : {"/k(1:6) /M1024", "/k(1:6) /M64"}) {
-    SCOPED_TRACE(options);
-    const int result = test::OnSmallDisk(disk, 512 * 1024, [&] {
-      write_file("disk/in.csv", input);
-      const Result r = run(std::string(options) + " disk/in.csv");
-      if (r.code != 3001) return 1;
-      if (read_file("disk/in.csv") != input) return 2;
-      if (file_exists("disk/in.csv.$rk")) return 3;
-      return 0;
-    });
-    if (result == test::kNoSmallDisk) GTEST_SKIP() << "no mount namespace here";
-    // 1: not refused as a failed write, 2: input damaged, 3: new file left.
-    EXPECT_EQ(result, 0);
+  for (const char* output : {"", " disk/out.csv"}) {
+    for (const char* options : {"/k(1:6) /M1024", "/k(1:6) /M64"}) {
+      SCOPED_TRACE(std::string(options) + output);
+      const int result = test::OnSmallDisk(disk, 512 * 1024, [&] {
+        write_file("disk/in.csv", input);
+        write_file("disk/out.csv", "old\r\n");
+        const Result r = run(std::string(options) + " disk/in.csv" + output);
+        if (r.code != 3001) return 1;
+        if (read_file("disk/in.csv") != input || read_file("disk/out.csv") != "old\r\n") return 2;
+        if (file_exists("disk/in.csv.$rk") || file_exists("disk/out.csv.$rk")) return 3;
+        return 0;
+      });
+      if (result == test::kNoSmallDisk) GTEST_SKIP() << "no mount namespace here";
+      // 1: not refused as a failed write, 2: input or output damaged, 3: new file left.
+      EXPECT_EQ(result, 0);
+    }
   }
 }
 #endif

@@ -21,6 +21,14 @@ namespace {
 
 // The output of the jobs that MergeTest::run_to_final_step() runs.
 constexpr char kOutput[] = "out.csv";
+// The name the final merge step writes under. In Windows a new file beside
+// the output, which takes the output's place at the end; natively the
+// output is a FIFO, which is written as it is.
+#if defined(_WIN32)
+constexpr char kBeingWritten[] = "out.csv.$rk";
+#else
+constexpr char kBeingWritten[] = "out.csv";
+#endif
 
 class MergeTest : public SortTest {
  protected:
@@ -54,7 +62,7 @@ class MergeTest : public SortTest {
     return names;
   }
   // Runs `command`, whose output is kOutput (not there before), and calls
-  // `look` when the final merge step has opened the output and is about to
+  // `look` when the final merge step has opened its output and is about to
   // read its work files. What the output got is put in `output`.
   Result run_to_final_step(const std::string& command, const std::function<void()>& look, std::string* output = nullptr);
   // Without the last line end, so that /M1 gives exactly n runs.
@@ -67,16 +75,16 @@ class MergeTest : public SortTest {
 #if defined(_WIN32)
 // The engine hands the caller's pending window messages to their windows,
 // one with every line it writes to a work file or merges. A message to a
-// window of the test asks again with each line until the output is there:
-// the final merge step opens it after the work files it reads are all made,
-// and removes them only after its last line.
+// window of the test asks again with each line until the output's new file
+// is there: the final merge step makes it after the work files it reads are
+// all made, and removes them only after its last line.
 constexpr UINT kLook = WM_APP + 1;
 const std::function<void()>* look_at_final_step = nullptr;
 
 LRESULT CALLBACK look_proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg != kLook) return DefWindowProcA(hwnd, msg, wp, lp);
   if (look_at_final_step == nullptr) return 0;
-  if (GetFileAttributesA(kOutput) == INVALID_FILE_ATTRIBUTES) {
+  if (GetFileAttributesA(kBeingWritten) == INVALID_FILE_ATTRIBUTES) {
     PostMessageA(hwnd, kLook, 0, 0);
     return 0;
   }
@@ -163,7 +171,7 @@ TEST_F(MergeTest, MergeQueueShowsInTheFilesTheFinalStepReads) {
   write_file("in.csv", runs_of_one(11));
   std::string output;
   Result r = run_to_final_step("/k(1:5) /M1 in.csv out.csv", [&] {
-    EXPECT_EQ(files(), work_files(10, 11, "out.csv"));
+    EXPECT_EQ(files(), work_files(10, 11, kBeingWritten));
     EXPECT_EQ(read_file("_rankelwk.011").size(), 10u * (5 + 5 + 2));  // key prefix, text, CR LF
   }, &output);
   EXPECT_EQ(r.code, 0);
@@ -171,20 +179,20 @@ TEST_F(MergeTest, MergeQueueShowsInTheFilesTheFinalStepReads) {
 
   // 25 runs: 000-009 into 025, 010-019 into 026, then 020-026 remain.
   write_file("in.csv", runs_of_one(25));
-  r = run_to_final_step("/k(1:5) /M1 in.csv out.csv", [&] { EXPECT_EQ(files(), work_files(20, 26, "out.csv")); });
+  r = run_to_final_step("/k(1:5) /M1 in.csv out.csv", [&] { EXPECT_EQ(files(), work_files(20, 26, kBeingWritten)); });
   EXPECT_EQ(r.code, 0);
 }
 
 TEST_F(MergeTest, InputEndingWhereARunIsFullGivesAnEmptyLastRun) {
   write_file("in.csv", "c\r\nb\r\na\r\n");
   run_to_final_step("/k(1:1) /M1 in.csv out.csv", [&] {
-    EXPECT_EQ(files(), work_files(0, 3, "out.csv"));
+    EXPECT_EQ(files(), work_files(0, 3, kBeingWritten));
     EXPECT_EQ(read_file("_rankelwk.000"), "cc\r\n");
     EXPECT_EQ(read_file("_rankelwk.003"), "");
   });
   // Without a line end after the last line the run it is in is the last.
   write_file("in.csv", "c\r\nb\r\na");
-  run_to_final_step("/k(1:1) /M1 in.csv out.csv", [&] { EXPECT_EQ(files(), work_files(0, 2, "out.csv")); });
+  run_to_final_step("/k(1:1) /M1 in.csv out.csv", [&] { EXPECT_EQ(files(), work_files(0, 2, kBeingWritten)); });
 }
 
 TEST_F(MergeTest, RunRecordLimit) {
