@@ -42,7 +42,10 @@ constexpr std::array<ModeGroup, kModeCount> kModes = {{
 
 bool IsIgnoredSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// Band and mode codes are two digits: made directly, because a lookup lists
+// every key of a busy call and formatting each one cost more than reading it.
 std::string TwoDigits(int n) {
+  if (n >= 0 && n <= 99) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "%02d", n);
   return buffer;
