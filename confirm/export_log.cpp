@@ -151,7 +151,7 @@ bool ExportLog(BuildContext& ctx) {
   ListStats& dx_stats = ctx.stats.For(kDxList.entity);
   ListStats& ja_stats = ctx.stats.For(kJaList.entity);
   ExportScratch scratch;
-  scratch.modes = ModeMemo(ctx.mode_groups);
+  scratch.modes = vocab::ModeMemo(ctx.mode_groups);
   const ExportLines& lines = scratch.lines;
   // Every field keeps its own room, so the record is looked at where the
   // library wrote it.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "confirm/build_context.h"
-#include "confirm/mode_memo.h"
+#include "core/mode_memo.h"
 #include "core/vocabulary.h"
 
 namespace confirm {
@@ -29,7 +29,7 @@ struct ExportLines {
 struct ExportScratch {
   ExportLines lines;
   std::string entity, marks, clean;
-  ModeMemo modes;
+  vocab::ModeMemo modes;
 };
 
 // What one record counts for in the confirmation lists and so in the status:

@@ -42,7 +42,10 @@ constexpr std::array<ModeGroup, kModeCount> kModes = {{
 
 bool IsIgnoredSpace(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 
+// Band and mode codes are two digits: made directly, because a lookup lists
+// every key of a busy call and formatting each one cost more than reading it.
 std::string TwoDigits(int n) {
+  if (n >= 0 && n <= 99) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
   char buffer[8];
   std::snprintf(buffer, sizeof buffer, "%02d", n);
   return buffer;
@@ -121,7 +124,41 @@ int BandIndexOf(double mhz) {
   return kNone;
 }
 
-double FullValue(std::string_view frequency) { return NumericValue(sjis::TrimBlanks(frequency)); }
+namespace {
+
+// The value of digits with at most one point and nothing else, as
+// NumericValue reads them, in one pass that does nothing else; false for any
+// other text (signs, inner blanks, units, more digits than a double holds
+// exactly), which is left to NumericValue. The frequencies of a log are such
+// texts, and the export and the scan of a call read thousands of them.
+bool PlainDecimal(std::string_view text, double& value) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  constexpr std::size_t kExactDigits = 15;
+  auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+  // Unsigned arithmetic may wrap on a long text; such a text is refused below.
+  std::uint64_t mantissa = 0;
+  std::size_t at = 0;
+  for (; at < text.size() && is_digit(text[at]); ++at)
+    mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
+  std::size_t digits = at, decimals = 0;
+  if (at < text.size() && text[at] == '.') {
+    for (++at; at < text.size() && is_digit(text[at]); ++at, ++decimals)
+      mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[at] - '0');
+  }
+  digits += decimals;
+  if (at != text.size() || digits == 0 || digits > kExactDigits) return false;
+  value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+  return true;
+}
+
+}  // namespace
+
+double FullValue(std::string_view frequency) {
+  const std::string_view text = sjis::TrimBlanks(frequency);
+  double value;
+  return PlainDecimal(text, value) ? value : NumericValue(text);
+}
 
 double IntegerPart(std::string_view frequency) {
   std::string_view text = sjis::TrimBlanks(frequency);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/host_binding.h"
+#include "core/mode_memo.h"
 #include "core/vocabulary.h"
 #include "text/sjis.h"
 
@@ -84,6 +85,9 @@ class WorkedKeyTally {
 
   std::vector<std::string> SortedKeys() const {
     std::vector<std::string> keys;
+    int total = 0;
+    for (int count : counts_) total += count;
+    keys.reserve(static_cast<std::size_t>(total));
     for (int band = 1; band <= vocab::kBandCount; ++band)
       for (int mode = 1; mode <= vocab::kModeCount; ++mode)
         for (bool confirmed : {false, true})
@@ -100,16 +104,28 @@ class WorkedKeyTally {
 };
 
 // Classifies the QSO in the record buffer into the tally, unless it is left
-// out. Only the fields the classification looks at are read.
-void ClassifyRecord(FieldReader& fields, const vocab::ModeGroups& modes, const vocab::SkipMarks& skip,
-                    WorkedKeyTally& tally) {
-  const int band = vocab::BandIndexOf(vocab::FullValue(fields.Read(vocab::kFrequency)));
-  const int mode = vocab::ModeIndexOf(sjis::TrimBlanks(fields.Read(vocab::kMode)), modes);
-  const vocab::QslReading marks =
-      vocab::ReadQslMarks(skip, fields.Read(vocab::kQslMarks), vocab::ShortMarks::kBlank);
-  if (mode == kNone || marks.caught || band == kNone) return;
-  tally.Add(band, mode, marks.confirmed);
-}
+// out. Only the fields the classification looks at are read. A busy call's
+// thousands of QSOs share a handful of mode and QSL-mark texts, so their
+// readings are remembered for the length of the scan.
+class RecordClassifier {
+ public:
+  RecordClassifier(const vocab::ModeGroups& modes, const vocab::SkipMarks& skip) : modes_(modes), skip_(skip) {}
+
+  void Classify(FieldReader& fields, WorkedKeyTally& tally) {
+    const int band = vocab::BandIndexOf(vocab::FullValue(fields.Read(vocab::kFrequency)));
+    const int mode = modes_(fields.Read(vocab::kMode));
+    const vocab::QslReading marks = marks_(fields.Read(vocab::kQslMarks), [this](std::string_view text) {
+      return vocab::ReadQslMarks(skip_, text, vocab::ShortMarks::kBlank);
+    });
+    if (mode == kNone || marks.caught || band == kNone) return;
+    tally.Add(band, mode, marks.confirmed);
+  }
+
+ private:
+  vocab::ModeMemo modes_;
+  const vocab::SkipMarks& skip_;
+  vocab::ShortTextMemo<vocab::QslReading> marks_;
+};
 
 }  // namespace
 
@@ -121,19 +137,19 @@ std::string CallKey(std::string_view call) {
 
 ScanResult ScanCall(const ScanSource& source, std::string_view call) {
   const host::LogbookSession& link = source.session;
-  const vocab::ModeGroups& modes = source.modes;
   ScanResult result;
   result.call_key = CallKey(call);
   const std::string_view wanted = sjis::TrimBlanks(result.call_key);
   const vocab::SkipMarks skip = SkipMarksOf(source.settings);
   WorkedKeyTally tally;
+  RecordClassifier classifier(source.modes, skip);
   {
     OpenSnapshot open(link, source.paths);
     FieldReader fields(link);
     for (int32_t number : CollectRecordNumbers(link, result.call_key)) {
       link.api->THW_read(link.record_buffer, number, host::kReadByNumber);
       if (sjis::TrimBlanks(fields.Read(vocab::kCall)) != wanted) continue;
-      ClassifyRecord(fields, modes, skip, tally);
+      classifier.Classify(fields, tally);
     }
   }
   result.worked_keys = tally.SortedKeys();

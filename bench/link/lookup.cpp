@@ -199,6 +199,5 @@ int main(int argc, char** argv) {
   }
   std::puts("keys: worked keys painted; calls: library calls per lookup");
   std::puts("own: the lookup with the library's answers played back from memory; library = whole - own");
-  std::puts("targets: own_ms < 1 for the busiest call; whole_ms < 5 for a call with 100 QSOs");
   return 0;
 }

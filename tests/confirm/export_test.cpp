@@ -3,7 +3,7 @@
 
 #include "confirm/export_log.h"
 #include "confirm/frequency_band.h"
-#include "confirm/mode_memo.h"
+#include "core/mode_memo.h"
 #include "tests/support/qsl_mark_cases.h"
 #include "text/sjis.h"
 
@@ -177,7 +177,7 @@ TEST(ModeMemo, AnswersAsTheVocabulary) {
   operator_groups.added[4] = {"FT8", "F1"};
   for (const vocab::ModeGroups& groups : {vocab::ModeGroups{}, operator_groups}) {
     SCOPED_TRACE(vocab::ModeGroupsStamp(groups));
-    confirm::ModeMemo memo = groups.Empty() ? confirm::ModeMemo() : confirm::ModeMemo(groups);
+    vocab::ModeMemo memo = groups.Empty() ? vocab::ModeMemo() : vocab::ModeMemo(groups);
     for (int round = 0; round < 3; ++round)
       for (const char* text : texts)
         EXPECT_EQ(memo(text), vocab::ModeIndexOf(sjis::TrimBlanks(text), groups)) << "[" << text << "]";

@@ -9,6 +9,7 @@
 
 #include "core/mode_groups.h"
 #include "tests/support/qsl_mark_cases.h"
+#include "text/sjis.h"
 
 using namespace vocab;
 
@@ -41,6 +42,19 @@ TEST(NumericValue, PlainDecimalsReadExactlyAsStrtod) {
   for (const char* text : {"0.1", "14.07", "1.9999999999999999", "2.0000000000000001", "10500.999999999999",
                            "000000000000000000007.025", "0.0000000000000000000000001", "123456789012345678901234"})
     EXPECT_EQ(NumericValue(text), std::strtod(text, nullptr)) << text;
+}
+
+// The whole trimmed text read as a number, plain decimals (which the export
+// and the scan of a call read by a quicker way) and every other text alike,
+// to the last bit: a decimal of 16 digits such as 9836.227756794939 divided
+// once from its digits would end one unit of the last place off.
+TEST(Band, FullValueIsTheNumberReadingOfTheTrimmedText) {
+  const char* const texts[] = {"14.025", " 14.025 ", "7", "5.", ".5", ".", "", "   ", "1.2.3", "+7", "-7.0",
+                               "7MHz", "7 .0", "7,025", "\t7.0", "000000000000000000007.025",
+                               "999999999999999", "0.000000000000001", "9836.227756794939",
+                               "98362277567949.39", "12345678901234567890123", "18446744073709551617"};
+  for (const char* text : texts)
+    EXPECT_EQ(FullValue(text), NumericValue(sjis::TrimBlanks(text))) << "[" << text << "]";
 }
 
 TEST(Band, InclusiveRangesByFullValueAndIntegerPart) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "substitute/database.h"
 #include "substitute/host_calls.h"
 #include "status/worked_key_paint.h"
+#include "text/sjis.h"
 
 using status::ScanCall;
 
@@ -152,6 +154,41 @@ TEST_F(RealLog, OperatorModeTextsCountInTheirGroup) {
   EXPECT_TRUE(Scan("W1AW").empty());
   modes.added[4] = {"FT8", "FT4"};
   EXPECT_EQ(Scan("W1AW"), (std::vector<std::string>{"03051", "05050"}));
+}
+
+// One scan of a busy call meets many mode and mark texts, more than the scan
+// remembers at once and some alike but for a blank or their length: each
+// QSO still counts as the vocabulary reads its own texts.
+TEST_F(RealLog, EveryQsoOfOneScanIsReadByItsOwnTexts) {
+  const std::vector<std::string> marks = [] {
+    std::vector<std::string> texts = {"", "Y", " Y", "  ", " "};
+    for (char a : {' ', 'Q', 'N', 'Y'})
+      for (char b : {' ', 'Q', 'N', 'Y'})
+        for (char c : {' ', 'Q', 'N', 'Y'}) texts.push_back({a, b, c});
+    return texts;
+  }();
+  const std::vector<std::string> mode_texts = {"CW", "CW ", " CW", "A1A", "A1", "SSB", "J3E", "FM", "F3",
+                                               "RTTY", "RTY", "PSK31", "PSK3", "SSTV", "DSB", "FT8", "cw"};
+  settings.qsl_q_moji = "Q ";
+  settings.qsl_s_moji = "N";
+  settings.qsl_l_moji = "Y";  // a blank-padded short field is not caught here
+  modes.added[4] = {"FT8"};
+  const vocab::SkipMarks skip{settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji};
+  std::vector<Qso> log;
+  std::vector<std::string> expected;
+  for (std::size_t i = 0; i < 3 * marks.size(); ++i) {
+    const std::string& mark = marks[i % marks.size()];
+    const std::string& mode = mode_texts[i % mode_texts.size()];
+    log.push_back({"K1A", "14", mode.c_str(), mark.c_str()});
+    const vocab::QslReading reading = vocab::ReadQslMarks(skip, mark, vocab::ShortMarks::kBlank);
+    const int group = vocab::ModeIndexOf(sjis::TrimBlanks(mode), modes);
+    if (!reading.caught && group != vocab::kNone)
+      expected.push_back("05" + vocab::ModeCode(group) + (reading.confirmed ? "1" : "0"));
+  }
+  Write(log);
+  std::sort(expected.begin(), expected.end());
+  ASSERT_GT(expected.size(), 20u);
+  EXPECT_EQ(Scan("K1A"), expected);
 }
 
 // A contact appended from a logbook reply that pads its fields keeps the
