@@ -87,7 +87,7 @@ void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view c
 void MarkStoredQso(StatusTables& tables, const FieldTexts& qso, const vocab::SkipMarks& skip,
                    const vocab::ModeGroups& modes) {
   ExportScratch scratch;
-  scratch.modes = ModeMemo(modes);
+  scratch.modes = vocab::ModeMemo(modes);
   CountedQso counted;
   if (!CountQso(qso, skip, scratch, counted)) return;
   if (!counted.dx.empty()) MarkWorked(vocab::EntityKind::kDx, tables, counted.dx, counted.band, counted.mode);
