@@ -40,18 +40,23 @@ confirm::TextWriter NewWorkFile(const core::FileSystem& files, const std::string
   return confirm::TextWriter(files.OpenNewFile(path));
 }
 
+// Whether a pass's output must be on the disk when the pass ends: the list
+// that replaces the operator's, yes; a work file read back at once, no.
+enum class Keep { kWorkFile, kOnDisk };
+
 // One pass: every line of `from` handed to `step`, which writes to `to`.
 // False when `from` cannot be read to its end or `to` cannot be written
 // whole: a list made from half a copy must not replace a whole one.
 bool RunPass(const core::FileSystem& files, const std::string& from, const std::string& to,
-             const std::function<void(std::string_view, confirm::TextWriter&)>& step) {
+             const std::function<void(std::string_view, confirm::TextWriter&)>& step, Keep keep = Keep::kWorkFile) {
   confirm::LineReader in(files.OpenPlainFile(from));
   if (!in.is_open()) return false;
   confirm::TextWriter out = NewWorkFile(files, to);
   if (!out.is_open()) return false;
   std::string_view line;
   while (in.Next(line)) step(line, out);
-  return out.Close() && !in.failed();
+  const bool written = keep == Keep::kOnDisk ? out.CloseToDisk(files) : out.Close();
+  return written && !in.failed();
 }
 
 // Pass 1 over files: the whole copy written as one line. The copy is the
@@ -130,7 +135,7 @@ CtyCopyResult ConvertCountryFile(const core::FileSystem& files, const std::strin
           out.WriteLine(call_line);
           ++result.calls;
         }
-      });
+      }, Keep::kOnDisk);
   // An empty list would hide every exact call an earlier copy gave.
   result.no_exact_calls = passes && result.calls == 0;
   result.ok = passes && !result.no_exact_calls && files.MoveFileOver(fresh, result.csv_file);

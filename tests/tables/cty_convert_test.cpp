@@ -270,6 +270,25 @@ TEST_F(CtyFolder, AWorkFileThatCannotBeReadFailsTheCopy) {
   }
 }
 
+// The file table whose pushes to the disk fail.
+struct DiskThatKeepsNothing : core::PlatformFiles {
+  bool FlushToDisk(std::FILE*) const override { return false; }
+};
+
+// The new list replaces the earlier one only once it is on the disk: a list
+// that never got there (a failing disk, a pulled stick) must not stand in for
+// a whole one after the next power cut.
+TEST_F(CtyFolder, AListThatCannotReachTheDiskKeepsTheEarlierOne) {
+  PlaceCopy(2024, kCopy);
+  test::MakeDir(paths_.CsvFolder() + separator_);
+  test::WriteFile(paths_.CsvFile(2024), "earlier\r\n");
+  const DiskThatKeepsNothing files;
+  const std::vector<tables::CtyCopyResult> results = tables::ConvertCountryFiles(files, dir_.path);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].ok);
+  EXPECT_EQ(List(2024), "earlier\r\n");
+}
+
 // A list that cannot be written whole leaves the earlier one as it was, and
 // the other copies are converted all the same.
 TEST_F(CtyFolder, AFailedConversionKeepsTheEarlierList) {
