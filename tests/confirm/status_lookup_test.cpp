@@ -243,7 +243,7 @@ TEST(StoredQsoMark, MarksWhatTheBuildCountsAndNothingItLeavesOut) {
     EXPECT_EQ(tables.dx.rows[0].Cell(7, 1), kConfirmedCell);
     // The build's export of the same record names the same cells.
     ExportScratch scratch;
-    scratch.modes = ModeMemo(modes);
+    scratch.modes = vocab::ModeMemo(modes);
     ExportRecord(qso, c.skip, scratch);
     EXPECT_EQ(scratch.lines.dx.empty() && scratch.lines.ja.empty(), c.marked.empty());
   }
