@@ -36,8 +36,10 @@ class FileSystem {
   virtual bool RemoveFile(const std::string& path) const = 0;
   // Moves `from` over `to`, replacing `to` in one step where the system can.
   virtual bool MoveFileOver(const std::string& from, const std::string& to) const = 0;
-  // Copies `from` to `to`, replacing what `to` held.
-  virtual bool CopyFileOver(const std::string& from, const std::string& to) const = 0;
+  // Copies the plain file `from` into a file created at `to` only where
+  // nothing is (never through a link, never over a file), and pushes it to
+  // the disk. On failure nothing of the copy stays at `to`.
+  virtual bool CopyToNewFile(const std::string& from, const std::string& to) const = 0;
   // Creates the folder (its parent must exist); true when it exists afterwards.
   virtual bool MakeFolder(const std::string& path) const = 0;
   // Creates the file empty when it does not exist yet.
@@ -80,7 +82,7 @@ class PlatformFiles : public FileSystem {
   std::string FileStamp(const std::string& path) const override;
   bool RemoveFile(const std::string& path) const override;
   bool MoveFileOver(const std::string& from, const std::string& to) const override;
-  bool CopyFileOver(const std::string& from, const std::string& to) const override;
+  bool CopyToNewFile(const std::string& from, const std::string& to) const override;
   bool MakeFolder(const std::string& path) const override;
   bool EnsureFileExists(const std::string& path) const override;
   bool FolderWritable(const std::string& folder) const override;

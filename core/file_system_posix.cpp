@@ -31,12 +31,6 @@ bool PlatformFiles::MoveFileOver(const std::string& from, const std::string& to)
   return std::rename(from.c_str(), to.c_str()) == 0;  // atomic over an existing file
 }
 
-bool PlatformFiles::CopyFileOver(const std::string& from, const std::string& to) const {
-  std::error_code error;
-  return std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error) &&
-         !error;
-}
-
 bool PlatformFiles::MakeFolder(const std::string& path) const {
   return mkdir(path.c_str(), 0755) == 0 || IsFolder(path);
 }

@@ -45,10 +45,6 @@ bool PlatformFiles::MoveFileOver(const std::string& from, const std::string& to)
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
 
-bool PlatformFiles::CopyFileOver(const std::string& from, const std::string& to) const {
-  return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0;
-}
-
 bool PlatformFiles::MakeFolder(const std::string& path) const {
   return CreateDirectoryA(path.c_str(), nullptr) || IsFolder(path);
 }

@@ -15,10 +15,10 @@ void RemoveWorkFiles(const FileSystem& files, const std::string& app_dir) {
 
 std::string CopySnapshot(const FileSystem& files, const std::string& app_dir, const SnapshotPlan& plan) {
   // Whatever lies under a work name (left by a stopped copy, or a link put
-  // there) goes first: a copy is never written through it.
+  // there) goes first; a copy is only ever made where nothing is.
   RemoveWorkFiles(files, app_dir);
   for (std::size_t i = 0; i < kSnapshotFileCount; ++i) {
-    if (!files.CopyFileOver(plan.sources[i], WorkName(app_dir, i))) {
+    if (!files.CopyToNewFile(plan.sources[i], WorkName(app_dir, i))) {
       RemoveWorkFiles(files, app_dir);
       return plan.sources[i];
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/file_patterns.h"
@@ -25,8 +26,8 @@ const core::FileSystem& Files() { return core::PlatformFileSystem(); }
 struct FailingStep : core::PlatformFiles {
   int copy_fails_at = 0, move_fails_at = 0;
   mutable int copies = 0, moves = 0;
-  bool CopyFileOver(const std::string& from, const std::string& to) const override {
-    return ++copies != copy_fails_at && core::PlatformFiles::CopyFileOver(from, to);
+  bool CopyToNewFile(const std::string& from, const std::string& to) const override {
+    return ++copies != copy_fails_at && core::PlatformFiles::CopyToNewFile(from, to);
   }
   bool MoveFileOver(const std::string& from, const std::string& to) const override {
     return ++moves != move_fails_at && core::PlatformFiles::MoveFileOver(from, to);
@@ -100,6 +101,32 @@ TEST(PlatformFiles, ANewFileIsMadeOnlyWhereNothingIs) {
   EXPECT_EQ(test::ReadFile(dir.file("plain")), "x") << "written over";
   EXPECT_TRUE(Files().IsFolder(dir.file("folder")));
   EXPECT_EQ(test::ReadFile(dir.file("nothing")), "new");
+}
+
+// A copy, like a new file, is made only where nothing is: what lies under
+// its name (a file, a folder, a link) keeps what it held, and a failed copy
+// leaves nothing behind.
+TEST(PlatformFiles, ACopyIsMadeOnlyWhereNothingIs) {
+  test::ScratchFolder dir("copies");
+  test::WriteFile(dir.file("source"), std::string(200000, 'q'));
+  test::WriteFile(dir.file("plain"), "x");
+  ASSERT_TRUE(test::MakeDir(dir.file("folder")));
+  std::vector<std::pair<std::string, bool>> cases = {{"plain", false}, {"folder", false}, {"nothing", true}};
+#if !defined(_WIN32)
+  ASSERT_EQ(symlink(dir.file("plain").c_str(), dir.file("link").c_str()), 0);
+  ASSERT_EQ(symlink(dir.file("gone").c_str(), dir.file("dangling").c_str()), 0);
+  cases.insert(cases.end(), {{"link", false}, {"dangling", false}});
+#endif
+  for (const auto& [name, copies] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Files().CopyToNewFile(dir.file("source"), dir.file(name)), copies);
+  }
+  EXPECT_EQ(test::ReadFile(dir.file("plain")), "x") << "written over or through a link";
+  EXPECT_TRUE(Files().IsFolder(dir.file("folder")));
+  EXPECT_FALSE(test::Exists(dir.file("gone")));
+  EXPECT_EQ(test::ReadFile(dir.file("nothing")), std::string(200000, 'q'));
+  EXPECT_FALSE(Files().CopyToNewFile(dir.file("missing"), dir.file("from_nothing")));
+  EXPECT_FALSE(Files().PathExists(dir.file("from_nothing")));
 }
 
 #if !defined(_WIN32)
