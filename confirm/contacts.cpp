@@ -16,17 +16,17 @@ constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
 constexpr vocab::Field kReadFields[] = {vocab::kCall, vocab::kDate, vocab::kTime, vocab::kFrequency,
                                         vocab::kMode, vocab::kEntityCode, vocab::kQslMarks};
 
-// A code of a list line as the build matches it against the status rows:
-// its doubled quotes undone, trimmed.
-std::string ListedCode(std::string_view code) {
-  if (code.find('"') == std::string_view::npos) return std::string(sjis::TrimBlanks(code));
-  const std::vector<std::string> fields = SplitFields("\"" + std::string(code) + "\"");
-  return fields.empty() ? std::string() : std::string(sjis::TrimBlanks(fields.front()));
+// Whether a code of a list line is `code` as the build matches it against
+// the status rows: its doubled quotes undone, trimmed.
+bool IsListedAs(std::string_view listed, const std::string& code) {
+  if (listed.find('"') == std::string_view::npos) return sjis::TrimBlanks(listed) == code;
+  const std::vector<std::string> fields = SplitFields("\"" + std::string(listed) + "\"");
+  return !fields.empty() && sjis::TrimBlanks(fields.front()) == code;
 }
 
 bool OfQuery(const ContactQuery& query, std::string_view call, const CountedQso& placed) {
   if (query.code.empty()) return sjis::TrimBlanks(call) == query.call;
-  return ListedCode(placed.dx) == query.code || ListedCode(placed.ja) == query.code;
+  return IsListedAs(placed.dx, query.code) || IsListedAs(placed.ja, query.code);
 }
 
 // The database open for reading from its first record to its last; closed
