@@ -41,6 +41,17 @@ std::size_t FieldCount(const ListKind& kind) { return (kind.has_prefix ? 3 : 2) 
 
 }  // namespace
 
+Tally RowTally(const EntityRow& row, int band, int mode) {
+  if (band != kAllBands) return RowOnBand(row, band, mode);
+  Tally any;
+  for (int b = 1; b <= kSavedBands; ++b) {
+    const Tally t = RowOnBand(row, b, mode);
+    any.worked |= t.worked;
+    any.confirmed |= t.confirmed;
+  }
+  return any;
+}
+
 BandTallies CountTable(const StatusTable& table, int mode) {
   BandTallies tallies{};
   for (const EntityRow& row : table.rows) {

@@ -15,6 +15,8 @@ namespace confirm {
 
 // Every mode, or one mode group (1..6).
 inline constexpr int kAllModes = 0;
+// Every band of the grid, or one band (1..15).
+inline constexpr int kAllBands = 0;
 
 struct Tally {
   int worked = 0;     // rows with a "0" or a "1" (confirmed rows are worked too)
@@ -23,6 +25,10 @@ struct Tally {
 
 // Bands 1..15 at [band - 1], then every band at [kSavedBands].
 using BandTallies = std::array<Tally, kSavedBands + 1>;
+
+// Whether one row is worked and confirmed on `band` (1..15), or on any of
+// them for kAllBands, in `mode` or every mode.
+Tally RowTally(const EntityRow& row, int band, int mode);
 
 BandTallies CountTable(const StatusTable& table, int mode);
 

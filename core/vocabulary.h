@@ -10,6 +10,8 @@ namespace vocab {
 // QSO record fields as the logbook library numbers them.
 enum Field : short {
   kCall = 1,
+  kDate = 2,
+  kTime = 3,
   kFrequency = 6,
   kMode = 7,
   kEntityCode = 8,

@@ -8,6 +8,12 @@
 //   tovaro-cli summary PROGRAM_FOLDER [--csv] [--mode GROUP] [--html FILE]
 // counts the entities and areas worked and confirmed on each band from the
 // folder's status files (never the logbook); --html writes the page too.
+//   tovaro-cli contacts PROGRAM_FOLDER (--code CODE | --call CALL) [--band LABEL] [--mode GROUP] [--csv]
+// lists the contacts of the folder's snapshot behind the status cells of one
+// entity or area (or one call), with whether each counts and is confirmed.
+//   tovaro-cli needed PROGRAM_FOLDER [--band LABEL] [--mode GROUP] [--csv]
+// lists the entities, then the areas, not yet worked or not yet confirmed
+// on those bands and modes, from the status files.
 //
 // For the fault tests, TOVARO_CLI_STOP_AT=POINT[#N] kills the tool without
 // any clean-up at the N-th (default first) time the build passes the named
@@ -28,12 +34,18 @@
 #endif
 
 #include "confirm/build.h"
+#include "confirm/contacts.h"
+#include "confirm/needed.h"
 #include "confirm/line_io.h"
 #include "core/file_system.h"
 #include "confirm/program_context.h"
 #include "confirm/summary.h"
 #include "confirm/summary_html.h"
 #include "core/instance_lock.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/snapshot_paths.h"
+#include "core/startup_logic.h"
 #include "core/mode_groups.h"
 #include "core/names.h"
 #include "tables/cty_convert.h"
@@ -46,7 +58,11 @@ namespace {
 const char kUsage[] =
     "usage: tovaro-cli build PROGRAM_FOLDER\n"
     "       tovaro-cli convert-cty PROGRAM_FOLDER\n"
-    "       tovaro-cli summary PROGRAM_FOLDER [--csv] [--mode CW|SSB|RTTY|FM|PSK|SSTV] [--html FILE]\n";
+    "       tovaro-cli summary PROGRAM_FOLDER [--csv] [--mode CW|SSB|RTTY|FM|PSK|SSTV] [--html FILE]\n"
+    "       tovaro-cli contacts PROGRAM_FOLDER (--code CODE | --call CALL) [--band LABEL] [--mode GROUP] [--csv]\n"
+    "       tovaro-cli needed PROGRAM_FOLDER [--band LABEL] [--mode GROUP] [--csv]\n"
+    "  LABEL: a band of the grid, 1.9 3.5 7 10 14 18 21 24 28 50 144 430 1200 2400 5600\n"
+    "  GROUP: CW SSB RTTY FM PSK SSTV\n";
 
 #if defined(_WIN32)
 constexpr char kSeparator = '\\';
@@ -239,12 +255,150 @@ int Summary(const std::string& folder, const SummaryOptions& options) {
   return 0;
 }
 
+// The options of contacts and needed after the folder.
+struct ListOptions {
+  bool csv = false;
+  confirm::ContactQuery query;
+};
+
+// Reads the options into `options`; the first one refused, with why, in
+// `error`. --code and --call are taken only when `by_code_or_call`, and then
+// exactly one of them is required.
+bool ReadListOptions(int argc, char** argv, bool by_code_or_call, ListOptions& options, std::string& error) {
+  confirm::ContactQuery& query = options.query;
+  int identities = 0;
+  for (int i = 3; i < argc; ++i) {
+    const std::string option = argv[i];
+    if (option == "--csv") {
+      options.csv = true;
+      continue;
+    }
+    const bool known = option == "--band" || option == "--mode" ||
+                       (by_code_or_call && (option == "--code" || option == "--call"));
+    if (!known) {
+      error = option + ": unknown option";
+      return false;
+    }
+    if (i + 1 >= argc) {
+      error = option + ": value missing";
+      return false;
+    }
+    const std::string value = argv[++i];
+    const std::string trimmed(sjis::TrimBlanks(value));
+    if (option == "--band" && (query.band = confirm::GridBandOfLabel(trimmed)) == vocab::kNone) {
+      error = "--band " + value + ": no band of the grid (1.9 3.5 7 10 14 18 21 24 28 50 144 430 1200 2400 5600)";
+      return false;
+    }
+    if (option == "--mode" && (query.mode = confirm::SummaryModeOf(trimmed)) <= 0) {
+      error = "--mode " + value + ": no mode group (CW SSB RTTY FM PSK SSTV)";
+      return false;
+    }
+    if (option == "--code" || option == "--call") {
+      if (trimmed.empty()) {
+        error = option + ": empty";
+        return false;
+      }
+      (option == "--code" ? query.code : query.call) = trimmed;
+      ++identities;
+    }
+  }
+  if (by_code_or_call && identities != 1) {
+    error = "give one of --code CODE and --call CALL";
+    return false;
+  }
+  return true;
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) std::printf("%s\n", for_terminal(line).c_str());
+}
+
+// The snapshot of the database the folder's Tovaro.ini names, as the program
+// keeps it beside itself; false, with the reason (Shift-JIS), when there is none.
+bool SnapshotOf(const std::string& app_dir, const core::Settings& settings, std::string& snapshot,
+                std::string& error) {
+  if (sjis::IsBlank(settings.hdb_path)) {
+    error = msg::kNoDatabase;
+    return false;
+  }
+  core::SnapshotPaths paths;
+  paths.app_dir = app_dir;
+  // The program names the snapshot after the database's file name; a "/"
+  // (never a byte of a Japanese character) separates folders too.
+  const std::string& database = settings.hdb_path;
+  core::SetSnapshotPaths(paths, core::PlanSnapshot(app_dir, database.substr(database.find_last_of('/') + 1)));
+  snapshot = paths.snapshot_hdb;
+  if (!core::PlatformFileSystem().Readable(snapshot)) {
+    error = msg::Missing(snapshot);
+    return false;
+  }
+  return true;
+}
+
+// Reads only: like summary, it takes no lock and changes nothing.
+int Contacts(const std::string& folder, const confirm::ContactQuery& query, bool csv) {
+  if (folder.empty() || !core::PlatformFileSystem().IsFolder(folder)) {
+    std::fprintf(stderr, "tovaro-cli: %s: no such folder\n", folder.empty() ? "\"\"" : folder.c_str());
+    return 1;
+  }
+  const std::string app_dir = AsFolder(folder);
+  core::Settings settings;
+  core::LoadSettings(app_dir, settings);
+  const vocab::ModeGroupsReading modes = vocab::ReadModeGroups(app_dir + names::kSettingsFile);
+  if (!modes.message.empty()) std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(modes.message).c_str());
+  std::string snapshot, error;
+  host::LibraryBinding logbook;
+  const host::HostApi* api = nullptr;
+  if (SnapshotOf(app_dir, settings, snapshot, error)) api = logbook.Bind(snapshot, error);
+  std::vector<confirm::Contact> contacts;
+  if (!api ||
+      !confirm::ReadContacts({host::SessionOver(api, logbook.Work()), snapshot,
+                              {settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji}, modes.groups},
+                             query, contacts, error)) {
+    std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
+    return 1;
+  }
+  PrintLines(csv ? confirm::ContactCsvLines(contacts) : confirm::ContactTableLines(contacts));
+  return 0;
+}
+
+int Needed(const std::string& folder, const confirm::ContactQuery& query, bool csv) {
+  const std::string app_dir = AsFolder(folder);
+  confirm::StatusTable dx, ja;
+  std::string error;
+  if (!confirm::ReadStatusForSummary(app_dir, confirm::kDxList, dx, error) ||
+      !confirm::ReadStatusForSummary(app_dir, confirm::kJaList, ja, error)) {
+    std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
+    return 1;
+  }
+  std::vector<confirm::NeededRow> rows = confirm::NeededRows(confirm::kDxList, dx, query.band, query.mode);
+  const std::vector<confirm::NeededRow> areas = confirm::NeededRows(confirm::kJaList, ja, query.band, query.mode);
+  rows.insert(rows.end(), areas.begin(), areas.end());
+  PrintLines(csv ? confirm::NeededCsvLines(rows) : confirm::NeededTableLines(rows));
+  return 0;
+}
+
+// contacts and needed: their options, or a refusal with the usage (exit 2).
+int ListCommand(int argc, char** argv) {
+  const std::string command = argv[1];
+  const bool contacts = command == "contacts";
+  ListOptions options;
+  std::string error;
+  if (!ReadListOptions(argc, argv, contacts, options, error)) {
+    std::fprintf(stderr, "tovaro-cli %s: %s\n%s", command.c_str(), error.c_str(), kUsage);
+    return 2;
+  }
+  return contacts ? Contacts(argv[2], options.query, options.csv) : Needed(argv[2], options.query, options.csv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string command = argc == 3 ? argv[1] : "";
   if (command == "build") return Build(argv[2]);
   if (command == "convert-cty") return ConvertCty(argv[2]);
+  if (argc >= 3 && (std::string(argv[1]) == "contacts" || std::string(argv[1]) == "needed"))
+    return ListCommand(argc, argv);
   SummaryOptions options;
   if (argc >= 3 && std::string(argv[1]) == "summary" && ReadSummaryOptions(argc, argv, options))
     return Summary(argv[2], options);

@@ -1,0 +1,184 @@
+#include "confirm/contacts.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "confirm/fields.h"
+#include "core/messages.h"
+#include "text/sjis.h"
+
+namespace confirm {
+namespace {
+
+constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
+// The fields a contact shows or its classification reads.
+constexpr vocab::Field kReadFields[] = {vocab::kCall, vocab::kDate, vocab::kTime, vocab::kFrequency,
+                                        vocab::kMode, vocab::kEntityCode, vocab::kQslMarks};
+
+// Whether a code of a list line is `code` as the build matches it against
+// the status rows: its doubled quotes undone, trimmed.
+bool IsListedAs(std::string_view listed, const std::string& code) {
+  if (listed.find('"') == std::string_view::npos) return sjis::TrimBlanks(listed) == code;
+  const std::vector<std::string> fields = SplitFields("\"" + std::string(listed) + "\"");
+  return !fields.empty() && sjis::TrimBlanks(fields.front()) == code;
+}
+
+bool OfQuery(const ContactQuery& query, std::string_view call, const CountedQso& placed) {
+  if (query.code.empty()) return sjis::TrimBlanks(call) == query.call;
+  return IsListedAs(placed.dx, query.code) || IsListedAs(placed.ja, query.code);
+}
+
+// The database open for reading from its first record to its last; closed
+// whatever happens in between.
+class OpenLog {
+ public:
+  // The snapshot is shared with the running program, which appends to it.
+  OpenLog(const host::LogbookSession& session, const std::string& path) : session_(session) {
+    session.api->SetDbsShare(host::kShareMode);
+    count_ = host::DatabaseRecordCount(session, path);
+    open_ = count_ >= 0 && !host::Failed(session.api->HamlogOpen(host::kOpenDefault, session.record_buffer,
+                                                                 path.c_str(), host::kNoOptions));
+  }
+  ~OpenLog() {
+    if (open_) session_.api->HamlogClose(session_.record_buffer, host::kNoOptions);
+  }
+  OpenLog(const OpenLog&) = delete;
+  OpenLog& operator=(const OpenLog&) = delete;
+
+  bool is_open() const { return open_; }
+  long count() const { return static_cast<long>(count_); }
+
+ private:
+  const host::LogbookSession& session_;
+  std::int64_t count_ = -1;
+  bool open_ = false;
+};
+
+std::string Padded(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+}  // namespace
+
+// The skip marks decide only whether a record counts, never where: the
+// record is placed by the build's rule without them, then counted by it with
+// them.
+bool ContactOf(const FieldTexts& fields, const vocab::SkipMarks& skip, const ContactQuery& query,
+               ExportScratch& scratch, Contact& contact) {
+  CountedQso placed;
+  if (!CountQso(fields, vocab::SkipMarks{}, scratch, placed)) return false;
+  if (placed.band > vocab::kGridBandCount) return false;
+  if (query.band != kAllBands && placed.band != query.band) return false;
+  if (query.mode != kAllModes && placed.mode != query.mode) return false;
+  if (!OfQuery(query, fields[vocab::kCall - 1], placed)) return false;
+  CountedQso counted;
+  contact.counted = CountQso(fields, skip, scratch, counted);
+  contact.confirmed = placed.confirmed;
+  contact.band = placed.band;
+  contact.mode_group = placed.mode;
+  contact.date = fields[vocab::kDate - 1];
+  contact.time = fields[vocab::kTime - 1];
+  contact.call = sjis::TrimBlanks(fields[vocab::kCall - 1]);
+  contact.frequency = sjis::TrimBlanks(fields[vocab::kFrequency - 1]);
+  contact.mode = sjis::TrimBlanks(fields[vocab::kMode - 1]);
+  contact.qsl = fields[vocab::kQslMarks - 1];
+  return true;
+}
+
+bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::vector<Contact>& contacts,
+                  std::string& error) {
+  contacts.clear();
+  const host::LogbookSession& session = source.session;
+  OpenLog log(session, source.hdb_path);
+  if (!log.is_open()) {
+    error = msg::DatabaseUnreadable(source.hdb_path);
+    return false;
+  }
+  ExportScratch scratch;
+  scratch.modes = ModeMemo(source.modes);
+  std::vector<char> room(vocab::kLastReadField * kFieldRoom, '\0');
+  FieldTexts fields;
+  Contact contact;
+  for (long r = 1; r <= log.count(); ++r) {
+    if (host::Failed(session.api->THW_read(session.record_buffer, static_cast<int32_t>(r), host::kReadByNumber))) {
+      error = msg::RecordUnreadable(source.hdb_path, r);
+      return false;
+    }
+    for (vocab::Field f : kReadFields) {
+      char* text = room.data() + (f - 1) * kFieldRoom;
+      text[0] = '\0';
+      session.api->ThwString(text, session.record_buffer, static_cast<int16_t>(f));
+      fields[f - 1] = std::string_view(text, strnlen(text, host::kTextBufferSize));
+    }
+    if (!ContactOf(fields, source.skip, query, scratch, contact)) continue;
+    contact.record = r;
+    contacts.push_back(contact);
+  }
+  return true;
+}
+
+int GridBandOfLabel(std::string_view label) {
+  for (int band = 1; band <= vocab::kGridBandCount; ++band)
+    if (SummaryBandLabel(band - 1) == label) return band;
+  return vocab::kNone;
+}
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (char c : text) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  return quoted + "\"";
+}
+
+namespace {
+
+using Row = std::array<std::string, 8>;
+
+Row RowOf(const Contact& c) {
+  return {c.date, c.time, c.call, c.frequency, c.mode, c.qsl, c.confirmed ? "1" : "0", c.counted ? "1" : "0"};
+}
+
+constexpr Row kHeader = {"date", "time", "call", "frequency", "mode", "qsl", "confirmed", "counted"};
+
+}  // namespace
+
+std::vector<std::string> ContactCsvLines(const std::vector<Contact>& contacts) {
+  std::vector<std::string> lines;
+  lines.reserve(contacts.size() + 1);
+  for (std::size_t i = 0; i <= contacts.size(); ++i) {
+    const Row row = i == 0 ? kHeader : RowOf(contacts[i - 1]);
+    std::string line;
+    for (std::size_t f = 0; f < row.size(); ++f) line += (f ? "," : "") + CsvField(row[f]);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+std::vector<std::string> ContactTableLines(const std::vector<Contact>& contacts) {
+  std::vector<Row> rows{kHeader};
+  for (const Contact& c : contacts) {
+    Row row = RowOf(c);
+    row[6] = c.confirmed ? "yes" : "no";
+    row[7] = c.counted ? "yes" : "no";
+    rows.push_back(std::move(row));
+  }
+  std::array<std::size_t, 8> widths{};
+  for (const Row& row : rows)
+    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], sjis::DisplayWidth(row[i]));
+  std::vector<std::string> lines;
+  for (const Row& row : rows) {
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) line += (i ? "  " : "") + Padded(row[i], widths[i]);
+    line.erase(line.find_last_not_of(' ') + 1);
+    lines.push_back(std::move(line));
+  }
+  lines.push_back(std::to_string(contacts.size()) + " contacts");
+  return lines;
+}
+
+}  // namespace confirm

@@ -1,0 +1,149 @@
+// The contacts behind a cell, read from the fixture log, against the status
+// the build makes of that log (the fixture's expected status files): a
+// skipped contact is listed and not counted, a confirmed one is, and a cell
+// the build left blank lists only skipped contacts.
+#include "confirm/contacts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "confirm/list_kind.h"
+#include "confirm/summary.h"
+#include "tests/confirm/support.h"
+
+namespace confirm_test {
+namespace {
+
+using confirm::Contact;
+using confirm::ContactQuery;
+
+int32_t HOST_CALL Share(int32_t) { return 0; }
+
+// The fixture log with its skip mark: issued mark "N".
+class ContactsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetLog(FixtureLog());
+    api_ = FakeHostApi();
+    api_.SetDbsShare = &Share;
+  }
+
+  std::vector<Contact> Read(const ContactQuery& query) {
+    std::vector<Contact> contacts;
+    std::string error;
+    const confirm::ContactSource source{{&api_, db_work_.data(), record_.data(), nullptr}, "Hamlog.hdb",
+                                        {"", "N", ""}, modes_};
+    EXPECT_TRUE(confirm::ReadContacts(source, query, contacts, error)) << error;
+    return contacts;
+  }
+
+  host::HostApi api_;
+  vocab::ModeGroups modes_;
+  std::array<char, host::kDbWorkSize> db_work_{};
+  std::array<char, host::kRecordBufferSize> record_{};
+};
+
+struct Expected {
+  long record;
+  bool confirmed, counted;
+};
+
+void ExpectContacts(const std::vector<Contact>& contacts, const std::vector<Expected>& expected) {
+  ASSERT_EQ(contacts.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(contacts[i].record, expected[i].record);
+    EXPECT_EQ(contacts[i].confirmed, expected[i].confirmed);
+    EXPECT_EQ(contacts[i].counted, expected[i].counted);
+    EXPECT_EQ(contacts[i].call, FixtureLog()[expected[i].record - 1].call);
+  }
+}
+
+TEST_F(ContactsTest, CellsListTheirContactsWithTheBuildsRule) {
+  const struct {
+    const char* code;
+    int band, mode;
+    std::vector<Expected> expected;
+  } kCases[] = {
+      // Confirmed, then worked only; the area and, for a Japanese call, 500A.
+      {"1001", 3, 1, {{1, true, true}, {2, false, true}}},
+      {"500A", 3, 1, {{1, true, true}, {2, false, true}}},
+      // A worked contact, then one skipped by its issued mark though received.
+      {"601A", 7, 2, {{5, false, true}, {6, true, false}}},
+      // A mark field too short for the issued position is skipped: the cell
+      // is blank and lists that contact alone.
+      {"779A", 10, 6, {{14, false, false}}},
+      // 10450 (no grid row), 4.5 and "1.9/3.5" (no band) and USB (no group)
+      // are behind no cell.
+      {"779A", confirm::kAllBands, confirm::kAllModes, {{14, false, false}}},
+      // A DX call's line under an area code is listed by that code.
+      {"1001", confirm::kAllBands, confirm::kAllModes, {{1, true, true}, {2, false, true}, {11, false, true},
+                                                        {16, true, true}}},
+      {"779A", 3, 1, {}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.code) + " band " + std::to_string(c.band) + " mode " + std::to_string(c.mode));
+    ContactQuery query;
+    query.code = c.code;
+    query.band = c.band;
+    query.mode = c.mode;
+    ExpectContacts(Read(query), c.expected);
+  }
+}
+
+TEST_F(ContactsTest, ACallListsItsOwnContactsOnly) {
+  ContactQuery query;
+  query.call = "K1ABC";
+  ExpectContacts(Read(query), {{4, true, true}, {5, false, true}, {11, false, true}});
+}
+
+// Every cell of the build's status agrees with its contacts: "1" exactly
+// when a counted contact is confirmed, "0" or "1" exactly when one counts.
+TEST_F(ContactsTest, EveryCellOfTheBuiltStatusAgreesWithItsContacts) {
+  ScratchFolder folder("contacts_status");
+  CopyFixture("expected_DX_qsos.csv", folder.path, "DX_qsos.csv");
+  CopyFixture("expected_JA_qsos.csv", folder.path, "JA_qsos.csv");
+  int cells_worked = 0;
+  for (const confirm::ListKind* kind : {&confirm::kDxList, &confirm::kJaList}) {
+    confirm::StatusTable table;
+    std::string error;
+    ASSERT_TRUE(confirm::ReadStatusForSummary(folder.path, *kind, table, error)) << error;
+    for (const confirm::EntityRow& row : table.rows) {
+      ContactQuery query;
+      query.code = std::string(sjis::TrimBlanks(row.code));
+      const std::vector<Contact> contacts = Read(query);
+      for (int band = 1; band <= confirm::kSavedBands; ++band)
+        for (int mode = 1; mode <= confirm::kTableModes; ++mode) {
+          bool counted = false, confirmed = false;
+          for (const Contact& c : contacts)
+            if (c.band == band && c.mode_group == mode && c.counted) counted = true, confirmed |= c.confirmed;
+          const char cell = row.Cell(band, mode);
+          SCOPED_TRACE(query.code + " band " + std::to_string(band) + " mode " + std::to_string(mode));
+          EXPECT_EQ(cell == confirm::kWorkedCell || cell == confirm::kConfirmedCell, counted);
+          EXPECT_EQ(cell == confirm::kConfirmedCell, confirmed);
+          cells_worked += counted;
+        }
+    }
+  }
+  EXPECT_GT(cells_worked, 5);
+}
+
+TEST(ContactLines, CsvQuotesOnlyWhatNeedsIt) {
+  Contact c;
+  c.date = "24/01/02";
+  c.time = "12:34J";
+  c.call = "JA1ABC";
+  c.frequency = "7.025";
+  c.mode = "CW";
+  c.qsl = "J,\"";
+  c.confirmed = true;
+  const std::vector<std::string> lines = confirm::ContactCsvLines({c});
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "date,time,call,frequency,mode,qsl,confirmed,counted");
+  EXPECT_EQ(lines[1], "24/01/02,12:34J,JA1ABC,7.025,CW,\"J,\"\"\",1,0");
+}
+
+}  // namespace
+}  // namespace confirm_test
