@@ -4,8 +4,9 @@
 // it shows; the header opens with the form's role):
 //  1. Derive from `Window`; keep the form's controls (app/wingui/controls.h)
 //     and fonts (app/wingui/gdi.h) as members, so they live and die with the
-//     form. Take what the form works on, and its owner (AppWindows), in the
-//     constructor; the application object holds the form.
+//     form. Take what the form works on, and what it asks of its owner (the
+//     narrow interfaces of app/app_windows.h), in the constructor; the
+//     application object holds the form.
 //  2. Lay it out in twips as designed (`TwipsBox`, app/wingui/layout.h) and turn the
 //     boxes into pixels with one `Layout` taken from the screen's DPI.
 //  3. Create the top-level window with `CreateForm(caption, layout.OuterSize(...),
