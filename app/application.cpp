@@ -5,7 +5,8 @@
 #include "core/message_box.h"
 
 Application::Application()
-    : effects_(*this, *this, settings_, paths_, tables_, lookup_, link_state_, program_.mode_groups),
+    : effects_(EffectsWindows(), [this] { return Logbook(); }, settings_, paths_, tables_, lookup_, link_state_,
+               program_.mode_groups),
       builder_(*this, *this, settings_, paths_),
       main_(*this, *this, link_, link_state_, effects_, settings_, paths_, tables_),
       link_(link_state_, effects_, [this] { return Logbook(); }, settings_.hdb_path, paths_.snapshot_hdb,
@@ -52,6 +53,10 @@ void Application::OpenSetTableEditor(vocab::EntityKind kind) {
 void Application::CloseCallQsosWindow() {
   call_qsos_.Close();
   effects_.CloseCallView();
+}
+
+LinkWindows Application::EffectsWindows() {
+  return {[this] { main_.Refresh(); }, [this] { call_qsos_.Refresh(); }, [this] { PostCatchUpToMainWindow(); }};
 }
 
 void Application::PostCatchUpToMainWindow() {

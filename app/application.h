@@ -33,7 +33,7 @@
 #include "core/startup.h"
 #include "status/lookup_state.h"
 
-class Application final : public WindowNavigation, public BuildServices, public LinkWindows {
+class Application final : public WindowNavigation, public BuildServices {
  public:
   Application();
   Application(const Application&) = delete;
@@ -63,13 +63,11 @@ class Application final : public WindowNavigation, public BuildServices, public 
   bool RunConfirmationBuild() override;
   confirm::BuildContext ProgramContext() override;
 
-  // LinkWindows
-  void RepaintMainWindow() override { main_.Refresh(); }
-  void RepaintCallWindow() override { call_qsos_.Refresh(); }
-  void PostCatchUpToMainWindow() override;
-
  private:
   core::StartupHooks Hooks();
+  // What the link's effects ask of the windows that draw them.
+  LinkWindows EffectsWindows();
+  void PostCatchUpToMainWindow();
 
   const core::FileSystem& files_ = core::PlatformFileSystem();
   confirm::ProgramResources program_;

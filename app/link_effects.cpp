@@ -1,18 +1,21 @@
 #include "app/link_effects.h"
 
+#include <utility>
+
 #include "confirm/status_lookup.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "tables/special_table.h"
 
-LinkEffects::LinkEffects(LinkWindows& windows, FormServices& services, const core::Settings& settings,
+LinkEffects::LinkEffects(LinkWindows windows, std::function<host::LogbookSession()> logbook,
+                         const core::Settings& settings,
                          const core::SnapshotPaths& paths, confirm::StatusTables& tables,
                          status::LookupState& lookup, const hostlink::LinkState& link_state,
                          const vocab::ModeGroups& modes)
-    : windows_(windows), services_(services), settings_(settings), paths_(paths), tables_(tables),
+    : windows_(std::move(windows)), logbook_(std::move(logbook)), settings_(settings), paths_(paths), tables_(tables),
       lookup_(lookup), link_state_(link_state), modes_(modes) {}
 
-status::ScanSource LinkEffects::Source() { return {services_.Logbook(), paths_, settings_, modes_}; }
+status::ScanSource LinkEffects::Source() { return {logbook_(), paths_, settings_, modes_}; }
 
 void LinkEffects::ShowEntry(std::string_view code, std::string_view mode, std::string_view band) {
   main_.view.lblCode = code;
@@ -38,7 +41,7 @@ void LinkEffects::ResetGrids() {
   status::ResetStatusGrid(main_.view.grid);
   LoadCallView();
   status::ResetCallView(call_);
-  windows_.RepaintCallWindow();
+  windows_.repaint_call();
 }
 
 void LinkEffects::ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry) {
@@ -48,7 +51,7 @@ void LinkEffects::ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entr
 void LinkEffects::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) {
   LoadCallView();
   status::SpecialLookup(kind, entry, Source(), lookup_, special_, main_.view, call_);
-  windows_.RepaintCallWindow();
+  windows_.repaint_call();
 }
 
 // The skip marks as the settings hold them now: a build counts with these.
@@ -71,13 +74,13 @@ bool LinkEffects::LoadCallView() {
 void LinkEffects::OpenCallView() {
   if (!LoadCallView()) return;
   status::ShowCurrentSpecialCall(link_state_.cur, Source(), lookup_, special_, main_.view, call_);
-  windows_.RepaintMainWindow();
+  windows_.repaint_main();
 }
 
 void LinkEffects::ChooseSpecialCall(std::size_t index) {
   status::ChooseSpecialCall(index, Source(), lookup_, special_, main_.view, call_);
-  windows_.RepaintCallWindow();
-  windows_.RepaintMainWindow();
+  windows_.repaint_call();
+  windows_.repaint_main();
 }
 
 void LinkEffects::CloseCallView() {

@@ -7,13 +7,14 @@
 // at their first use, whether or not a window is on the screen.
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "app/app_windows.h"
 #include "confirm/status_tables.h"
 #include "core/link_seams.h"
 #include "core/link_state.h"
+#include "core/logbook_session.h"
 #include "core/mode_groups.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
@@ -22,17 +23,14 @@
 #include "status/special_lookup.h"
 #include "status/status_grid.h"
 
-// The windows that draw the link's models, as the effects see them.
-class LinkWindows {
- public:
-  // Each window, when it exists, catches up with its model.
-  virtual void RepaintMainWindow() = 0;
-  virtual void RepaintCallWindow() = 0;
-  // Posts the main window the link's catch-up message (nothing while it is closed).
-  virtual void PostCatchUpToMainWindow() = 0;
-
- protected:
-  ~LinkWindows() = default;
+// What the effects ask of the windows that draw their models: each, when it
+// exists, catches up with its model; the main window is posted the link's
+// catch-up message (nothing while it is closed). The owner fills them in; the
+// effects know no window.
+struct LinkWindows {
+  std::function<void()> repaint_main;
+  std::function<void()> repaint_call;
+  std::function<void()> post_catch_up;
 };
 
 // What the main window shows: the lookups' view and the entry's mode, band
@@ -44,7 +42,9 @@ struct MainWindowModel {
 
 class LinkEffects final : public hostlink::LinkScreen {
  public:
-  LinkEffects(LinkWindows& windows, FormServices& services, const core::Settings& settings,
+  // The logbook's libraries are bound only when a call is first scanned:
+  // `logbook` is asked then.
+  LinkEffects(LinkWindows windows, std::function<host::LogbookSession()> logbook, const core::Settings& settings,
               const core::SnapshotPaths& paths, confirm::StatusTables& tables, status::LookupState& lookup,
               const hostlink::LinkState& link_state, const vocab::ModeGroups& modes);
 
@@ -57,8 +57,8 @@ class LinkEffects final : public hostlink::LinkScreen {
   void MarkWorked(const hostlink::StoredQso& qso) override;
   void ShowAppendFailure(std::string_view snapshot) override;
   void ShowRecordCount(std::string_view count) override { main_.Label2 = count; }
-  void Refresh() override { windows_.RepaintMainWindow(); }
-  void PostCatchUp() override { windows_.PostCatchUpToMainWindow(); }
+  void Refresh() override { windows_.repaint_main(); }
+  void PostCatchUp() override { windows_.post_catch_up(); }
 
   // ---- The main window
   const MainWindowModel& Main() const { return main_; }
@@ -85,8 +85,8 @@ class LinkEffects final : public hostlink::LinkScreen {
   bool LoadCallView();
   status::ScanSource Source();
 
-  LinkWindows& windows_;
-  FormServices& services_;
+  LinkWindows windows_;
+  std::function<host::LogbookSession()> logbook_;
   const core::Settings& settings_;
   const core::SnapshotPaths& paths_;
   confirm::StatusTables& tables_;

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wingui/control_host.h"
 #include "app/wingui/dpi.h"
 
 class Control;
@@ -47,7 +48,7 @@ struct WindowClass {
 // The class of Tovaro's forms (names::kFormWindowClass, button-face background).
 const WindowClass& FormClass();
 
-class Window {
+class Window : public ControlHost {
  public:
   Window() = default;
   Window(const Window&) = delete;
@@ -79,9 +80,10 @@ class Window {
   static Window* OwnWindow(HWND window);
 
   // The child controls whose notifications and colour requests this window
-  // hands back to them (Control::CreateControl adopts, ~Control forgets).
-  void Adopt(Control& control);
-  void Forget(const Control& control);
+  // hands back to them (Control::CreateControl adopts, ~Control forgets,
+  // through ControlHost).
+  void Adopt(Control& control) override;
+  void Forget(const Control& control) override;
   // The adopted control with this ID, or null.
   Control* ControlWithId(int id) const;
   // What a command of `id` does (a menu item, an accelerator, a toolbar
