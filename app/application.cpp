@@ -5,13 +5,15 @@
 #include "core/message_box.h"
 
 Application::Application()
-    : builder_(*this, settings_, paths_),
-      main_(*this, link_, link_state_, settings_, paths_, tables_, lookup_, program_.mode_groups),
-      link_(link_state_, main_, [this] { return Logbook(); }, settings_.hdb_path, paths_.snapshot_hdb,
+    : effects_(EffectsWindows(), [this] { return Logbook(); }, settings_, paths_, tables_, lookup_, link_state_,
+               program_.mode_groups),
+      builder_(*this, *this, settings_, paths_),
+      main_(*this, *this, link_, link_state_, effects_, settings_, paths_, tables_),
+      link_(link_state_, effects_, [this] { return Logbook(); }, settings_.hdb_path, paths_.snapshot_hdb,
             program_.mode_groups),
-      call_qsos_(*this, settings_, paths_, lookup_, link_state_),
-      set_dx_(vocab::EntityKind::kDx, *this, paths_.app_dir),
-      set_ja_(vocab::EntityKind::kJa, *this, paths_.app_dir),
+      call_qsos_(*this, effects_, paths_),
+      set_dx_(vocab::EntityKind::kDx, *this, *this, paths_.app_dir),
+      set_ja_(vocab::EntityKind::kJa, *this, *this, paths_.app_dir),
       list_display_(paths_.app_dir) {}
 
 core::StartupHooks Application::Hooks() {
@@ -45,4 +47,18 @@ host::LogbookSession Application::Logbook() { return program_.logbook.Calls(); }
 
 void Application::OpenSetTableEditor(vocab::EntityKind kind) {
   (kind == vocab::EntityKind::kDx ? set_dx_ : set_ja_).Open();
+}
+
+// The window goes, and the model with it: a later open reads the tables again.
+void Application::CloseCallQsosWindow() {
+  call_qsos_.Close();
+  effects_.CloseCallView();
+}
+
+LinkWindows Application::EffectsWindows() {
+  return {[this] { main_.Refresh(); }, [this] { call_qsos_.Refresh(); }, [this] { PostCatchUpToMainWindow(); }};
+}
+
+void Application::PostCatchUpToMainWindow() {
+  if (main_.handle()) hostlink::WindowLink::PostCatchUp(main_.handle());
 }

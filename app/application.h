@@ -5,12 +5,14 @@
 //   tables_      the DX and domestic status tables (confirm::StatusTables)
 //   lookup_      the entry the grids show and where its lookup found it
 //   link_state_  what the logbook link knows (written by the link only)
+//   effects_     what the link's replies change: the main window's and the
+//                call-sign window's models and the special call-sign tables
 //   link_        the link itself, on the main window
 //   program_     the logbook's libraries with their work areas, the sort
 //                engine and the operator's mode groups (confirm::ProgramResources)
 // and every form. It hands each form what that form needs through its
-// constructor, and answers what one form asks of another (AppWindows): no
-// form knows another.
+// constructor, and answers what one form asks of another (app/app_windows.h):
+// no form knows another, nor this object.
 #pragma once
 #include <string>
 
@@ -22,6 +24,7 @@
 #include "app/forms/read_master_form.h"
 #include "app/forms/tovaro_form.h"
 #include "app/host_link_win.h"
+#include "app/link_effects.h"
 #include "confirm/program_context.h"
 #include "confirm/status_tables.h"
 #include "core/link_state.h"
@@ -30,7 +33,7 @@
 #include "core/startup.h"
 #include "status/lookup_state.h"
 
-class Application final : public AppWindows {
+class Application final : public WindowNavigation, public BuildServices {
  public:
   Application();
   Application(const Application&) = delete;
@@ -40,33 +43,31 @@ class Application final : public AppWindows {
   // refused the start (it has said why).
   bool Start(const std::string& folder);
 
-  // AppWindows
+  // WindowNavigation
   void OpenProgressWindow() override { progress_.Open(); }
   void CloseProgressWindow() override { progress_.Destroy(); }
-  bool RunConfirmationBuild() override;
-  confirm::BuildContext ProgramContext() override;
-  host::LogbookSession Logbook() override;
-  const core::FileSystem& Files() override { return files_; }
-  const vocab::ModeGroups& ModeGroups() override { return program_.mode_groups; }
   void OpenBuilderWindow() override { builder_.Open(); }
   void OpenMainWindow() override { main_.Open(); }
   HWND MainWindowHandle() const override { return main_.handle(); }
-  status::MainView& MainWindowView() override { return main_.view; }
-  void RefreshMainWindow() override { main_.Refresh(); }
   void OpenCallQsosWindow() override { call_qsos_.Open(); }
-  void CloseCallQsosWindow() override { call_qsos_.Close(); }
+  void CloseCallQsosWindow() override;
   bool CallQsosWindowOpen() const override { return call_qsos_.IsOpen(); }
-  void ResetCallQsosWindow() override { call_qsos_.Reset(); }
-  void CallQsosSpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) override {
-    call_qsos_.SpecialLookup(kind, entry);
-  }
   void OpenSetTableEditor(vocab::EntityKind kind) override;
   bool CloseSetTableEditors() override { return set_dx_.CloseForEnd() && set_ja_.CloseForEnd(); }
   void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
   void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
 
+  // BuildServices
+  host::LogbookSession Logbook() override;
+  const core::FileSystem& Files() override { return files_; }
+  bool RunConfirmationBuild() override;
+  confirm::BuildContext ProgramContext() override;
+
  private:
   core::StartupHooks Hooks();
+  // What the link's effects ask of the windows that draw them.
+  LinkWindows EffectsWindows();
+  void PostCatchUpToMainWindow();
 
   const core::FileSystem& files_ = core::PlatformFileSystem();
   confirm::ProgramResources program_;
@@ -75,9 +76,10 @@ class Application final : public AppWindows {
   confirm::StatusTables tables_;
   status::LookupState lookup_;
   hostlink::LinkState link_state_;
+  LinkEffects effects_;
 
-  // The forms. The main window is the link's screen, and the link its
-  // receiving procedure: each is handed the other, used only once both exist.
+  // The forms. The main window carries the link's timers and receiving
+  // procedure; the link writes through the effects, which the windows draw.
   ReadMasterForm progress_;
   DxCfmForm builder_;
   TovaroForm main_;

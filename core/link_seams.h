@@ -1,7 +1,8 @@
 // The two seams of the logbook link. The link's logic is portable and lives
 // in core; what it does to the screen and the status tables, and how it talks
-// to the logbook window, are behind these interfaces, which the main window
-// implements on Windows and the tests implement with stubs.
+// to the logbook window, are behind these interfaces, which the application's
+// link effects and window link implement on Windows (app/link_effects.h,
+// app/host_link_win.h) and the tests implement with stubs.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -7,7 +7,6 @@
 #include "app/forms/call_qsos_form.h"
 #include "app/first_place.h"
 #include "app/wingui/gdi.h"
-#include "tables/special_table.h"
 
 using namespace call_qsos_form;
 
@@ -41,13 +40,8 @@ static_assert(kLabelCount == 7, "the form's label table");
 
 }  // namespace
 
-CallQsosForm::CallQsosForm(AppWindows& app, const core::Settings& settings, const core::SnapshotPaths& paths,
-                           status::LookupState& lookup, const hostlink::LinkState& link_state)
-    : app_(app), settings_(settings), paths_(paths), lookup_(lookup), link_state_(link_state) {}
-
-status::ScanSource CallQsosForm::Source() {
-  return {app_.Logbook(), paths_, settings_, app_.ModeGroups()};
-}
+CallQsosForm::CallQsosForm(WindowNavigation& windows, LinkEffects& effects, const core::SnapshotPaths& paths)
+    : windows_(windows), effects_(effects), paths_(paths) {}
 
 void CallQsosForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
@@ -69,8 +63,6 @@ bool CallQsosForm::Load() {
     return false;
   }
   CreateControls(layout);
-  status::ResetCallView(view);
-  tables = tables::LoadSpecialTables(paths_.app_dir);
   FillList();
   EnableSearch();
   ShowList(false);
@@ -80,20 +72,15 @@ bool CallQsosForm::Load() {
 }
 
 void CallQsosForm::Open() {
-  const bool fresh = handle() == nullptr;
+  // The model first: the list shows the tables it reads.
+  effects_.OpenCallView();
   if (!Load()) return;
-  // A special call already typed shows now, not only at the entry's next change.
-  if (fresh) {
-    status::ShowCurrentSpecialCall(link_state_.cur, Source(), lookup_, tables, app_.MainWindowView(), view);
-    Refresh();
-    app_.RefreshMainWindow();
-  }
   if (shown_) {
     Show(SW_SHOW);
   } else {
     // Placed when first shown, not when loaded hidden: the main window may
     // have moved since.
-    PlaceFirst(handle(), FirstPlace::kBelowMain, app_.MainWindowHandle());
+    PlaceFirst(handle(), FirstPlace::kBelowMain, windows_.MainWindowHandle());
     Show(RestorePosition(paths_.app_dir, kPositionSection));
     shown_ = true;
   }
@@ -108,15 +95,15 @@ void CallQsosForm::Close() {
   Destroy();
 }
 
-// A later load reads the tables again, so edits made meanwhile show.
+// A later open reads the tables again, so edits made meanwhile show.
 void CallQsosForm::OnDestroyed() {
-  tables = {};
-  view = {};
+  effects_.CloseCallView();
   shown_ = false;
 }
 
 void CallQsosForm::Refresh() {
   if (!handle()) return;
+  const status::CallView& view = effects_.Call();
   label(kLblCall).Show(view.lblCall);
   label(kLblCode).Show(view.lblCode);
   label(kLblEntity).Show(view.lblEntity);
@@ -127,7 +114,7 @@ void CallQsosForm::Refresh() {
 void CallQsosForm::FillList() {
   List1_.Clear();
   // Added in table order: the position in List1 is the position in the tables.
-  for (const std::string& call : status::SpecialCallList(tables)) List1_.Add(call);
+  for (const std::string& call : status::SpecialCallList(effects_.SpecialTables())) List1_.Add(call);
 }
 
 void CallQsosForm::EnableSearch() {
@@ -150,15 +137,13 @@ void CallQsosForm::ShowList(bool show) {
 void CallQsosForm::List1_Click() {
   const int chosen = List1_.Selected();
   if (chosen < 0) return;
-  status::ChooseSpecialCall(static_cast<std::size_t>(chosen), Source(), lookup_, tables, app_.MainWindowView(), view);
-  Refresh();
-  app_.RefreshMainWindow();
+  effects_.ChooseSpecialCall(static_cast<std::size_t>(chosen));
   ShowList(false);
 }
 
 void CallQsosForm::mnuSet_Click(vocab::EntityKind kind) {
   Close();
-  app_.OpenSetTableEditor(kind);
+  windows_.OpenSetTableEditor(kind);
 }
 
 void CallQsosForm::SetCommands() {
@@ -187,16 +172,4 @@ LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
   }
   return Window::OnMessage(message, wparam, lparam);
-}
-
-void CallQsosForm::Reset() {
-  if (!Load()) return;
-  status::ResetCallView(view);
-  Refresh();
-}
-
-void CallQsosForm::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) {
-  Load();  // without a window the tables are empty and only the main grid is painted
-  status::SpecialLookup(kind, entry, Source(), lookup_, tables, app_.MainWindowView(), view);
-  Refresh();
 }

@@ -2,52 +2,41 @@
 //
 // The call-sign window (Call_QSOs): labels for the call sign and its entity,
 // its own status grid, and the list of the special call signs to choose from.
-// It keeps the special call-sign tables the entry watcher looks calls up in,
-// and loads them the first time it is shown or used, hidden or not.
+// It draws the call-sign model the link's effects keep (app/link_effects.h),
+// special call-sign tables included, and raises the operator's choice there.
 #pragma once
 #include <windows.h>
 
 #include "app/app_windows.h"
+#include "app/link_effects.h"
 #include "app/status_form_layout.h"
 #include "app/wingui/controls.h"
 #include "app/wingui/layout.h"
 #include "app/wingui/status_grid_control.h"
 #include "app/wingui/window.h"
 #include "app/forms/call_qsos_form_ids.h"
-#include "core/link_state.h"
-#include "core/settings.h"
 #include "core/snapshot_paths.h"
-#include "status/call_scan.h"
-#include "status/lookup_state.h"
-#include "status/special_lookup.h"
 
 class CallQsosForm : public Window {
  public:
-  CallQsosForm(AppWindows& app, const core::Settings& settings, const core::SnapshotPaths& paths,
-               status::LookupState& lookup, const hostlink::LinkState& link_state);
+  CallQsosForm(WindowNavigation& windows, LinkEffects& effects, const core::SnapshotPaths& paths);
 
-  // Creates the window hidden with its tables; false when it cannot be made.
-  bool Load();
-  // Shows the window, loading it first when it is not loaded.
+  // Shows the window, making it first when it does not exist.
   void Open();
   // Closes the window when it exists, storing its position.
   void Close();
-  // Whether the operator has it on the screen (loaded hidden is not open).
+  // Whether the operator has it on the screen.
   bool IsOpen() const { return handle() && IsWindowVisible(handle()); }
-  // The entry watcher's side: each loads the window hidden first.
-  void Reset();
-  void SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry);
+  // The window catches up with its model (only a change reaches a control).
   void Refresh();
-
-  status::CallView view;
-  status::SpecialTables tables;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnDestroyed() override;
 
  private:
-  status::ScanSource Source();
+  // Creates the window hidden; false when it cannot be made.
+  bool Load();
   void CreateControls(const Layout& layout);
   void FillList();
   void EnableSearch();
@@ -58,13 +47,11 @@ class CallQsosForm : public Window {
   void SetCommands();
   Label& label(call_qsos_form::ControlId id) { return labels_[id - call_qsos_form::kLabel1]; }
 
-  AppWindows& app_;
-  const core::Settings& settings_;
+  WindowNavigation& windows_;
+  LinkEffects& effects_;
   const core::SnapshotPaths& paths_;
-  status::LookupState& lookup_;
-  const hostlink::LinkState& link_state_;
 
-  bool shown_ = false;  // shown at least once since it was loaded
+  bool shown_ = false;  // shown at least once since it was made
   StatusFormFonts fonts_;
   Label labels_[7];
   StatusGridControl MSFlexGrid1_;

@@ -78,8 +78,9 @@ static_assert(kLabelCount == 10, "the form's label table");
 
 }  // namespace
 
-DxCfmForm::DxCfmForm(AppWindows& app, core::Settings& settings, core::SnapshotPaths& paths)
-    : app_(app), settings_(settings), paths_(paths) {}
+DxCfmForm::DxCfmForm(WindowNavigation& windows, BuildServices& build, core::Settings& settings,
+                     core::SnapshotPaths& paths)
+    : windows_(windows), build_(build), settings_(settings), paths_(paths) {}
 
 // ---- Layout
 
@@ -179,7 +180,7 @@ void DxCfmForm::Open_Click() {
   // The program's files are named from app_dir, but the current folder stays put all the same.
   dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   if (!GetOpenFileNameA(&dialog) || !handle()) return;  // cancelled: nothing changes
-  confirm::BuildContext context = app_.ProgramContext();
+  confirm::BuildContext context = build_.ProgramContext();
   confirm::OpenDatabase(context, form_, path);
   ShowForm();
   Repaint();
@@ -188,7 +189,7 @@ void DxCfmForm::Open_Click() {
 void DxCfmForm::Start_Click() {
   if (!form_.start_enabled || form_.building) return;
   ReadMarkBoxes();
-  confirm::BuildContext context = app_.ProgramContext();
+  confirm::BuildContext context = build_.ProgramContext();
   confirm::StartBuild(context, form_, [this] {
     ShowForm();
     Repaint();
@@ -207,7 +208,7 @@ void DxCfmForm::Start_Click() {
 void DxCfmForm::END_2() {
   if (!form_.back_enabled || form_.pending != confirm::PendingClose::kNone) return;
   ReadMarkBoxes();
-  confirm::BuildContext context = app_.ProgramContext();
+  confirm::BuildContext context = build_.ProgramContext();
   if (confirm::BackRequested(context, form_)) GoBack();
 }
 
@@ -226,11 +227,11 @@ void DxCfmForm::Check1_Click() {
 void DxCfmForm::HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt) {
   bool built = true;
   if (chosen_unbuilt) {
-    app_.OpenProgressWindow();
-    built = app_.RunConfirmationBuild();
-    app_.CloseProgressWindow();
+    windows_.OpenProgressWindow();
+    built = build_.RunConfirmationBuild();
+    windows_.CloseProgressWindow();
   }
-  const core::FileSystem& files = app_.Files();
+  const core::FileSystem& files = build_.Files();
   const std::string& database = settings_.hdb_path;
   if (!database.empty()) {
     paths_.hdb_read_path = database;
@@ -251,7 +252,7 @@ void DxCfmForm::HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt) 
       }
     }
   }
-  app_.OpenMainWindow();
+  windows_.OpenMainWindow();
 }
 
 // The window goes before the hand-over: the main window may open the
@@ -291,7 +292,7 @@ void DxCfmForm::Open() {
   CreateControls(layout);
   PlaceFirst(handle(), FirstPlace::kCentred);
   const int show = RestorePosition(paths_.app_dir, kPositionSection);
-  confirm::BuildContext context = app_.ProgramContext();
+  confirm::BuildContext context = build_.ProgramContext();
   confirm::LoadBuilderForm(context, form_);
   marks_[0].SetText(form_.txtQSL_Q);
   marks_[1].SetText(form_.txtQSL_S);

@@ -19,7 +19,7 @@
 
 class DxCfmForm : public Window {
  public:
-  DxCfmForm(AppWindows& app, core::Settings& settings, core::SnapshotPaths& paths);
+  DxCfmForm(WindowNavigation& windows, BuildServices& build, core::Settings& settings, core::SnapshotPaths& paths);
 
   void Open();
 
@@ -41,7 +41,8 @@ class DxCfmForm : public Window {
   void GoBack();
   void HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt);
 
-  AppWindows& app_;
+  WindowNavigation& windows_;
+  BuildServices& build_;
   core::Settings& settings_;
   core::SnapshotPaths& paths_;
 

@@ -71,8 +71,9 @@ TextBox& txtCall(TextBox* fields) { return fields[0]; }
 
 }  // namespace
 
-SetTableForm::SetTableForm(vocab::EntityKind kind, AppWindows& app, const std::string& app_dir)
-    : kind_(kind), app_(app), app_dir_(app_dir) {}
+SetTableForm::SetTableForm(vocab::EntityKind kind, WindowNavigation& windows, FormServices& services,
+                           const std::string& app_dir)
+    : kind_(kind), windows_(windows), services_(services), app_dir_(app_dir) {}
 
 std::string SetTableForm::TablePath() const { return tables::TableFilePath(kind_, app_dir_); }
 
@@ -124,11 +125,11 @@ void SetTableForm::SetEvents() {
   if (dx()) txtCall(fields_).onEnter = [this] { Command5_Click(); };
   SetCommand(kMnuExit, [this] { mnuExit_Click(); });
   SetCommand(kMnuHelp_ctydat, [this] {
-    if (dx()) ShowCtyHelp(app_.Files(), app_dir_, [this](const std::string& path) { app_.OpenDispWindow(path); });
+    if (dx()) ShowCtyHelp(services_.Files(), app_dir_, [this](const std::string& path) { windows_.OpenDispWindow(path); });
   });
   SetCommand(kMnuConv_ctydat, [this] {
     if (!dx()) return;
-    RunCtyConversion(app_.Files(), app_dir_, [this](const std::string& text) { ShowStatus(text); });
+    RunCtyConversion(services_.Files(), app_dir_, [this](const std::string& text) { ShowStatus(text); });
     txtCall(fields_).Focus();
   });
 }
@@ -148,7 +149,7 @@ void SetTableForm::Open() {
     return;
   }
   CreateControls(layout);
-  PlaceFirst(handle(), FirstPlace::kBesideMain, app_.MainWindowHandle());
+  PlaceFirst(handle(), FirstPlace::kBesideMain, windows_.MainWindowHandle());
   const int show = RestorePosition(app_dir_, PositionSection(kind_));
   entries_ = tables::ReadTableFile(kind_, TablePath());
   tables::SortEntries(entries_);
@@ -229,7 +230,7 @@ void SetTableForm::Command4_Click() { ClearInputs(); }
 
 void SetTableForm::Command5_Click() {
   if (!dx()) return;
-  const host::HostApi& api = *app_.Logbook().api;
+  const host::HostApi& api = *services_.Logbook().api;
   tables::FetchSources sources{app_dir_, &master_,
                                [&api](const std::string& call) { return tables::LibraryEntityPrefix(api, call); }};
   const std::optional<tables::FetchedEntity> found = tables::FetchDxEntity(sources, txtCall(fields_).Text());
@@ -260,7 +261,7 @@ void SetTableForm::List1_Click() {
 // Tovaro running against the operator's will.
 bool SetTableForm::WriteAndClose() {
   const std::string path = TablePath();
-  if (!tables::WriteTableFile(app_.Files(), kind_, path, entries_) && !core::AskYesNo(msg::TableNotWritten(path))) {
+  if (!tables::WriteTableFile(services_.Files(), kind_, path, entries_) && !core::AskYesNo(msg::TableNotWritten(path))) {
     return false;
   }
   SavePosition(app_dir_, PositionSection(kind_));
@@ -277,8 +278,8 @@ void SetTableForm::mnuExit_Click() {
   // loads again so the lookup sees the table just written. Once the main
   // window has closed there is no link to fill it, and Tovaro ends with
   // this editor.
-  app_.CloseCallQsosWindow();
-  if (app_.MainWindowHandle()) app_.OpenCallQsosWindow();
+  windows_.CloseCallQsosWindow();
+  if (windows_.MainWindowHandle()) windows_.OpenCallQsosWindow();
 }
 
 LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -22,7 +22,8 @@
 
 class SetTableForm : public Window {
  public:
-  SetTableForm(vocab::EntityKind kind, AppWindows& app, const std::string& app_dir);
+  SetTableForm(vocab::EntityKind kind, WindowNavigation& windows, FormServices& services,
+               const std::string& app_dir);
   // Opens the editor non-modal, or brings it forward when it is open.
   void Open();
   // Tovaro ends: an open editor writes its table and closes, as its Exit
@@ -55,7 +56,8 @@ class SetTableForm : public Window {
   void SetEvents();
 
   vocab::EntityKind kind_;
-  AppWindows& app_;
+  WindowNavigation& windows_;
+  FormServices& services_;
   const std::string& app_dir_;
   std::vector<tables::DxSpecial> entries_;     // List1, and List2's whole lines, in list order
   std::vector<tables::MasterRow> master_;      // Master_DX.csv

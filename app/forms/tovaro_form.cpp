@@ -10,14 +10,12 @@
 #include "confirm/build.h"
 #include "confirm/program_context.h"
 #include "confirm/status_files.h"
-#include "confirm/status_lookup.h"
 #include "confirm/summary.h"
 #include "core/message_box.h"
 #include "core/logbook_session.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
-#include "status/special_lookup.h"
 
 using namespace tovaro_form;
 
@@ -41,11 +39,11 @@ static_assert(kLabelCount == 8, "the form's label table");
 
 }  // namespace
 
-TovaroForm::TovaroForm(AppWindows& app, hostlink::WindowLink& link, const hostlink::LinkState& link_state,
-                       core::Settings& settings, core::SnapshotPaths& paths, confirm::StatusTables& tables,
-                       status::LookupState& lookup, const vocab::ModeGroups& modes)
-    : app_(app), link_(link), link_state_(link_state), settings_(settings), paths_(paths), tables_(tables),
-      lookup_(lookup), modes_(modes) {}
+TovaroForm::TovaroForm(WindowNavigation& windows, BuildServices& build, hostlink::WindowLink& link,
+                       const hostlink::LinkState& link_state, LinkEffects& effects, const core::Settings& settings,
+                       const core::SnapshotPaths& paths, const confirm::StatusTables& tables)
+    : windows_(windows), build_(build), link_(link), link_state_(link_state), effects_(effects),
+      settings_(settings), paths_(paths), tables_(tables) {}
 
 // ---- Layout
 
@@ -61,49 +59,14 @@ void TovaroForm::CreateControls(const Layout& layout) {
 // through the receiving procedure.
 void TovaroForm::Refresh() {
   if (!handle()) return;
-  label(kLblCode).Show(view.lblCode);
-  label(kLblMode).Show(lblMode);
-  label(kLblBand).Show(lblBand);
-  label(kLabel2).Show(Label2);
-  label(kLblEntity).Show(view.lblEntity);
-  label(kLblEntityname).Show(view.lblEntityname);
-  MSFlexGrid1_.Show(view.grid);
-}
-
-void TovaroForm::ShowEntry(std::string_view code, std::string_view mode, std::string_view band) {
-  view.lblCode = code;
-  lblMode = mode;
-  lblBand = band;
-}
-
-void TovaroForm::ClearEntry() {
-  view.lblCode.clear();
-  lblMode.clear();
-  lblBand.clear();
-  view.lblEntity.clear();
-  view.lblEntityname.clear();
-}
-
-void TovaroForm::ResetGrids() {
-  status::ResetStatusGrid(view.grid);
-  app_.ResetCallQsosWindow();
-}
-
-void TovaroForm::ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry) {
-  confirm::ShowStatus(kind, entry, tables_, lookup_, view);
-}
-
-void TovaroForm::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) {
-  app_.CallQsosSpecialLookup(kind, entry);
-}
-
-// The skip marks as the settings hold them now: a build counts with these.
-void TovaroForm::MarkWorked(const hostlink::StoredQso& qso) {
-  confirm::MarkStoredQso(tables_, qso, {settings_.qsl_q_moji, settings_.qsl_s_moji, settings_.qsl_l_moji}, modes_);
-}
-
-void TovaroForm::ShowAppendFailure(std::string_view snapshot) {
-  core::ShowMessage(msg::SnapshotAppendFailed(snapshot));
+  const MainWindowModel& model = effects_.Main();
+  label(kLblCode).Show(model.view.lblCode);
+  label(kLblMode).Show(model.lblMode);
+  label(kLblBand).Show(model.lblBand);
+  label(kLabel2).Show(model.Label2);
+  label(kLblEntity).Show(model.view.lblEntity);
+  label(kLblEntityname).Show(model.view.lblEntityname);
+  MSFlexGrid1_.Show(model.view.grid);
 }
 
 // ---- Menu
@@ -130,23 +93,23 @@ void TovaroForm::ShowHamlogItem(bool show) {
 void TovaroForm::CloseMainWindow() {
   link_.Detach(handle());
   SavePosition(paths_.app_dir, kPositionSection);
-  app_.CloseCallQsosWindow();
+  windows_.CloseCallQsosWindow();
   Destroy();
 }
 
 void TovaroForm::mnuEnd_Click() {
   // The editors' entries are written first: an editor whose table cannot be
   // written keeps Tovaro running with them, unless the operator discards them.
-  if (!app_.CloseSetTableEditors()) return;
+  if (!windows_.CloseSetTableEditors()) return;
   // Tables that never held the status files would overwrite them with blanks.
   if (status_loaded) {
-    confirm::BuildContext context = app_.ProgramContext();
+    confirm::BuildContext context = build_.ProgramContext();
     confirm::FinishBuild(context);
   }
   link_.Detach(handle());
   SavePosition(paths_.app_dir, kPositionSection);
   hostlink::CloseHostProgram(reinterpret_cast<HWND>(link_state_.host_window));
-  app_.CloseCallQsosWindow();
+  windows_.CloseCallQsosWindow();
   Destroy();
   // "終了" ends the program, whatever other window (the list display) is
   // still open; the editors have written their tables and gone.
@@ -159,10 +122,10 @@ void TovaroForm::mnuHamlog_Click() {
 }
 
 void TovaroForm::mnuDX_cfm_Click() {
-  call_window_returns_ = app_.CallQsosWindowOpen();
+  call_window_returns_ = windows_.CallQsosWindowOpen();
   hostlink::CloseHostProgram(hostlink::FindHostWindow());
   CloseMainWindow();
-  app_.OpenBuilderWindow();
+  windows_.OpenBuilderWindow();
 }
 
 // The status as the window holds it, worked marks of this run included.
@@ -172,7 +135,7 @@ void TovaroForm::mnuSummary_Click() {
     core::ShowMessage(msg::CannotWrite(path));
     return;
   }
-  app_.ShowFreshInDispWindow(path);
+  windows_.ShowFreshInDispWindow(path);
 }
 
 void TovaroForm::SetCommands() {
@@ -181,7 +144,7 @@ void TovaroForm::SetCommands() {
     if (IsMenuBarItemShown(menu_, kMnuHamlog)) mnuHamlog_Click();
   });
   SetCommand(kMnuDX_cfm, [this] { mnuDX_cfm_Click(); });
-  SetCommand(kMnuCall_QSOs, [this] { app_.OpenCallQsosWindow(); });
+  SetCommand(kMnuCall_QSOs, [this] { windows_.OpenCallQsosWindow(); });
   SetCommand(kMnuSummary, [this] { mnuSummary_Click(); });
 }
 
@@ -213,7 +176,7 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 // open that failed): the link then starts from the logbook's first count
 // reply, never from 0, which would copy the whole log into the snapshot.
 std::string TovaroForm::CountRecords(const std::string& path) {
-  const std::int64_t count = host::DatabaseRecordCount(app_.Logbook(), path);
+  const std::int64_t count = host::DatabaseRecordCount(build_.Logbook(), path);
   return count > 0 ? std::to_string(count) : std::string();
 }
 
@@ -237,23 +200,21 @@ void TovaroForm::StartLink() {
 void TovaroForm::Open() {
   if (!settings_.hdb_path.empty()) {
     // Without readable status files there is nothing to show: build them first.
-    confirm::BuildContext context = app_.ProgramContext();
-    if (!confirm::LoadStatusFiles(context)) return app_.OpenBuilderWindow();
+    confirm::BuildContext context = build_.ProgramContext();
+    if (!confirm::LoadStatusFiles(context)) return windows_.OpenBuilderWindow();
     status_loaded = true;
   }
   link_.Restart();
   // Nothing of an entry or a count seen by a window before this one.
-  ClearEntry();
-  Label2.clear();
+  effects_.StartMainWindow();
   Layout layout = Layout::FromScreen();
   menu_ = CreateMainMenu();
   if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;
   CreateControls(layout);
-  status::ResetStatusGrid(view.grid);
   Refresh();
   int show = RestorePosition(paths_.app_dir, kPositionSection);
   if (!settings_.hdb_path.empty()) StartLink();
   SetCaption(kCaption);
   Show(show);
-  if (std::exchange(call_window_returns_, false)) app_.OpenCallQsosWindow();
+  if (std::exchange(call_window_returns_, false)) windows_.OpenCallQsosWindow();
 }

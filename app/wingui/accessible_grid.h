@@ -1,8 +1,10 @@
-// What the status grid's accessibility object reads and moves of its grid:
-// the model, the focus, the current cell and the cells' places. The control
-// is one; the accessibility object knows the grid only through this.
+// The status grid and its accessibility object, each as the other sees it:
+// AccessibleGrid is what the object reads and moves of its grid (the model,
+// the focus, the current cell and the cells' places), GridAccessibility what
+// the grid holds of its object. Neither knows the other's type.
 #pragma once
 #include <windows.h>
+#include <oleacc.h>
 
 #include "status/status_grid.h"
 
@@ -20,3 +22,19 @@ class AccessibleGrid {
  protected:
   ~AccessibleGrid() = default;
 };
+
+class GridAccessibility {
+ public:
+  // The object handed to accessibility clients.
+  virtual IAccessible* Object() = 0;
+  // The grid's window went: from now on every call of a client answers that
+  // the object is gone, and the grid's reference is dropped.
+  virtual void LetGo() = 0;
+
+ protected:
+  ~GridAccessibility() = default;
+};
+
+// A new accessibility object of `grid`, holding one reference for the grid
+// (app/wingui/status_grid_accessible.cpp).
+GridAccessibility* NewGridAccessibility(AccessibleGrid& grid);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/wingui/system_boundary.h"
-#include "app/wingui/window.h"
+#include "app/wingui/control_host.h"
 #include "text/sjis.h"
 
 namespace {
@@ -26,7 +26,7 @@ bool Raise(const std::function<void()>& event) {
 
 Control::~Control() {
   if (!handle_ || !IsWindow(handle_)) return;
-  if (Window* form = Window::OwnWindow(GetParent(handle_))) form->Forget(*this);
+  if (ControlHost* form = ControlHost::Of(GetParent(handle_))) form->Forget(*this);
 }
 
 bool Control::CreateControl(const char* class_name, HWND parent, int id, const RECT& bounds, DWORD style,
@@ -36,7 +36,7 @@ bool Control::CreateControl(const char* class_name, HWND parent, int id, const R
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
                             nullptr);
   if (!handle_) return false;
-  if (Window* form = Window::OwnWindow(parent)) form->Adopt(*this);
+  if (ControlHost* form = ControlHost::Of(parent)) form->Adopt(*this);
   return true;
 }
 

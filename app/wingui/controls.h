@@ -16,7 +16,6 @@
 
 #include "app/wingui/gdi.h"
 
-class Window;
 
 class Control {
  public:

@@ -5,6 +5,8 @@
 #include "app/wingui/system_boundary.h"
 #include "status/grid_cell_access.h"
 
+GridAccessibility* NewGridAccessibility(AccessibleGrid& grid) { return new StatusGridAccessible(&grid); }
+
 namespace {
 
 // A BSTR of ANSI (Shift-JIS) text; null for an empty text, which a client

@@ -14,10 +14,16 @@
 // Lives as long as anyone holds a reference. The control holds one while its
 // window exists and cuts the object loose when the window goes; from then on
 // every call answers that the object is gone.
-class StatusGridAccessible final : public IAccessible {
+class StatusGridAccessible final : public IAccessible, public GridAccessibility {
  public:
   explicit StatusGridAccessible(AccessibleGrid* control) : control_(control) {}
-  void Detach() { control_ = nullptr; }
+
+  // GridAccessibility
+  IAccessible* Object() override { return this; }
+  void LetGo() override {
+    control_ = nullptr;
+    Release();
+  }
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/wingui/gdi.h"
-#include "app/wingui/status_grid_accessible.h"
 #include "app/wingui/status_grid_ids.h"
 #include "core/names.h"
 #include "status/grid_cell_access.h"
@@ -99,14 +98,13 @@ bool StatusGridControl::CellAt(POINT point, int& row, int& col) const {
 LRESULT StatusGridControl::OnGetObject(WPARAM wparam, LPARAM lparam) {
   if (static_cast<LONG>(lparam) != static_cast<LONG>(OBJID_CLIENT))
     return Window::OnMessage(WM_GETOBJECT, wparam, lparam);
-  if (!accessible_) accessible_ = new StatusGridAccessible(this);
-  return LresultFromObject(__uuidof(IAccessible), wparam, accessible_);
+  if (!accessible_) accessible_ = NewGridAccessibility(*this);
+  return LresultFromObject(__uuidof(IAccessible), wparam, accessible_->Object());
 }
 
 void StatusGridControl::LetGoOfAccessible() {
   if (!accessible_) return;
-  accessible_->Detach();
-  accessible_->Release();
+  accessible_->LetGo();
   accessible_ = nullptr;
 }
 

@@ -16,8 +16,6 @@ struct GridGeometry {
   int column_width;  // pixels
 };
 
-class StatusGridAccessible;
-
 class StatusGridControl : public Window, public AccessibleGrid {
  public:
   StatusGridControl() = default;
@@ -59,5 +57,5 @@ class StatusGridControl : public Window, public AccessibleGrid {
   GridGeometry geometry_{};  // at the DPI the grid is drawn at
   HFONT font_ = nullptr;     // WM_SETFONT replaces it at a new DPI
   bool has_focus_ = false;
-  StatusGridAccessible* accessible_ = nullptr;  // one reference, while the window exists
+  GridAccessibility* accessible_ = nullptr;  // one reference, while the window exists
 };

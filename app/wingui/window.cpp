@@ -102,6 +102,7 @@ LRESULT Window::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
     auto* self = static_cast<Window*>(reinterpret_cast<const CREATESTRUCTA*>(lparam)->lpCreateParams);
     self->handle_ = window;
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    Register(window, self);
   }
   // However a form goes away or out of sight, even by a message sent from
   // another program, the message loop looks again for a visible window.
@@ -113,6 +114,7 @@ LRESULT Window::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
   // The object lets go of its window whatever its last message does.
   const LRESULT result = AtSystemBoundary(LRESULT{0}, [&] { return self->OnMessage(message, wparam, lparam); });
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+  Register(window, nullptr);
   self->handle_ = nullptr;
   self->controls_.clear();  // their windows went before this one
   self->OnDestroyed();

@@ -4,8 +4,9 @@
 // it shows; the header opens with the form's role):
 //  1. Derive from `Window`; keep the form's controls (app/wingui/controls.h)
 //     and fonts (app/wingui/gdi.h) as members, so they live and die with the
-//     form. Take what the form works on, and its owner (AppWindows), in the
-//     constructor; the application object holds the form.
+//     form. Take what the form works on, and what it asks of its owner (the
+//     narrow interfaces of app/app_windows.h), in the constructor; the
+//     application object holds the form.
 //  2. Lay it out in twips as designed (`TwipsBox`, app/wingui/layout.h) and turn the
 //     boxes into pixels with one `Layout` taken from the screen's DPI.
 //  3. Create the top-level window with `CreateForm(caption, layout.OuterSize(...),
@@ -32,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "app/wingui/control_host.h"
 #include "app/wingui/dpi.h"
 
 class Control;
@@ -46,7 +48,7 @@ struct WindowClass {
 // The class of Tovaro's forms (names::kFormWindowClass, button-face background).
 const WindowClass& FormClass();
 
-class Window {
+class Window : public ControlHost {
  public:
   Window() = default;
   Window(const Window&) = delete;
@@ -78,9 +80,10 @@ class Window {
   static Window* OwnWindow(HWND window);
 
   // The child controls whose notifications and colour requests this window
-  // hands back to them (Control::CreateControl adopts, ~Control forgets).
-  void Adopt(Control& control);
-  void Forget(const Control& control);
+  // hands back to them (Control::CreateControl adopts, ~Control forgets,
+  // through ControlHost).
+  void Adopt(Control& control) override;
+  void Forget(const Control& control) override;
   // The adopted control with this ID, or null.
   Control* ControlWithId(int id) const;
   // What a command of `id` does (a menu item, an accelerator, a toolbar
