@@ -97,7 +97,7 @@ bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::v
     return false;
   }
   ExportScratch scratch;
-  scratch.modes = ModeMemo(source.modes);
+  scratch.modes = vocab::ModeMemo(source.modes);
   std::vector<char> room(vocab::kLastReadField * kFieldRoom, '\0');
   FieldTexts fields;
   Contact contact;
