@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "confirm/fields.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 #include "confirm/line_io.h"
 #include "core/messages.h"
@@ -39,7 +40,7 @@ EntityRow ParseMasterLine(const ListKind& kind, std::string_view line) {
     row.prefix = Label(Column(line, 8, 7));
     row.name = Label(Column(line, 54, 28));
   } else {
-    std::vector<std::string> fields = SplitFields(line);
+    std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kEnclosing);
     fields.resize(std::max<std::size_t>(fields.size(), 2));
     row.code = WithoutCommas(sjis::FitBytes(fields[0], 6));
     row.name = Label(sjis::FitBytes(fields[1], 28));

@@ -9,6 +9,7 @@
 #include "core/working_folder.h"
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 #include "core/messages.h"
 
@@ -115,7 +116,7 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   long& applied = ctx.stats.For(kind.entity).applied;
   std::string_view line;
   while (in.Next(line)) {
-    std::vector<std::string> f = SplitFields(line);
+    std::vector<std::string> f = sjis::SplitFields(line, sjis::FieldQuotes::kEnclosing);
     if (f.size() < 4) continue;
     auto found = rows.find(Trimmed(f[0]));
     int band = IndexOf(f[1], kTableBands), mode = IndexOf(f[2], kTableModes);

@@ -4,33 +4,19 @@
 #include <array>
 #include <cstring>
 
+#include "confirm/fields.h"
 #include "confirm/line_io.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "tables/cty_paths.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace tables {
 
 namespace {
 
-std::vector<std::string_view> SplitCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t from = 0;
-  for (std::size_t comma; (comma = sjis::FindChar(line, ',', from)) != sjis::kNoPos; from = comma + 1) {
-    fields.push_back(line.substr(from, comma - from));
-  }
-  fields.push_back(line.substr(from));
-  return fields;
-}
-
 std::string Trimmed(std::string_view text) { return std::string(sjis::TrimBlanks(text)); }
-
-// Characters `first` to `first + count - 1` (counted from 1) of a fixed-column
-// line; what the line lacks is left out.
-std::string_view Columns(std::string_view line, std::size_t first, std::size_t count) {
-  return first - 1 < line.size() ? line.substr(first - 1, count) : std::string_view();
-}
 
 // The text without its last character; "" for a single character.
 std::string_view WithoutLastChar(std::string_view text) {
@@ -50,7 +36,7 @@ std::optional<FetchedEntity> FindExactCall(const core::FileSystem& files, const 
   const std::string wanted = "=" + std::string(call);
   std::string_view line;
   while (reader.Next(line)) {
-    const std::vector<std::string_view> fields = SplitCommas(line);
+    const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kPlain);
     if (fields.size() < 3 || sjis::TrimBlanks(fields.back()) != wanted) continue;
     FetchedEntity found;
     found.prefix = Trimmed(fields[fields.size() - 2]);
@@ -70,7 +56,7 @@ std::string CountryCode(const std::string& path, std::string_view prefix) {
   confirm::LineReader reader(path);
   std::string_view line;
   while (reader.Next(line)) {
-    if (sjis::TrimBlanks(Columns(line, 16, 7)) == prefix) return std::string(Columns(line, 23, 6));
+    if (sjis::TrimBlanks(confirm::Column(line, 16, 7)) == prefix) return std::string(confirm::Column(line, 23, 6));
   }
   return {};
 }
@@ -106,10 +92,9 @@ std::vector<MasterRow> ReadEntityMaster(const std::string& path) {
   confirm::LineReader reader(path);
   std::string_view line;
   while (reader.Next(line)) {
-    const std::string unquoted = sjis::ReplaceAll(line, "\"", "");
-    const std::vector<std::string_view> fields = SplitCommas(unquoted);
+    const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kDropped);
     if (fields.size() < 3) continue;
-    rows.push_back(MasterRow{Trimmed(fields[0]), std::string(fields[1]), Trimmed(fields[2])});
+    rows.push_back(MasterRow{Trimmed(fields[0]), fields[1], Trimmed(fields[2])});
   }
   return rows;
 }

@@ -4,27 +4,14 @@
 
 #include "confirm/line_io.h"
 #include "core/names.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace tables {
 
 namespace {
 
-// The fields of a line split at commas that stand as characters of their own.
-std::vector<std::string_view> SplitCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = sjis::FindChar(line, ',', from);
-    if (comma == sjis::kNoPos) break;
-    fields.push_back(line.substr(from, comma - from));
-    from = comma + 1;
-  }
-  fields.push_back(line.substr(from));
-  return fields;
-}
-
-std::string Field(const std::vector<std::string_view>& fields, std::size_t i) {
+std::string Field(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? std::string(sjis::TrimBlanks(fields[i])) : std::string();
 }
 
@@ -38,7 +25,7 @@ std::string TableFilePath(vocab::EntityKind kind, const std::string& app_dir) {
 
 DxSpecial ParseEntryLine(vocab::EntityKind kind, std::string_view line) {
   if (kind == vocab::EntityKind::kJa) return DxSpecial{std::string(sjis::TrimBlanks(line)), {}, {}, {}};
-  const std::vector<std::string_view> fields = SplitCommas(line);
+  const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kPlain);
   return DxSpecial{Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)};
 }
 
