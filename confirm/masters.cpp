@@ -50,13 +50,13 @@ EntityRow ParseMasterLine(const ListKind& kind, std::string_view line) {
 
 bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.paths.app_dir + kind.master_file;
-  LineReader in(path);
+  LineReader in(*ctx.files, path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(path));
     return false;
   }
   table.rows.clear();
-  table.rows.reserve(std::min<std::size_t>(CountLines(path), kind.capacity));
+  table.rows.reserve(std::min<std::size_t>(CountLines(*ctx.files, path), kind.capacity));
   std::string_view line;
   long line_number = 0;  // in the file, header lines counted
   for (int skipped = 0; skipped < kind.header_lines && in.Next(line); ++skipped) ++line_number;

@@ -72,7 +72,7 @@ bool SortList(BuildContext& ctx, const ListKind& kind) {
 bool ReduceList(BuildContext& ctx, const ListKind& kind) {
   const std::string in_path = ctx.paths.app_dir + WorkFileName(kind, 2);
   const std::string out_path = ctx.paths.app_dir + WorkFileName(kind, 3);
-  LineReader in(in_path);
+  LineReader in(*ctx.files, in_path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(in_path));
     return false;
@@ -104,7 +104,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
 
 bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.paths.app_dir + WorkFileName(kind, 3);
-  LineReader in(path);
+  LineReader in(*ctx.files, path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(path));
     return false;

@@ -166,7 +166,7 @@ bool CompleteStatusFiles(const core::FileSystem& files, const std::string& app_d
 
 bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.paths.app_dir + kind.status_file;
-  LineReader in(path);
+  LineReader in(*ctx.files, path);
   if (!in.is_open()) return false;
   table.rows.clear();
   std::string_view line;

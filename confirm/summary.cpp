@@ -145,10 +145,10 @@ bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, 
   return out.Commit();
 }
 
-bool ReadStatusForSummary(const std::string& app_dir, const ListKind& kind, StatusTable& table,
+bool ReadStatusForSummary(const core::FileSystem& files, const std::string& app_dir, const ListKind& kind, StatusTable& table,
                           std::string& error) {
   const std::string path = app_dir + kind.status_file;
-  LineReader in(path);
+  LineReader in(files, path);
   if (!in.is_open()) {
     error = path + ": missing";
     return false;

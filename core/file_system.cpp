@@ -13,6 +13,8 @@ bool PlatformFiles::Readable(const std::string& path) const {
   return true;
 }
 
+std::FILE* PlatformFiles::OpenToRead(const std::string& path) const { return std::fopen(path.c_str(), "rb"); }
+
 const FileSystem& PlatformFileSystem() {
   static const PlatformFiles files;
   return files;

@@ -32,7 +32,7 @@ std::string_view WithoutLastChar(std::string_view text) {
 std::optional<FetchedEntity> FindExactCall(const core::FileSystem& files, const std::string& path,
                                            std::string_view call) {
   if (!files.Readable(path)) return std::nullopt;  // most numbers have no list
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   const std::string wanted = "=" + std::string(call);
   std::string_view line;
   while (reader.Next(line)) {
@@ -52,8 +52,8 @@ std::optional<FetchedEntity> FindExactCall(const core::FileSystem& files, const 
 
 // The code of a primary prefix in l_cty_thw.mas: columns 16-22 hold the
 // prefix, 23-28 the code.
-std::string CountryCode(const std::string& path, std::string_view prefix) {
-  confirm::LineReader reader(path);
+std::string CountryCode(const core::FileSystem& files, const std::string& path, std::string_view prefix) {
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) {
     if (sjis::TrimBlanks(confirm::Column(line, 16, 7)) == prefix) return std::string(confirm::Column(line, 23, 6));
@@ -87,9 +87,9 @@ bool AnyExactCallList(const core::FileSystem& files, const CtyPaths& paths) {
 
 }  // namespace
 
-std::vector<MasterRow> ReadEntityMaster(const std::string& path) {
+std::vector<MasterRow> ReadEntityMaster(const core::FileSystem& files, const std::string& path) {
   std::vector<MasterRow> rows;
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) {
     const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kDropped);
@@ -114,7 +114,7 @@ std::optional<FetchedEntity> FetchDxEntity(const FetchSources& sources, std::str
   for (int n = kNewestExactList; n >= kOldestExactList; --n) {
     std::optional<FetchedEntity> found = FindExactCall(*sources.files, paths.CsvFile(n), c);
     if (!found) continue;
-    found->code = CountryCode(sources.app_dir + names::kCountryCodeFile, found->prefix);
+    found->code = CountryCode(*sources.files, sources.app_dir + names::kCountryCodeFile, found->prefix);
     return found;
   }
   return FromMaster(sources, c);

@@ -34,9 +34,9 @@ std::string EntryLine(vocab::EntityKind kind, const DxSpecial& entry) {
   return entry.call + ',' + entry.code + ',' + entry.prefix + ',' + entry.name;
 }
 
-std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& path) {
+std::vector<DxSpecial> ReadTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path) {
   std::vector<DxSpecial> entries;
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) {
     if (sjis::IsBlank(line)) continue;  // would list an empty call sign
@@ -53,12 +53,12 @@ bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const
   return writer.Commit();
 }
 
-status::SpecialTables LoadSpecialTables(const std::string& app_dir) {
+status::SpecialTables LoadSpecialTables(const core::FileSystem& files, const std::string& app_dir) {
   status::SpecialTables tables;
-  for (const DxSpecial& e : ReadTableFile(vocab::EntityKind::kDx, TableFilePath(vocab::EntityKind::kDx, app_dir))) {
+  for (const DxSpecial& e : ReadTableFile(files, vocab::EntityKind::kDx, TableFilePath(vocab::EntityKind::kDx, app_dir))) {
     if (!status::AddDxSpecial(tables, e.call, e.code, e.prefix, e.name)) break;
   }
-  for (const DxSpecial& e : ReadTableFile(vocab::EntityKind::kJa, TableFilePath(vocab::EntityKind::kJa, app_dir))) {
+  for (const DxSpecial& e : ReadTableFile(files, vocab::EntityKind::kJa, TableFilePath(vocab::EntityKind::kJa, app_dir))) {
     if (!status::AddJaSpecial(tables, e.call)) break;
   }
   return tables;

@@ -70,7 +70,7 @@ bool CallQsosForm::Load() {
   }
   CreateControls(layout);
   status::ResetCallView(view);
-  tables = tables::LoadSpecialTables(paths_.app_dir);
+  tables = tables::LoadSpecialTables(app_.Files(), paths_.app_dir);
   FillList();
   EnableSearch();
   ShowList(false);
