@@ -5,7 +5,7 @@
 #include "core/message_box.h"
 
 Application::Application()
-    : effects_(EffectsWindows(), [this] { return Logbook(); }, settings_, paths_, tables_, lookup_, link_state_,
+    : effects_(EffectsWindows(), [this] { return Logbook(); }, files_, settings_, paths_, tables_, lookup_, link_state_,
                program_.mode_groups),
       builder_(*this, *this, settings_, paths_),
       main_(*this, *this, link_, link_state_, effects_, settings_, paths_, tables_),

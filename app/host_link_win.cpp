@@ -74,7 +74,6 @@ WindowLink::WindowLink(LinkState& state, LinkScreen& screen, std::function<host:
 void WindowLink::Restart() {
   link_.reset();
   state_ = LinkState{};
-  state_.append_pending = "0";
 }
 
 HostLink& WindowLink::Link() {

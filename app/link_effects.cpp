@@ -8,11 +8,11 @@
 #include "tables/special_table.h"
 
 LinkEffects::LinkEffects(LinkWindows windows, std::function<host::LogbookSession()> logbook,
-                         const core::Settings& settings,
+                         const core::FileSystem& files, const core::Settings& settings,
                          const core::SnapshotPaths& paths, confirm::StatusTables& tables,
                          status::LookupState& lookup, const hostlink::LinkState& link_state,
                          const vocab::ModeGroups& modes)
-    : windows_(std::move(windows)), logbook_(std::move(logbook)), settings_(settings), paths_(paths), tables_(tables),
+    : windows_(std::move(windows)), logbook_(std::move(logbook)), files_(files), settings_(settings), paths_(paths), tables_(tables),
       lookup_(lookup), link_state_(link_state), modes_(modes) {}
 
 status::ScanSource LinkEffects::Source() { return {logbook_(), paths_, settings_, modes_}; }
@@ -66,7 +66,7 @@ void LinkEffects::ShowAppendFailure(std::string_view snapshot) {
 bool LinkEffects::LoadCallView() {
   if (special_loaded_) return false;
   status::ResetCallView(call_);
-  special_ = tables::LoadSpecialTables(paths_.app_dir);
+  special_ = tables::LoadSpecialTables(files_, paths_.app_dir);
   special_loaded_ = true;
   return true;
 }

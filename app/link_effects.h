@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "confirm/status_tables.h"
+#include "core/file_system.h"
 #include "core/link_seams.h"
 #include "core/link_state.h"
 #include "core/logbook_session.h"
@@ -44,8 +45,8 @@ class LinkEffects final : public hostlink::LinkScreen {
  public:
   // The logbook's libraries are bound only when a call is first scanned:
   // `logbook` is asked then.
-  LinkEffects(LinkWindows windows, std::function<host::LogbookSession()> logbook, const core::Settings& settings,
-              const core::SnapshotPaths& paths, confirm::StatusTables& tables, status::LookupState& lookup,
+  LinkEffects(LinkWindows windows, std::function<host::LogbookSession()> logbook, const core::FileSystem& files,
+              const core::Settings& settings, const core::SnapshotPaths& paths, confirm::StatusTables& tables, status::LookupState& lookup,
               const hostlink::LinkState& link_state, const vocab::ModeGroups& modes);
 
   // hostlink::LinkScreen
@@ -87,6 +88,7 @@ class LinkEffects final : public hostlink::LinkScreen {
 
   LinkWindows windows_;
   std::function<host::LogbookSession()> logbook_;
+  const core::FileSystem& files_;
   const core::Settings& settings_;
   const core::SnapshotPaths& paths_;
   confirm::StatusTables& tables_;

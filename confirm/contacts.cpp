@@ -6,6 +6,7 @@
 
 #include "confirm/fields.h"
 #include "core/messages.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace confirm {
@@ -20,7 +21,8 @@ constexpr vocab::Field kReadFields[] = {vocab::kCall, vocab::kDate, vocab::kTime
 // the status rows: its doubled quotes undone, trimmed.
 bool IsListedAs(std::string_view listed, const std::string& code) {
   if (listed.find('"') == std::string_view::npos) return sjis::TrimBlanks(listed) == code;
-  const std::vector<std::string> fields = SplitFields("\"" + std::string(listed) + "\"");
+  const std::vector<std::string> fields =
+      sjis::SplitFields("\"" + std::string(listed) + "\"", sjis::FieldQuotes::kEnclosing);
   return !fields.empty() && sjis::TrimBlanks(fields.front()) == code;
 }
 

@@ -1,15 +1,10 @@
-// Splitting the comma-separated lines of the lists, masters and status files.
+// Columns and control bytes of the lines of the lists, masters and status
+// files (their fields are split by sjis::SplitFields, text/fields.h).
 #pragma once
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace confirm {
-
-// Fields of a line separated by commas; a field enclosed in double quotes
-// may hold commas and doubled quotes, which are undone. Unquoted fields are
-// kept as they stand.
-std::vector<std::string> SplitFields(std::string_view line);
 
 // Bytes [pos, pos + len) of the text, as far as it reaches (1-based pos).
 std::string_view Column(std::string_view text, std::size_t pos, std::size_t len);

@@ -11,7 +11,8 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 20;
 }
 
-LineReader::LineReader(const std::string& path) : LineReader(std::fopen(path.c_str(), "rb")) {}
+LineReader::LineReader(const core::FileSystem& files, const std::string& path)
+    : LineReader(files.OpenToRead(path)) {}
 
 LineReader::LineReader(std::FILE* opened) : file_(opened), buffer_(kBufferSize) {}
 
@@ -100,8 +101,8 @@ bool ReplacingFile::Commit() {
   return core::PutReplacementInPlace(files_, path_);
 }
 
-long CountLines(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+long CountLines(const core::FileSystem& files, const std::string& path) {
+  FilePtr file(files.OpenToRead(path));
   if (!file) return 0;
   std::vector<char> buffer(kBufferSize);
   long lines = 0;
@@ -110,8 +111,8 @@ long CountLines(const std::string& path) {
   return lines;
 }
 
-bool HasLineEnd(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+bool HasLineEnd(const core::FileSystem& files, const std::string& path) {
+  FilePtr file(files.OpenToRead(path));
   if (!file) return false;
   std::vector<char> buffer(kBufferSize);
   while (std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file.get()))

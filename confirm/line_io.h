@@ -20,8 +20,8 @@ using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 class LineReader {
  public:
-  // Whatever fopen opens.
-  explicit LineReader(const std::string& path);
+  // Whatever the table's OpenToRead opens.
+  LineReader(const core::FileSystem& files, const std::string& path);
   // Reads a stream opened elsewhere (a plain file only, say, through
   // core::FileSystem::OpenPlainFile), closing it at the end; nullptr reads
   // nothing.
@@ -108,9 +108,9 @@ class ReplacingFile {
 
 // Number of line ends (LF) in a file; a last line without one is not
 // counted, an empty or missing file gives 0.
-long CountLines(const std::string& path);
+long CountLines(const core::FileSystem& files, const std::string& path);
 // CountLines(path) > 0, reading no further than the first line end (a file
 // that cannot be read has none).
-bool HasLineEnd(const std::string& path);
+bool HasLineEnd(const core::FileSystem& files, const std::string& path);
 
 }  // namespace confirm

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "confirm/fields.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 #include "confirm/line_io.h"
 #include "core/messages.h"
@@ -39,7 +40,7 @@ EntityRow ParseMasterLine(const ListKind& kind, std::string_view line) {
     row.prefix = Label(Column(line, 8, 7));
     row.name = Label(Column(line, 54, 28));
   } else {
-    std::vector<std::string> fields = SplitFields(line);
+    std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kEnclosing);
     fields.resize(std::max<std::size_t>(fields.size(), 2));
     row.code = WithoutCommas(sjis::FitBytes(fields[0], 6));
     row.name = Label(sjis::FitBytes(fields[1], 28));
@@ -49,13 +50,13 @@ EntityRow ParseMasterLine(const ListKind& kind, std::string_view line) {
 
 bool LoadMaster(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.paths.app_dir + kind.master_file;
-  LineReader in(path);
+  LineReader in(*ctx.files, path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(path));
     return false;
   }
   table.rows.clear();
-  table.rows.reserve(std::min<std::size_t>(CountLines(path), kind.capacity));
+  table.rows.reserve(std::min<std::size_t>(CountLines(*ctx.files, path), kind.capacity));
   std::string_view line;
   long line_number = 0;  // in the file, header lines counted
   for (int skipped = 0; skipped < kind.header_lines && in.Next(line); ++skipped) ++line_number;

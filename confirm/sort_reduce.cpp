@@ -9,6 +9,7 @@
 #include "core/working_folder.h"
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 #include "core/messages.h"
 
@@ -71,7 +72,7 @@ bool SortList(BuildContext& ctx, const ListKind& kind) {
 bool ReduceList(BuildContext& ctx, const ListKind& kind) {
   const std::string in_path = ctx.paths.app_dir + WorkFileName(kind, 2);
   const std::string out_path = ctx.paths.app_dir + WorkFileName(kind, 3);
-  LineReader in(in_path);
+  LineReader in(*ctx.files, in_path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(in_path));
     return false;
@@ -103,7 +104,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
 
 bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.paths.app_dir + WorkFileName(kind, 3);
-  LineReader in(path);
+  LineReader in(*ctx.files, path);
   if (!in.is_open()) {
     ctx.Report(msg::Missing(path));
     return false;
@@ -115,7 +116,7 @@ bool ApplyList(BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   long& applied = ctx.stats.For(kind.entity).applied;
   std::string_view line;
   while (in.Next(line)) {
-    std::vector<std::string> f = SplitFields(line);
+    std::vector<std::string> f = sjis::SplitFields(line, sjis::FieldQuotes::kEnclosing);
     if (f.size() < 4) continue;
     auto found = rows.find(Trimmed(f[0]));
     int band = IndexOf(f[1], kTableBands), mode = IndexOf(f[2], kTableModes);

@@ -1,6 +1,7 @@
 #include "confirm/status_files.h"
 
 #include "confirm/fields.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 #include "confirm/line_io.h"
 #include "core/vocabulary.h"
@@ -38,13 +39,7 @@ std::string StatusLine(const ListKind& kind, const EntityRow& row) {
 
 EntityRow ParseStatusLine(const ListKind& kind, std::string_view line) {
   // No quoting in this format: split at every comma.
-  std::vector<std::string_view> fields;
-  for (std::size_t start = 0;;) {
-    std::size_t comma = line.find(',', start);
-    fields.push_back(line.substr(start, comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
+  const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kPlain);
   EntityRow row;
   std::size_t at = 0;
   // A control byte in a damaged file would reach the labels and, saved again,
@@ -171,7 +166,7 @@ bool CompleteStatusFiles(const core::FileSystem& files, const std::string& app_d
 
 bool LoadStatusFile(const BuildContext& ctx, const ListKind& kind, StatusTable& table) {
   const std::string path = ctx.paths.app_dir + kind.status_file;
-  LineReader in(path);
+  LineReader in(*ctx.files, path);
   if (!in.is_open()) return false;
   table.rows.clear();
   std::string_view line;

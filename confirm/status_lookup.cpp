@@ -70,14 +70,6 @@ void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry, const Stat
   status::HighlightBandMode(lookup, view.grid);
 }
 
-void MarkWorked(vocab::EntityKind kind, StatusTables& tables, const status::LookupState& lookup,
-                std::string& append_pending) {
-  if (lookup.status_band == kNone || lookup.status_mode == kNone) return;
-  if (append_pending != "1" || lookup.status_row == 0) return;
-  MarkCell(tables.Of(kind), lookup.status_row, lookup.status_band, lookup.status_mode);
-  append_pending = "0";
-}
-
 void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view code, int band, int mode) {
   if (band == kNone || mode == kNone) return;
   StatusTable& table = tables.Of(kind);

@@ -21,10 +21,6 @@ namespace confirm {
 // grids show. DX: lblCode and lblEntity too; domestic: the name only.
 void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry, const StatusTables& tables,
                 status::LookupState& lookup, status::MainView& view);
-// Marks the cell of the last lookup (status_row, status_band, status_mode)
-// worked when it was blank, while append_pending is "1"; then sets it "0".
-void MarkWorked(vocab::EntityKind kind, StatusTables& tables, const status::LookupState& lookup,
-                std::string& append_pending);
 // Marks the cell of a contact being appended worked when it was blank: the
 // row of its entity code, band index and mode index.
 void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view code, int band, int mode);
@@ -33,20 +29,5 @@ void MarkWorked(vocab::EntityKind kind, StatusTables& tables, std::string_view c
 // (CountQso): none when the build leaves it out.
 void MarkStoredQso(StatusTables& tables, const FieldTexts& qso, const vocab::SkipMarks& skip,
                    const vocab::ModeGroups& modes);
-
-inline void ShowDxStatus(const hostlink::Entry& entry, const StatusTables& tables, status::LookupState& lookup,
-                         status::MainView& view) {
-  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
-}
-inline void ShowJaStatus(const hostlink::Entry& entry, const StatusTables& tables, status::LookupState& lookup,
-                         status::MainView& view) {
-  ShowStatus(vocab::EntityKind::kJa, entry, tables, lookup, view);
-}
-inline void MarkDxWorked(StatusTables& tables, const status::LookupState& lookup, std::string& append_pending) {
-  MarkWorked(vocab::EntityKind::kDx, tables, lookup, append_pending);
-}
-inline void MarkJaWorked(StatusTables& tables, const status::LookupState& lookup, std::string& append_pending) {
-  MarkWorked(vocab::EntityKind::kJa, tables, lookup, append_pending);
-}
 
 }  // namespace confirm

@@ -4,6 +4,7 @@
 #include "confirm/status_files.h"
 #include "core/names.h"
 #include "core/vocabulary.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace confirm {
@@ -155,10 +156,10 @@ bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, 
   return out.Commit();
 }
 
-bool ReadStatusForSummary(const std::string& app_dir, const ListKind& kind, StatusTable& table,
+bool ReadStatusForSummary(const core::FileSystem& files, const std::string& app_dir, const ListKind& kind, StatusTable& table,
                           std::string& error) {
   const std::string path = app_dir + kind.status_file;
-  LineReader in(path);
+  LineReader in(files, path);
   if (!in.is_open()) {
     error = path + ": missing";
     return false;
@@ -167,7 +168,7 @@ bool ReadStatusForSummary(const std::string& app_dir, const ListKind& kind, Stat
   std::string_view line;
   while (in.Next(line)) {
     const std::size_t number = table.rows.size() + 1;
-    std::vector<std::string_view> fields = sjis::Split(line, ',');
+    const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kPlain);
     if (number > kind.capacity) {
       error = path + ": more than " + std::to_string(kind.capacity) + " lines";
       return false;

@@ -72,7 +72,7 @@ bool WriteSummaryReport(const std::string& app_dir, const StatusTables& tables, 
 // carry its fields, and a cell is worked or confirmed only when it holds
 // "0" or "1" after trimming. False, with `error` saying why, when the file
 // is missing, unreadable, empty or damaged.
-bool ReadStatusForSummary(const std::string& app_dir, const ListKind& kind, StatusTable& table,
-                          std::string& error);
+bool ReadStatusForSummary(const core::FileSystem& files, const std::string& app_dir, const ListKind& kind,
+                          StatusTable& table, std::string& error);
 
 }  // namespace confirm

@@ -61,20 +61,17 @@ void StampLastEntry(LinkState& s) {
 // library may pad it with (the QSL marks keep their positions).
 using RecordTexts = std::array<std::string, vocab::kDomesticFlag + 1>;
 
-// Marks the status cells of a contact just appended, with append_pending
-// "1" for the time of the mark.
-void MarkStored(LinkState& s, const HostLink& link, const RecordTexts& fields) {
-  s.append_pending = "1";
+// Marks the status cells of a contact just appended.
+void MarkStored(const HostLink& link, const RecordTexts& fields) {
   StoredQso qso;
   for (int field = vocab::kFirstField; field <= vocab::kLastReadField; ++field) qso[field - 1] = fields[field];
   link.screen.MarkWorked(qso);
-  s.append_pending = "0";
 }
 
 // Appends records to the snapshot in order, marking each one's cell once it
 // is appended. An append the library refuses ends the run there. Gives the
 // number of records the snapshot gained, as its own count tells.
-std::int64_t AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<RecordTexts>& records) {
+std::int64_t AppendToSnapshot(HostLink& link, const std::vector<RecordTexts>& records) {
   const host::HostApi& api = *link.session.api;
   const std::int64_t before = host::DatabaseRecordCount(link.session, link.snapshot_hdb);
   if (before < 0) return 0;
@@ -86,7 +83,7 @@ std::int64_t AppendToSnapshot(LinkState& s, HostLink& link, const std::vector<Re
         api.SetThBuffer(record, fields[field].c_str(), static_cast<std::int16_t>(field));
       std::int32_t append_status = host::kAppendStatusIn;
       if (host::Failed(api.THW_append(record, host::kAppendLastField, &append_status))) break;
-      MarkStored(s, link, fields);
+      MarkStored(link, fields);
       ++appended;
     }
   }
@@ -284,7 +281,7 @@ CatchUpRun FollowTheLog(LinkState& s, HostLink& link, std::int64_t log) {
   const std::int64_t first = std::max<std::int64_t>(accounted, 0) + 1;
   const std::int64_t last = std::min(log, first + kCatchUpBatch - 1);
   const std::vector<RecordTexts> records = ReadStoredRecords(link, first, last);
-  run.appended = AppendToSnapshot(s, link, records);
+  run.appended = AppendToSnapshot(link, records);
   s.record_count = std::to_string(first - 1 + run.appended);
   run.failed = run.appended < static_cast<std::int64_t>(records.size());
   run.more = !run.failed && last < log && run.appended == last - first + 1;
@@ -298,7 +295,7 @@ CatchUpRun FollowTheCountTold(LinkState& s, HostLink& link, const std::string& t
   RecordTexts fields;
   if (vocab::NumericValue(told) > vocab::NumericValue(s.record_count) && LastEntryWasStored(s, told) &&
       LastEntryRecord(s, fields)) {
-    run.appended = AppendToSnapshot(s, link, {fields});
+    run.appended = AppendToSnapshot(link, {fields});
     run.failed = run.appended == 0;
   }
   s.record_count = told;

@@ -35,6 +35,8 @@ bool PlatformFiles::CopyToNewFile(const std::string& from, const std::string& to
   return copied;
 }
 
+std::FILE* PlatformFiles::OpenToRead(const std::string& path) const { return std::fopen(path.c_str(), "rb"); }
+
 const FileSystem& PlatformFileSystem() {
   static const PlatformFiles files;
   return files;

@@ -52,6 +52,9 @@ class FileSystem {
   // through a link or over a file someone else made meanwhile. nullptr when
   // it cannot.
   virtual std::FILE* OpenNewFile(const std::string& path) const = 0;
+  // Opens `path` for reading ("rb") as the C library does: on some systems a
+  // folder opens too, and reading it then fails. nullptr when it cannot.
+  virtual std::FILE* OpenToRead(const std::string& path) const = 0;
   // Opens `path` for reading ("rb") only when it is a plain file; a folder, a
   // pipe or a device gives nullptr, and a pipe with no writer never makes it
   // wait.
@@ -87,6 +90,7 @@ class PlatformFiles : public FileSystem {
   bool EnsureFileExists(const std::string& path) const override;
   bool FolderWritable(const std::string& folder) const override;
   std::FILE* OpenNewFile(const std::string& path) const override;
+  std::FILE* OpenToRead(const std::string& path) const override;
   std::FILE* OpenPlainFile(const std::string& path) const override;
   bool FlushToDisk(std::FILE* file) const override;
   void SyncFolder(const std::string& dir) const override;

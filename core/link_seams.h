@@ -28,12 +28,12 @@ class LinkScreen {
   virtual void ClearEntry() = 0;
   // The main window's status grid and the call-sign window's grid and labels.
   virtual void ResetGrids() = 0;
-  // ShowDxStatus, ShowJaStatus for the entry.
+  // The entity's or area's worked and confirmed status for the entry.
   virtual void ShowStatus(vocab::EntityKind kind, const Entry& entry) = 0;
   // SpecialLookup of the entry's call on the DX or domestic table.
   virtual void SpecialLookup(vocab::EntityKind kind, const Entry& entry) = 0;
-  // MarkDxWorked, MarkJaWorked for one stored contact: the cells the build
-  // counts it in become worked, and none when the build leaves it out.
+  // One stored contact: the cells the build counts it in become worked, and
+  // none when the build leaves it out.
   virtual void MarkWorked(const StoredQso& qso) = 0;
   // Says that a record the logbook stored could not be appended to the
   // snapshot (`snapshot` is its path); the next rise of the count tries again.

@@ -37,7 +37,6 @@ struct LinkState {
   // The logbook's count when an append to the snapshot failed: the catch-up
   // waits for the count to move on from it ("" when none failed).
   std::string stalled_count;
-  std::string append_pending;
   Entry cur;   // the entry being typed
   Entry prev;  // the entry the last status lookup was made for (prev_call ...)
 };

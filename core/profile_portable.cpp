@@ -34,9 +34,10 @@ struct Document {
   std::vector<Section> sections{Section{}};
 };
 
+// Read and written through the one file table, as every file of the program is.
 std::string ReadWholeFile(const char* file) {
   std::string bytes;
-  if (std::FILE* f = std::fopen(file, "rb")) {
+  if (std::FILE* f = PlatformFileSystem().OpenToRead(file)) {
     char chunk[4096];
     for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
     std::fclose(f);

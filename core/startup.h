@@ -11,6 +11,7 @@
 #include "core/mode_groups.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
+#include "core/snapshot_refresh.h"
 
 namespace core {
 
@@ -38,12 +39,6 @@ enum class StartupResult { kRefused, kBuilderOpened, kMainOpened };
 // kept by the caller for the rest of the run.
 StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::string& program_folder,
                          const StartupHooks& hooks, host::LibraryBinding& logbook, vocab::ModeGroups& mode_groups);
-
-// The stamp (hdb_stamp) says which state of the database both the snapshot
-// and the status were made from. A build records it when it succeeds; opening
-// a window records nothing. A refresh that failed empties it, so the next
-// start tries the refresh again rather than keeping the old snapshot for good.
-void ForgetDatabaseStamp(Settings& settings);
 
 // The folder of the running program (without trailing backslash).
 std::string ProgramFolder();

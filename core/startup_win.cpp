@@ -7,8 +7,6 @@
 #include "text/path.h"
 #include "text/sjis.h"
 #include "core/settings.h"
-#include "core/snapshot_copy.h"
-#include "core/snapshot_guard.h"
 #include "core/startup.h"
 #include "core/startup_logic.h"
 #include "core/names.h"
@@ -82,12 +80,8 @@ Refresh RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupH
     hooks.message_box(msg::DatabaseMissing(settings.hdb_path));
     return Refresh::kDone;
   }
-  SnapshotPlan plan = PlanSnapshot(paths.app_dir, settings.hdb_path);
-  SetSnapshotPaths(paths, plan);
-  if (!SnapshotWritable(files, paths.snapshot_hdb, settings.hdb_path)) {
-    hooks.message_box(msg::SnapshotIsDatabase(settings.hdb_path, paths.snapshot_hdb));
-    return Refresh::kRefused;
-  }
+  SnapshotPlan plan;
+  if (!AimSnapshot(files, paths, settings.hdb_path, hooks.message_box, plan)) return Refresh::kRefused;
   std::string stamp = files.FileStamp(settings.hdb_path);
   if (!RefreshNeeded(stamp, settings.hdb_stamp, files.FileExists(paths.snapshot_hdb))) {
     if (StatusBuiltWithOtherModes(paths.app_dir, files, mode_groups)) RunBuild(hooks);
@@ -95,12 +89,7 @@ Refresh RefreshSnapshot(Settings& settings, SnapshotPaths& paths, const StartupH
   }
   // Declined: the stamp stays as it was, so the next start asks again.
   if (!ReplacementAgreed(settings, paths, hooks, logbook)) return Refresh::kKept;
-  std::string failed = CopySnapshot(files, paths.app_dir, plan);
-  if (!failed.empty()) {
-    hooks.message_box(msg::kSnapshotCopyFailed + failed);
-    ForgetDatabaseStamp(settings);
-    return Refresh::kDone;
-  }
+  if (!ReplaceSnapshot(files, paths.app_dir, plan, settings, hooks.message_box)) return Refresh::kDone;
   // The build reads the settings again and records this stamp only when it
   // succeeds; a failed build leaves the saved one, so the next start rebuilds.
   settings.hdb_stamp = stamp;
@@ -139,8 +128,6 @@ StartupResult RunStartup(Settings& settings, SnapshotPaths& paths, const std::st
   hooks.open_main();
   return StartupResult::kMainOpened;
 }
-
-void ForgetDatabaseStamp(Settings& settings) { settings.hdb_stamp.clear(); }
 
 std::string ProgramFolder() {
   char path[MAX_PATH * 2] = "";

@@ -6,9 +6,9 @@ namespace tables {
 
 std::string DispCaption(const std::string& path) { return path + "    "; }
 
-std::vector<std::string> ReadDisplayLines(const std::string& path) {
+std::vector<std::string> ReadDisplayLines(const core::FileSystem& files, const std::string& path) {
   std::vector<std::string> lines;
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) lines.emplace_back(line);
   return lines;

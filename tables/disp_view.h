@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/file_system.h"
+
 namespace tables {
 
 // The list box at the top left corner, and the largest the window may grow
@@ -18,6 +20,6 @@ std::string DispCaption(const std::string& path);
 
 // The file's lines as they stand, without their line ends (CR LF or LF); a
 // last line without a line end counts. An empty or missing file has none.
-std::vector<std::string> ReadDisplayLines(const std::string& path);
+std::vector<std::string> ReadDisplayLines(const core::FileSystem& files, const std::string& path);
 
 }  // namespace tables

@@ -4,33 +4,19 @@
 #include <array>
 #include <cstring>
 
+#include "confirm/fields.h"
 #include "confirm/line_io.h"
 #include "core/messages.h"
 #include "core/names.h"
 #include "tables/cty_paths.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace tables {
 
 namespace {
 
-std::vector<std::string_view> SplitCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t from = 0;
-  for (std::size_t comma; (comma = sjis::FindChar(line, ',', from)) != sjis::kNoPos; from = comma + 1) {
-    fields.push_back(line.substr(from, comma - from));
-  }
-  fields.push_back(line.substr(from));
-  return fields;
-}
-
 std::string Trimmed(std::string_view text) { return std::string(sjis::TrimBlanks(text)); }
-
-// Characters `first` to `first + count - 1` (counted from 1) of a fixed-column
-// line; what the line lacks is left out.
-std::string_view Columns(std::string_view line, std::size_t first, std::size_t count) {
-  return first - 1 < line.size() ? line.substr(first - 1, count) : std::string_view();
-}
 
 // The text without its last character; "" for a single character.
 std::string_view WithoutLastChar(std::string_view text) {
@@ -46,11 +32,11 @@ std::string_view WithoutLastChar(std::string_view text) {
 std::optional<FetchedEntity> FindExactCall(const core::FileSystem& files, const std::string& path,
                                            std::string_view call) {
   if (!files.Readable(path)) return std::nullopt;  // most numbers have no list
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   const std::string wanted = "=" + std::string(call);
   std::string_view line;
   while (reader.Next(line)) {
-    const std::vector<std::string_view> fields = SplitCommas(line);
+    const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kPlain);
     if (fields.size() < 3 || sjis::TrimBlanks(fields.back()) != wanted) continue;
     FetchedEntity found;
     found.prefix = Trimmed(fields[fields.size() - 2]);
@@ -66,11 +52,11 @@ std::optional<FetchedEntity> FindExactCall(const core::FileSystem& files, const 
 
 // The code of a primary prefix in l_cty_thw.mas: columns 16-22 hold the
 // prefix, 23-28 the code.
-std::string CountryCode(const std::string& path, std::string_view prefix) {
-  confirm::LineReader reader(path);
+std::string CountryCode(const core::FileSystem& files, const std::string& path, std::string_view prefix) {
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) {
-    if (sjis::TrimBlanks(Columns(line, 16, 7)) == prefix) return std::string(Columns(line, 23, 6));
+    if (sjis::TrimBlanks(confirm::Column(line, 16, 7)) == prefix) return std::string(confirm::Column(line, 23, 6));
   }
   return {};
 }
@@ -101,15 +87,14 @@ bool AnyExactCallList(const core::FileSystem& files, const CtyPaths& paths) {
 
 }  // namespace
 
-std::vector<MasterRow> ReadEntityMaster(const std::string& path) {
+std::vector<MasterRow> ReadEntityMaster(const core::FileSystem& files, const std::string& path) {
   std::vector<MasterRow> rows;
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) {
-    const std::string unquoted = sjis::ReplaceAll(line, "\"", "");
-    const std::vector<std::string_view> fields = SplitCommas(unquoted);
+    const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kDropped);
     if (fields.size() < 3) continue;
-    rows.push_back(MasterRow{Trimmed(fields[0]), std::string(fields[1]), Trimmed(fields[2])});
+    rows.push_back(MasterRow{Trimmed(fields[0]), fields[1], Trimmed(fields[2])});
   }
   return rows;
 }
@@ -129,7 +114,7 @@ std::optional<FetchedEntity> FetchDxEntity(const FetchSources& sources, std::str
   for (int n = kNewestExactList; n >= kOldestExactList; --n) {
     std::optional<FetchedEntity> found = FindExactCall(*sources.files, paths.CsvFile(n), c);
     if (!found) continue;
-    found->code = CountryCode(sources.app_dir + names::kCountryCodeFile, found->prefix);
+    found->code = CountryCode(*sources.files, sources.app_dir + names::kCountryCodeFile, found->prefix);
     return found;
   }
   return FromMaster(sources, c);

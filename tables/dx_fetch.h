@@ -22,7 +22,7 @@ struct MasterRow {
 // Every row of the entity master; a missing file gives none. Double quotes are
 // dropped; rows with fewer than three fields are skipped, having no name to
 // show.
-std::vector<MasterRow> ReadEntityMaster(const std::string& path);
+std::vector<MasterRow> ReadEntityMaster(const core::FileSystem& files, const std::string& path);
 
 struct FetchedEntity {
   std::string code, prefix, name;

@@ -4,27 +4,14 @@
 
 #include "confirm/line_io.h"
 #include "core/names.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace tables {
 
 namespace {
 
-// The fields of a line split at commas that stand as characters of their own.
-std::vector<std::string_view> SplitCommas(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t comma = sjis::FindChar(line, ',', from);
-    if (comma == sjis::kNoPos) break;
-    fields.push_back(line.substr(from, comma - from));
-    from = comma + 1;
-  }
-  fields.push_back(line.substr(from));
-  return fields;
-}
-
-std::string Field(const std::vector<std::string_view>& fields, std::size_t i) {
+std::string Field(const std::vector<std::string>& fields, std::size_t i) {
   return i < fields.size() ? std::string(sjis::TrimBlanks(fields[i])) : std::string();
 }
 
@@ -38,7 +25,7 @@ std::string TableFilePath(vocab::EntityKind kind, const std::string& app_dir) {
 
 DxSpecial ParseEntryLine(vocab::EntityKind kind, std::string_view line) {
   if (kind == vocab::EntityKind::kJa) return DxSpecial{std::string(sjis::TrimBlanks(line)), {}, {}, {}};
-  const std::vector<std::string_view> fields = SplitCommas(line);
+  const std::vector<std::string> fields = sjis::SplitFields(line, sjis::FieldQuotes::kPlain);
   return DxSpecial{Field(fields, 0), Field(fields, 1), Field(fields, 2), Field(fields, 3)};
 }
 
@@ -47,9 +34,9 @@ std::string EntryLine(vocab::EntityKind kind, const DxSpecial& entry) {
   return entry.call + ',' + entry.code + ',' + entry.prefix + ',' + entry.name;
 }
 
-std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& path) {
+std::vector<DxSpecial> ReadTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path) {
   std::vector<DxSpecial> entries;
-  confirm::LineReader reader(path);
+  confirm::LineReader reader(files, path);
   std::string_view line;
   while (reader.Next(line)) {
     if (sjis::IsBlank(line)) continue;  // would list an empty call sign
@@ -66,12 +53,12 @@ bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const
   return writer.Commit();
 }
 
-status::SpecialTables LoadSpecialTables(const std::string& app_dir) {
+status::SpecialTables LoadSpecialTables(const core::FileSystem& files, const std::string& app_dir) {
   status::SpecialTables tables;
-  for (const DxSpecial& e : ReadTableFile(vocab::EntityKind::kDx, TableFilePath(vocab::EntityKind::kDx, app_dir))) {
+  for (const DxSpecial& e : ReadTableFile(files, vocab::EntityKind::kDx, TableFilePath(vocab::EntityKind::kDx, app_dir))) {
     if (!status::AddDxSpecial(tables, e.call, e.code, e.prefix, e.name)) break;
   }
-  for (const DxSpecial& e : ReadTableFile(vocab::EntityKind::kJa, TableFilePath(vocab::EntityKind::kJa, app_dir))) {
+  for (const DxSpecial& e : ReadTableFile(files, vocab::EntityKind::kJa, TableFilePath(vocab::EntityKind::kJa, app_dir))) {
     if (!status::AddJaSpecial(tables, e.call)) break;
   }
   return tables;

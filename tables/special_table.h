@@ -30,7 +30,7 @@ std::string EntryLine(vocab::EntityKind kind, const DxSpecial& entry);
 
 // Every entry of a table file in file order. A missing file gives none;
 // blank lines are skipped, and a last line without its line end still counts.
-std::vector<DxSpecial> ReadTableFile(vocab::EntityKind kind, const std::string& path);
+std::vector<DxSpecial> ReadTableFile(const core::FileSystem& files, vocab::EntityKind kind, const std::string& path);
 
 // Writes the entries in their order through a temporary file that then
 // replaces the table: a write that fails leaves the old file as it was.
@@ -39,7 +39,7 @@ bool WriteTableFile(const core::FileSystem& files, vocab::EntityKind kind, const
 
 // The tables the call-sign window and the entry watcher look calls up in:
 // the first status::kSpecialCapacity entries of each file.
-status::SpecialTables LoadSpecialTables(const std::string& app_dir);
+status::SpecialTables LoadSpecialTables(const core::FileSystem& files, const std::string& app_dir);
 
 // ---- The editors' entry list, kept in call-sign order
 

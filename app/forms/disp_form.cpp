@@ -41,7 +41,7 @@ class DispForm : public Window {
     target_ = std::make_unique<WinHsListBox>(list1_.handle());
     hs_.ListBox(target_.get());
     SetCaption(tables::DispCaption(path).c_str());
-    for (const std::string& line : tables::ReadDisplayLines(path)) hs_.AddItem(line, 0);
+    for (const std::string& line : tables::ReadDisplayLines(core::PlatformFileSystem(), path)) hs_.AddItem(line, 0);
     Show(show);
     return true;
   }

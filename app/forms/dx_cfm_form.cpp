@@ -9,11 +9,7 @@
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/first_place.h"
 #include "core/message_box.h"
-#include "core/messages.h"
-#include "core/snapshot_copy.h"
-#include "core/snapshot_guard.h"
-#include "core/startup.h"
-#include "core/startup_logic.h"
+#include "core/snapshot_refresh.h"
 
 using namespace dx_cfm_form;
 
@@ -236,19 +232,12 @@ void DxCfmForm::HandOverToMainWindow(bool database_chosen, bool chosen_unbuilt) 
   if (!database.empty()) {
     paths_.hdb_read_path = database;
     if (files.FileExists(database)) {
-      const core::SnapshotPlan plan = core::PlanSnapshot(paths_.app_dir, database);
-      core::SetSnapshotPaths(paths_, plan);
-      if (!core::SnapshotWritable(files, paths_.snapshot_hdb, database)) {
-        core::ShowMessage(msg::SnapshotIsDatabase(database, paths_.snapshot_hdb));
+      core::SnapshotPlan plan;
+      if (!core::AimSnapshot(files, paths_, database, core::ShowMessage, plan)) {
         core::ForgetDatabaseStamp(settings_);
-      } else if (database_chosen || !files.FileExists(paths_.snapshot_hdb)) {
-        const std::string failed = core::CopySnapshot(files, paths_.app_dir, plan);
-        if (!failed.empty()) {
-          core::ShowMessage(msg::kSnapshotCopyFailed + failed);
-          core::ForgetDatabaseStamp(settings_);
-        } else if (built) {
-          settings_.hdb_stamp = files.FileStamp(database);  // refreshed now
-        }
+      } else if ((database_chosen || !files.FileExists(paths_.snapshot_hdb)) &&
+                 core::ReplaceSnapshot(files, paths_.app_dir, plan, settings_, core::ShowMessage) && built) {
+        settings_.hdb_stamp = files.FileStamp(database);  // refreshed now
       }
     }
   }

@@ -151,13 +151,13 @@ void SetTableForm::Open() {
   CreateControls(layout);
   PlaceFirst(handle(), FirstPlace::kBesideMain, windows_.MainWindowHandle());
   const int show = RestorePosition(app_dir_, PositionSection(kind_));
-  entries_ = tables::ReadTableFile(kind_, TablePath());
+  entries_ = tables::ReadTableFile(services_.Files(), kind_, TablePath());
   tables::SortEntries(entries_);
   FillList();
   Command1_.Enable(false);
   if (dx()) Command5_.Enable(false);
   fetched_ = {};
-  if (dx()) master_ = tables::ReadEntityMaster(app_dir_ + names::kMasterDxCsv);
+  if (dx()) master_ = tables::ReadEntityMaster(services_.Files(), app_dir_ + names::kMasterDxCsv);
   ShowStatus(LookupWarning());
   Show(show);
   SetForegroundWindow(handle());

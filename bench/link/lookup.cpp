@@ -166,9 +166,9 @@ int main(int argc, char** argv) {
     const long long start = Now();
     const bool dx = vocab::IsDxCode(entry.code);
     if (dx)
-      confirm::ShowDxStatus(entry, tables, looked_up, view);
+      confirm::ShowStatus(vocab::EntityKind::kDx, entry, tables, looked_up, view);
     else
-      confirm::ShowJaStatus(entry, tables, looked_up, view);
+      confirm::ShowStatus(vocab::EntityKind::kJa, entry, tables, looked_up, view);
     status::SpecialLookup(dx ? vocab::EntityKind::kDx : vocab::EntityKind::kJa, entry, source, looked_up,
                           no_special_calls, view, call_view);
     return Now() - start;

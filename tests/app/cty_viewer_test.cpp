@@ -99,7 +99,7 @@ TEST_F(CtyMenu, TheShippedHelpTextShowsLineByLine) {
   ShowHelp(shipped);
   const std::vector<std::string> items = Items();
   ASSERT_GT(items.size(), 10u);
-  EXPECT_EQ(items, tables::ReadDisplayLines(HelpPath()));
+  EXPECT_EQ(items, tables::ReadDisplayLines(core::PlatformFileSystem(), HelpPath()));
   char caption[512] = {};
   GetWindowTextA(Viewer(), caption, sizeof caption);
   EXPECT_EQ(std::string(caption), HelpPath() + "    ");

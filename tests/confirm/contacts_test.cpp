@@ -11,6 +11,7 @@
 
 #include "confirm/list_kind.h"
 #include "confirm/summary.h"
+#include "core/file_system.h"
 #include "tests/confirm/support.h"
 
 namespace confirm_test {
@@ -109,7 +110,7 @@ TEST_F(ContactsTest, EveryCellOfTheBuiltStatusAgreesWithItsContacts) {
   for (const confirm::ListKind* kind : {&confirm::kDxList, &confirm::kJaList}) {
     confirm::StatusTable table;
     std::string error;
-    ASSERT_TRUE(confirm::ReadStatusForSummary(folder.path, *kind, table, error)) << error;
+    ASSERT_TRUE(confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, *kind, table, error)) << error;
     for (const confirm::EntityRow& row : table.rows) {
       ContactQuery query;
       query.code = std::string(sjis::TrimBlanks(row.code));

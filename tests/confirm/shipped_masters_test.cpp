@@ -10,6 +10,7 @@
 #include "confirm/fields.h"
 #include "tests/confirm/support.h"
 #include "core/vocabulary.h"
+#include "text/fields.h"
 #include "text/sjis.h"
 
 namespace confirm_test {
@@ -56,7 +57,7 @@ TEST(ShippedMasters, DxEntitiesHaveLogbookCodesAndAgreeAcrossFiles) {
   std::vector<std::string> master = Lines("Master_DX.csv");
   EXPECT_EQ(master.size(), dx.rows.size());
   for (const std::string& line : master) {
-    std::vector<std::string> f = confirm::SplitFields(line);
+    std::vector<std::string> f = sjis::SplitFields(line, sjis::FieldQuotes::kEnclosing);
     ASSERT_GE(f.size(), 3u) << line;
     EXPECT_EQ(code_of_prefix[f[0]], f[1]) << line;
   }

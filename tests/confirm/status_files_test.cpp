@@ -352,14 +352,34 @@ TEST(CountLines, CountsLineEnds) {
       {"", 0}, {"a", 0}, {"a\r\n", 1}, {"a\r\nb", 1}, {"a\nb\n\n", 3}};
   for (const auto& [bytes, lines] : cases) {
     WriteFile(folder.path + "f.txt", bytes);
-    EXPECT_EQ(confirm::CountLines(folder.path + "f.txt"), lines) << bytes;
-    EXPECT_EQ(confirm::HasLineEnd(folder.path + "f.txt"), lines > 0) << bytes;
+    EXPECT_EQ(confirm::CountLines(core::PlatformFileSystem(), folder.path + "f.txt"), lines) << bytes;
+    EXPECT_EQ(confirm::HasLineEnd(core::PlatformFileSystem(), folder.path + "f.txt"), lines > 0) << bytes;
   }
-  EXPECT_EQ(confirm::CountLines(folder.path + "missing.txt"), 0);
-  EXPECT_FALSE(confirm::HasLineEnd(folder.path + "missing.txt"));
+  EXPECT_EQ(confirm::CountLines(core::PlatformFileSystem(), folder.path + "missing.txt"), 0);
+  EXPECT_FALSE(confirm::HasLineEnd(core::PlatformFileSystem(), folder.path + "missing.txt"));
   // The first line end beyond the first buffer's worth of bytes.
   WriteFile(folder.path + "long.txt", std::string(3 << 20, 'x') + "\n");
-  EXPECT_TRUE(confirm::HasLineEnd(folder.path + "long.txt"));
+  EXPECT_TRUE(confirm::HasLineEnd(core::PlatformFileSystem(), folder.path + "long.txt"));
+}
+
+// The reads go through the table they are handed, like every other file
+// operation: a table that opens another file for a path is read from it.
+TEST(LineReads, GoThroughTheTableTheyAreHanded) {
+  ScratchFolder folder;
+  struct Redirected : core::PlatformFiles {
+    std::string to;
+    std::FILE* OpenToRead(const std::string&) const override { return core::PlatformFiles::OpenToRead(to); }
+  } files;
+  files.to = folder.path + "real.txt";
+  WriteFile(files.to, "one\r\ntwo\r\n");
+  const std::string asked = folder.path + "asked.txt";
+  WriteFile(asked, "other");
+  confirm::LineReader reader(files, asked);
+  std::string_view line;
+  ASSERT_TRUE(reader.Next(line));
+  EXPECT_EQ(line, "one");
+  EXPECT_EQ(confirm::CountLines(files, asked), 2);
+  EXPECT_TRUE(confirm::HasLineEnd(files, asked));
 }
 
 // Short lines across the writer's buffer boundaries, and a piece larger

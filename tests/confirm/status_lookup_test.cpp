@@ -38,6 +38,12 @@ class StatusLookup : public ::testing::Test {
     entry.mode = "CW";
   }
 
+  // A contact of the entry last looked up, stored: its entity's cell at the
+  // entry's band and mode.
+  void MarkLookedUp(vocab::EntityKind kind) {
+    MarkWorked(kind, tables, lookup.entry.code, lookup.status_band, lookup.status_mode);
+  }
+
   int FilledCells() const {
     int filled = 0;
     for (int band = 1; band < status::kGridRows; ++band)
@@ -49,7 +55,6 @@ class StatusLookup : public ::testing::Test {
   StatusTables tables;
   hostlink::Entry entry;  // the entry the link hands the lookup
   status::LookupState lookup;
-  std::string append_pending;
   MainView view;
 };
 
@@ -58,7 +63,7 @@ TEST_F(StatusLookup, DxEntityPaintsConfirmedRedAndWorkedBlue) {
   entry.call = "ZS6AA";
   view.grid.row = 4;
   view.grid.col = 4;
-  ShowDxStatus(entry, tables, lookup, view);
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
 
   EXPECT_EQ(lookup.status_row, 2);
   EXPECT_EQ(view.lblCode, "272");
@@ -79,20 +84,20 @@ TEST_F(StatusLookup, DxEntityPaintsConfirmedRedAndWorkedBlue) {
 
 TEST_F(StatusLookup, CodesCompareTrimmedAndExactly) {
   entry.code = "100  ";
-  ShowDxStatus(entry, tables, lookup, view);
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
   EXPECT_EQ(lookup.status_row, 1);
   EXPECT_EQ(view.lblCode, "  100 ");  // as the table holds it
 
   entry.code = "27";
-  ShowDxStatus(entry, tables, lookup, view);
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
   EXPECT_EQ(lookup.status_row, 0);
 }
 
 TEST_F(StatusLookup, UnknownCodeLeavesTheGridEmptyAndMarksNothing) {
-  ShowDxStatus(entry, tables, lookup, view);  // a lookup that found something first
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);  // a lookup that found something first
   entry.code = "999";
   view.lblCode = "keep";
-  ShowDxStatus(entry, tables, lookup, view);
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
   EXPECT_EQ(lookup.status_row, 0);
   EXPECT_EQ(FilledCells(), 0);
   EXPECT_EQ(view.lblEntity, "");
@@ -100,17 +105,15 @@ TEST_F(StatusLookup, UnknownCodeLeavesTheGridEmptyAndMarksNothing) {
   EXPECT_EQ(view.grid.At(5, 0).back, status::kHighlightBack);  // the highlight still shows
 
   const auto before = tables.dx.rows;
-  append_pending = "1";
-  MarkDxWorked(tables, lookup, append_pending);
+  MarkLookedUp(vocab::EntityKind::kDx);
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(tables.dx.rows[i].cells, before[i].cells);
-  EXPECT_EQ(append_pending, "1");
 }
 
 TEST_F(StatusLookup, DomesticAreaWritesOnlyTheName) {
   entry.code = "10";
   view.lblCode = "10";
   view.lblEntity = "old";
-  ShowJaStatus(entry, tables, lookup, view);
+  ShowStatus(vocab::EntityKind::kJa, entry, tables, lookup, view);
   EXPECT_EQ(lookup.status_row, 2);
   EXPECT_EQ(view.lblCode, "10");
   EXPECT_EQ(view.lblEntity, "");
@@ -123,47 +126,39 @@ TEST_F(StatusLookup, NewlyLoggedQsoIsMarkedWorkedOnlyOnABlankCell) {
   entry.code = "100";
   entry.band_mhz = "7";
   entry.mode = "SSB";
-  ShowDxStatus(entry, tables, lookup, view);
-  append_pending = "1";
-  MarkDxWorked(tables, lookup, append_pending);
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
+  MarkLookedUp(vocab::EntityKind::kDx);
   EXPECT_EQ(tables.dx.rows[0].Cell(3, 2), kWorkedCell);
-  EXPECT_EQ(append_pending, "0");
-  ShowDxStatus(entry, tables, lookup, view);  // the next lookup shows it
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);  // the next lookup shows it
   EXPECT_EQ(view.grid.At(3, 2), (GridCell{"   SSB", status::kWorkedText, std::nullopt}));
 
   entry.code = "10";
   entry.mode = "FM";
   entry.band_mhz = "21";
-  ShowJaStatus(entry, tables, lookup, view);
-  append_pending = "1";
-  MarkJaWorked(tables, lookup, append_pending);
+  ShowStatus(vocab::EntityKind::kJa, entry, tables, lookup, view);
+  MarkLookedUp(vocab::EntityKind::kJa);
   EXPECT_EQ(tables.ja.rows[1].Cell(7, 4), kConfirmedCell);
-  EXPECT_EQ(append_pending, "0");
 }
 
-TEST_F(StatusLookup, MarkingNeedsAPendingAppendAndARecognisedBandAndMode) {
+TEST_F(StatusLookup, MarkingNeedsARecognisedBandAndMode) {
   struct Case {
     const char* band_mhz;
     const char* mode;
-    const char* pending;
     char cell;  // DX row 1 at the entry's band and mode afterwards
   };
   const Case cases[] = {
-      {"5", "CW", "1", kNotWorked},       // band not recognised
-      {"14", "USB", "1", kNotWorked},     // mode not recognised
-      {"14", "CW", "0", kNotWorked},      // nothing appended
-      {"14", "CW", "", kNotWorked},
-      {"10000", "CW", "1", kWorkedCell},  // 10 GHz is counted, though never shown
+      {"5", "CW", kNotWorked},       // band not recognised
+      {"14", "USB", kNotWorked},     // mode not recognised
+      {"10000", "CW", kWorkedCell},  // 10 GHz is counted, though never shown
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.band_mhz) + " " + c.mode + " " + c.pending);
+    SCOPED_TRACE(std::string(c.band_mhz) + " " + c.mode);
     tables.dx.rows[0] = Row("100", "W", "United States");
     entry.code = "100";
     entry.band_mhz = c.band_mhz;
     entry.mode = c.mode;
-    ShowDxStatus(entry, tables, lookup, view);
-    append_pending = c.pending;
-    MarkDxWorked(tables, lookup, append_pending);
+    ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
+    MarkLookedUp(vocab::EntityKind::kDx);
     int band = vocab::BandIndexOf(vocab::NumericValue(c.band_mhz));
     if (band != vocab::kNone) {
       EXPECT_EQ(tables.dx.rows[0].Cell(band, 1), c.cell);
@@ -171,18 +166,15 @@ TEST_F(StatusLookup, MarkingNeedsAPendingAppendAndARecognisedBandAndMode) {
       for (char cell : tables.dx.rows[0].cells) filled += cell != kNotWorked;
       EXPECT_EQ(filled, c.cell == kNotWorked ? 0 : 1);
     }
-    EXPECT_EQ(append_pending, c.cell == kNotWorked ? c.pending : "0");
   }
 }
 
 TEST_F(StatusLookup, APositionOutsideARebuiltTableMarksNothing) {
   entry.code = "272";
-  ShowDxStatus(entry, tables, lookup, view);
+  ShowStatus(vocab::EntityKind::kDx, entry, tables, lookup, view);
   tables.dx.rows.resize(1);  // a build replaced the tables meanwhile
-  append_pending = "1";
-  MarkDxWorked(tables, lookup, append_pending);
+  MarkLookedUp(vocab::EntityKind::kDx);
   for (char cell : tables.dx.rows[0].cells) EXPECT_EQ(cell, kNotWorked);
-  EXPECT_EQ(append_pending, "0");
 }
 
 // A stored contact marks exactly the cells the next build counts it in, by

@@ -51,8 +51,8 @@ struct SummaryTest : testing::Test {
     WriteFile(folder.path + "JA_qsos.csv", ja_lines);
   }
   bool Read() {
-    return confirm::ReadStatusForSummary(folder.path, confirm::kDxList, dx, error) &&
-           confirm::ReadStatusForSummary(folder.path, confirm::kJaList, ja, error);
+    return confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kDxList, dx, error) &&
+           confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kJaList, ja, error);
   }
 };
 
@@ -208,8 +208,8 @@ TEST_F(SummaryTest, AFileOfExactlyItsCapacityIsRead) {
     for (std::size_t i = 0; i < confirm::kJaList.capacity + one_more; ++i) ja_lines += ja_row;
     Write(dx_lines, ja_lines);
     error.clear();
-    EXPECT_EQ(confirm::ReadStatusForSummary(folder.path, confirm::kDxList, dx, error), !one_more) << error;
-    EXPECT_EQ(confirm::ReadStatusForSummary(folder.path, confirm::kJaList, ja, error), !one_more) << error;
+    EXPECT_EQ(confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kDxList, dx, error), !one_more) << error;
+    EXPECT_EQ(confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kJaList, ja, error), !one_more) << error;
     if (one_more) {
       EXPECT_NE(error.find("more than 2500 lines"), std::string::npos) << error;
       continue;
@@ -239,7 +239,7 @@ TEST_F(SummaryTest, AFileThatCannotBeReadIsAnError) {
     std::filesystem::remove_all(dx_file);
     ASSERT_TRUE(c.place());
     error.clear();
-    EXPECT_FALSE(confirm::ReadStatusForSummary(folder.path, confirm::kDxList, dx, error));
+    EXPECT_FALSE(confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kDxList, dx, error));
     EXPECT_EQ(error, dx_file + ": cannot be read");
   }
 }

@@ -62,7 +62,6 @@ class EntryWatcherTest : public ::testing::Test {
     EXPECT_TRUE(writer.finish(&error)) << error;
     paths.snapshot_hdb = snapshot;
     s.record_count = "3";  // read when the main window loaded
-    s.append_pending = "0";
     s.host_window = kLogbook;
   }
 
@@ -210,9 +209,8 @@ TEST_P(LoggingTest, AppendsTheLastEntrySeenOnce) {
   TakeEvents();
   Poll(Entry{""}, 4);  // the logbook stored it and cleared its form
   Poll(Entry{""}, 4);
-  EXPECT_EQ(TakeEvents(), (Events{"clear", "reset", "clear", "reset", std::string(p.mark) + " pending",
+  EXPECT_EQ(TakeEvents(), (Events{"clear", "reset", "clear", "reset", std::string(p.mark),
                                   "clear", "reset", "clear", "reset"}));
-  EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");
   ASSERT_EQ(SnapshotCount(), 4);
   std::vector<std::string> record = SnapshotRecord(4);
@@ -296,7 +294,6 @@ TEST_F(EntryWatcherTest, EntryOfNineLinesIsFollowedButNeverAppended) {
   Poll(Entry{""}, 4);
   EXPECT_EQ(TakeEvents(), (Events{"clear", "reset", "clear", "reset", "clear", "reset", "clear", "reset"}));
   EXPECT_EQ(SnapshotCount(), 3);  // too short to be a record
-  EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");  // accounted for: it cannot be written later either
 }
 
@@ -407,7 +404,6 @@ TEST_F(EntryWatcherTest, WithoutASnapshotNothingIsAppendedOrMarked) {
   TakeEvents();
   Poll(Entry{""}, 4);
   for (const std::string& event : TakeEvents()) EXPECT_EQ(event.find("mark"), std::string::npos) << event;
-  EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");
   EXPECT_EQ(SnapshotCount(), 3);
 }
@@ -562,7 +558,6 @@ TEST_F(StoredRecordsTest, TheStoredRecordIsAppendedNotTheEntryLastSeen) {
   EXPECT_EQ(record[15], "x");
   EXPECT_EQ(record[16], "8");
   EXPECT_EQ(screen.marks, Events{"W1AW 7A 14.025 SSB"});
-  EXPECT_EQ(s.append_pending, "0");
   EXPECT_EQ(s.record_count, "4");
 }
 

@@ -3,13 +3,16 @@
 // the snapshot copy over a table whose copies or moves fail.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/file_patterns.h"
 #include "core/file_system.h"
+#include "core/messages.h"
 #include "core/snapshot_copy.h"
+#include "core/snapshot_refresh.h"
 #include "tests/support/test_files.h"
 
 #if !defined(_WIN32)
@@ -77,6 +80,49 @@ TEST(SnapshotCopy, AFailedStepLeavesNoWorkFile) {
       }
     }
   }
+}
+
+// The one snapshot refresh of the start-up and the builder's hand-over: the
+// database itself is never its snapshot, and a copy that fails is said and
+// forgets the stamp, so the next start tries again.
+TEST(SnapshotRefresh, RefusesTheDatabaseItselfAndForgetsTheStampOfAFailedCopy) {
+  test::ScratchFolder log("log"), app("app");
+  std::vector<std::string> said;
+  const core::SayText say = [&](const std::string& text) { said.push_back(text); };
+  core::SnapshotPaths paths{app.path};
+  core::SnapshotPlan plan;
+  // The logbook's form of a path: folder and name split at a backslash.
+  ASSERT_TRUE(test::MakeDir(log.file("sub")));
+  const std::string database = log.file("sub\\Hamlog.hdb"), snapshot = app.file("Hamlog.hdb");
+  test::WriteFile(database, "own");
+
+  // The snapshot's place is the database itself, reached by a second name.
+  std::filesystem::create_hard_link(database, snapshot);
+  EXPECT_FALSE(core::AimSnapshot(Files(), paths, database, say, plan));
+  EXPECT_EQ(said, std::vector<std::string>{msg::SnapshotIsDatabase(database, snapshot)});
+  std::filesystem::remove(snapshot);
+
+  said.clear();
+  ASSERT_TRUE(core::AimSnapshot(Files(), paths, database, say, plan));
+  EXPECT_EQ(paths.snapshot_hdb, snapshot);
+  EXPECT_EQ(said, std::vector<std::string>{});
+  for (const std::string& source : plan.sources) test::WriteFile(source, "log");
+
+  core::Settings settings;
+  settings.hdb_stamp = "stamp";
+  FailingStep failing;
+  failing.copy_fails_at = 2;
+  EXPECT_FALSE(core::ReplaceSnapshot(failing, app.path, plan, settings, say));
+  EXPECT_EQ(said, std::vector<std::string>{msg::kSnapshotCopyFailed + plan.sources[1]});
+  EXPECT_EQ(settings.hdb_stamp, "");
+  EXPECT_EQ(test::ReadFile(snapshot), "<missing>");
+
+  said.clear();
+  settings.hdb_stamp = "stamp";
+  EXPECT_TRUE(core::ReplaceSnapshot(Files(), app.path, plan, settings, say));
+  EXPECT_EQ(said, std::vector<std::string>{});
+  EXPECT_EQ(settings.hdb_stamp, "stamp");
+  EXPECT_EQ(test::ReadFile(snapshot), "log");
 }
 
 // A new file is made only where nothing is: a file already there (kept as

@@ -34,7 +34,7 @@ class ScreenStub : public hostlink::LinkScreen {
     for (int field : {vocab::kCall, vocab::kEntityCode, vocab::kFrequency, vocab::kMode})
       mark += (mark.empty() ? "" : " ") + std::string(sjis::TrimBlanks(qso[field - 1]));
     marks.push_back(mark);
-    Note(std::string("mark") + (s_.append_pending == "1" ? " pending" : " idle"));
+    Note("mark");
   }
   void ShowAppendFailure(std::string_view snapshot) override { failures.emplace_back(snapshot); }
   void ShowRecordCount(std::string_view count) override { counts.emplace_back(count); }

@@ -104,7 +104,7 @@ TEST_F(Special, PaintsOnTopOfTheEntityStatusAndKeepsItsHighlight) {
   status_tables.dx.rows[0].code = "176";
   status_tables.dx.rows[0].Cell(5, 1) = confirm::kConfirmedCell;
   status_tables.dx.rows[0].Cell(1, 6) = confirm::kWorkedCell;
-  confirm::ShowDxStatus(entry, status_tables, lookup, main);
+  confirm::ShowStatus(vocab::EntityKind::kDx, entry, status_tables, lookup, main);
   SpecialLookup(vocab::EntityKind::kDx, entry, source, lookup, tables, main, call);
 
   EXPECT_EQ(main.grid.At(1, 6), (GridCell{"  SSTV", kWorkedText, std::nullopt}));

@@ -42,7 +42,7 @@ class Fetch : public ::testing::Test {
                     "VP8,523A  ,Falkland Islands,141,SA\r\n"
                     "JA,500A\r\n"  // no name: skipped
                     "3D2,998A,Fiji from the master\r\n");
-    master = ReadEntityMaster(dir.path + "Master_DX.csv");
+    master = ReadEntityMaster(core::PlatformFileSystem(), dir.path + "Master_DX.csv");
     sources = FetchSources{dir.path, &master, [this](const std::string& call) {
                              auto found = library.find(call);
                              return found == library.end() ? std::string() : found->second;
@@ -64,7 +64,7 @@ TEST_F(Fetch, ReadsTheMasterWithoutQuotesAndSkipsRowsWithoutAName) {
   EXPECT_EQ(master[0].name, "United States");
   EXPECT_EQ(master[1].prefix, "KH6");
   EXPECT_EQ(master[1].name, "Hawaii");
-  EXPECT_TRUE(ReadEntityMaster(dir.path + "none.csv").empty());
+  EXPECT_TRUE(ReadEntityMaster(core::PlatformFileSystem(), dir.path + "none.csv").empty());
 }
 
 TEST_F(Fetch, FindsTheEntityInItsStages) {

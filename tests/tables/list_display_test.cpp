@@ -80,12 +80,12 @@ TEST(DispView, CaptionAndLines) {
   test::ScratchFolder dir("disp");
   using Lines = std::vector<std::string>;
   test::WriteFile(dir.path + "a.txt", "one\r\n  two  \r\n\r\nlast");
-  EXPECT_EQ(tables::ReadDisplayLines(dir.path + "a.txt"), (Lines{"one", "  two  ", "", "last"}));
+  EXPECT_EQ(tables::ReadDisplayLines(core::PlatformFileSystem(), dir.path + "a.txt"), (Lines{"one", "  two  ", "", "last"}));
   test::WriteFile(dir.path + "lf.txt", "one\ntwo\n");
-  EXPECT_EQ(tables::ReadDisplayLines(dir.path + "lf.txt"), (Lines{"one", "two"}));
+  EXPECT_EQ(tables::ReadDisplayLines(core::PlatformFileSystem(), dir.path + "lf.txt"), (Lines{"one", "two"}));
   test::WriteFile(dir.path + "empty.txt", "");
-  EXPECT_EQ(tables::ReadDisplayLines(dir.path + "empty.txt"), Lines{});
-  EXPECT_EQ(tables::ReadDisplayLines(dir.path + "missing.txt"), Lines{});
+  EXPECT_EQ(tables::ReadDisplayLines(core::PlatformFileSystem(), dir.path + "empty.txt"), Lines{});
+  EXPECT_EQ(tables::ReadDisplayLines(core::PlatformFileSystem(), dir.path + "missing.txt"), Lines{});
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ class SpecialTableFile : public ::testing::Test {
 TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
   EXPECT_EQ(dx, dir.path + "Call_set_DX.txt");
   test::WriteFile(dx, " 3D2AG , 510A  , 3D2 , Fiji \r\n\r\nK1ABC,521A\n   \r\nVP8XYZ,523A  ,VP8,Falkland Islands");
-  const std::vector<DxSpecial> entries = ReadTableFile(vocab::EntityKind::kDx, dx);
+  const std::vector<DxSpecial> entries = ReadTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_TRUE(Same(entries[0], {"3D2AG", "510A", "3D2", "Fiji"}));
   EXPECT_TRUE(Same(entries[1], {"K1ABC", "521A", "", ""}));  // missing fields stay empty
@@ -45,8 +45,8 @@ TEST_F(SpecialTableFile, ReadsFieldsWithoutTheirBlanksAndSkipsBlankLines) {
   EXPECT_TRUE(Same(entries[2], {"VP8XYZ", "523A", "VP8", "Falkland Islands"}));
 
   test::WriteFile(ja, "8J1RL \r\n 8N1AAA\r\n");
-  EXPECT_EQ(Calls(ReadTableFile(vocab::EntityKind::kJa, ja)), (std::vector<std::string>{"8J1RL", "8N1AAA"}));
-  EXPECT_TRUE(ReadTableFile(vocab::EntityKind::kJa, dir.path + "missing.txt").empty());
+  EXPECT_EQ(Calls(ReadTableFile(core::PlatformFileSystem(), vocab::EntityKind::kJa, ja)), (std::vector<std::string>{"8J1RL", "8N1AAA"}));
+  EXPECT_TRUE(ReadTableFile(core::PlatformFileSystem(), vocab::EntityKind::kJa, dir.path + "missing.txt").empty());
 }
 
 TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAgain) {
@@ -54,7 +54,7 @@ TEST_F(SpecialTableFile, WritesCrLfLinesAndKeepsTheFetchedCodesBlanksUntilReadAg
   ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx, entries));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A  ,3D2,Fiji\r\n8J1RL,,,\r\n");
 
-  entries = ReadTableFile(vocab::EntityKind::kDx, dx);
+  entries = ReadTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx);
   ASSERT_TRUE(WriteTableFile(core::PlatformFileSystem(), vocab::EntityKind::kDx, dx, entries));
   EXPECT_EQ(test::ReadFile(dx), "3D2AG,510A,3D2,Fiji\r\n8J1RL,,,\r\n");
 
@@ -118,7 +118,7 @@ TEST_F(SpecialTableFile, TheLookupHoldsTheFirstHundredAndOneEntriesOfEachFile) {
   }
   test::WriteFile(dx, dx_lines);
   test::WriteFile(ja, ja_lines);
-  const status::SpecialTables tables = LoadSpecialTables(dir.path);
+  const status::SpecialTables tables = LoadSpecialTables(core::PlatformFileSystem(), dir.path);
   ASSERT_EQ(tables.dx.size(), 101u);
   ASSERT_EQ(tables.ja.size(), 101u);
   EXPECT_TRUE(Same(tables.dx[100], {"DX100", "5100A", "P", "Name"}));
@@ -126,7 +126,7 @@ TEST_F(SpecialTableFile, TheLookupHoldsTheFirstHundredAndOneEntriesOfEachFile) {
   EXPECT_FALSE(BeyondLookup(101));
   EXPECT_TRUE(BeyondLookup(102));
 
-  const status::SpecialTables none = LoadSpecialTables(dir.path + "nowhere/");
+  const status::SpecialTables none = LoadSpecialTables(core::PlatformFileSystem(), dir.path + "nowhere/");
   EXPECT_TRUE(none.dx.empty() && none.ja.empty());
 }
 

@@ -236,8 +236,8 @@ int Summary(const std::string& folder, const SummaryOptions& options) {
   const std::string app_dir = AsFolder(folder);
   confirm::StatusTable dx, ja;
   std::string error;
-  if (!confirm::ReadStatusForSummary(app_dir, confirm::kDxList, dx, error) ||
-      !confirm::ReadStatusForSummary(app_dir, confirm::kJaList, ja, error)) {
+  if (!confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kDxList, dx, error) ||
+      !confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kJaList, ja, error)) {
     std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
     return 1;
   }
@@ -366,8 +366,8 @@ int Needed(const std::string& folder, const confirm::ContactQuery& query, bool c
   const std::string app_dir = AsFolder(folder);
   confirm::StatusTable dx, ja;
   std::string error;
-  if (!confirm::ReadStatusForSummary(app_dir, confirm::kDxList, dx, error) ||
-      !confirm::ReadStatusForSummary(app_dir, confirm::kJaList, ja, error)) {
+  if (!confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kDxList, dx, error) ||
+      !confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kJaList, ja, error)) {
     std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
     return 1;
   }
