@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include "core/file_identity.h"
@@ -24,12 +23,6 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
 bool PlatformFiles::FileExists(const std::string& path) const {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
-}
-
-bool PlatformFiles::EnsureFileExists(const std::string& path) const {
-  if (FileExists(path)) return true;
-  std::ofstream file(path, std::ios::app | std::ios::binary);
-  return static_cast<bool>(file);
 }
 
 bool PlatformFiles::FolderWritable(const std::string& folder) const {

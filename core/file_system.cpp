@@ -37,6 +37,15 @@ bool PlatformFiles::CopyToNewFile(const std::string& from, const std::string& to
 
 std::FILE* PlatformFiles::OpenToRead(const std::string& path) const { return std::fopen(path.c_str(), "rb"); }
 
+// An empty file is made where nothing is, never through a link left at the
+// name; one that is there already is kept as it is.
+bool PlatformFiles::EnsureFileExists(const std::string& path) const {
+  if (FileExists(path)) return true;
+  std::FILE* made = OpenNewFile(path);
+  if (!made) return FileExists(path);  // another program made it meanwhile
+  return std::fclose(made) == 0;
+}
+
 const FileSystem& PlatformFileSystem() {
   static const PlatformFiles files;
   return files;

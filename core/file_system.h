@@ -42,7 +42,8 @@ class FileSystem {
   virtual bool CopyToNewFile(const std::string& from, const std::string& to) const = 0;
   // Creates the folder (its parent must exist); true when it exists afterwards.
   virtual bool MakeFolder(const std::string& path) const = 0;
-  // Creates the file empty when it does not exist yet.
+  // Creates the file empty when it does not exist yet: only where nothing is,
+  // never through a link.
   virtual bool EnsureFileExists(const std::string& path) const = 0;
   // Whether a new file can be made in `folder` (ending in its separator):
   // tried with a file of its own that goes again at once.

@@ -204,6 +204,21 @@ TEST(PlatformFiles, OpensRefuseWhatIsNoPlainOrNewFile) {
   EXPECT_EQ(test::ReadFile(dir.file("plain")), "x");
 }
 
+// The settings files are made empty where nothing is: a file already there
+// keeps what it holds, and a link left at the name is never followed to
+// make a file somewhere else.
+TEST(PlatformFiles, AnEmptyFileIsMadeOnlyWhereNothingIs) {
+  test::ScratchFolder dir("ensured");
+  test::WriteFile(dir.file("plain"), "x");
+  ASSERT_EQ(symlink(dir.file("gone").c_str(), dir.file("dangling").c_str()), 0);
+  EXPECT_TRUE(Files().EnsureFileExists(dir.file("plain")));
+  EXPECT_EQ(test::ReadFile(dir.file("plain")), "x");
+  EXPECT_TRUE(Files().EnsureFileExists(dir.file("nothing")));
+  EXPECT_EQ(test::ReadFile(dir.file("nothing")), "");
+  EXPECT_FALSE(Files().EnsureFileExists(dir.file("dangling")));
+  EXPECT_FALSE(test::Exists(dir.file("gone")));
+}
+
 // Removing takes a link itself, never its target, and never a folder; a
 // dangling link is there for PathExists only.
 TEST(PlatformFiles, RemoveAndLookWithoutFollowing) {
