@@ -232,15 +232,21 @@ bool WriteFile(const std::string& path, const std::string& text) {
   return file.Commit();
 }
 
-int Summary(const std::string& folder, const SummaryOptions& options) {
+// The folder's two status files, as the summary reads them; false, said on
+// the terminal, when one is missing or damaged.
+bool ReadStatusFiles(const std::string& folder, confirm::StatusTable& dx, confirm::StatusTable& ja) {
   const std::string app_dir = AsFolder(folder);
-  confirm::StatusTable dx, ja;
   std::string error;
-  if (!confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kDxList, dx, error) ||
-      !confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kJaList, ja, error)) {
-    std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
-    return 1;
-  }
+  if (confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kDxList, dx, error) &&
+      confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kJaList, ja, error))
+    return true;
+  std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
+  return false;
+}
+
+int Summary(const std::string& folder, const SummaryOptions& options) {
+  confirm::StatusTable dx, ja;
+  if (!ReadStatusFiles(folder, dx, ja)) return 1;
   const confirm::Summary summary = confirm::Summarize(dx, ja, options.mode);
   for (const std::string& line :
        options.csv ? confirm::SummaryCsvLines(summary) : confirm::SummaryTableLines(summary))
@@ -363,14 +369,8 @@ int Contacts(const std::string& folder, const confirm::ContactQuery& query, bool
 }
 
 int Needed(const std::string& folder, const confirm::ContactQuery& query, bool csv) {
-  const std::string app_dir = AsFolder(folder);
   confirm::StatusTable dx, ja;
-  std::string error;
-  if (!confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kDxList, dx, error) ||
-      !confirm::ReadStatusForSummary(core::PlatformFileSystem(), app_dir, confirm::kJaList, ja, error)) {
-    std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
-    return 1;
-  }
+  if (!ReadStatusFiles(folder, dx, ja)) return 1;
   std::vector<confirm::NeededRow> rows = confirm::NeededRows(confirm::kDxList, dx, query.band, query.mode);
   const std::vector<confirm::NeededRow> areas = confirm::NeededRows(confirm::kJaList, ja, query.band, query.mode);
   rows.insert(rows.end(), areas.begin(), areas.end());
