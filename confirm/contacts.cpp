@@ -57,11 +57,6 @@ class OpenLog {
   bool open_ = false;
 };
 
-std::string Padded(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
 }  // namespace
 
 // The skip marks decide only whether a record counts, never where: the
@@ -127,19 +122,9 @@ int GridBandOfLabel(std::string_view label) {
   return vocab::kNone;
 }
 
-std::string CsvField(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (char c : text) {
-    quoted += c;
-    if (c == '"') quoted += '"';
-  }
-  return quoted + "\"";
-}
-
 namespace {
 
-using Row = std::array<std::string, 8>;
+using Row = TextRow<8>;
 
 Row RowOf(const Contact& c) {
   return {c.date, c.time, c.call, c.frequency, c.mode, c.qsl, c.confirmed ? "1" : "0", c.counted ? "1" : "0"};
@@ -150,15 +135,10 @@ constexpr Row kHeader = {"date", "time", "call", "frequency", "mode", "qsl", "co
 }  // namespace
 
 std::vector<std::string> ContactCsvLines(const std::vector<Contact>& contacts) {
-  std::vector<std::string> lines;
-  lines.reserve(contacts.size() + 1);
-  for (std::size_t i = 0; i <= contacts.size(); ++i) {
-    const Row row = i == 0 ? kHeader : RowOf(contacts[i - 1]);
-    std::string line;
-    for (std::size_t f = 0; f < row.size(); ++f) line += (f ? "," : "") + CsvField(row[f]);
-    lines.push_back(std::move(line));
-  }
-  return lines;
+  std::vector<Row> rows{kHeader};
+  rows.reserve(contacts.size() + 1);
+  for (const Contact& c : contacts) rows.push_back(RowOf(c));
+  return CsvLines(rows);
 }
 
 std::vector<std::string> ContactTableLines(const std::vector<Contact>& contacts) {
@@ -169,16 +149,7 @@ std::vector<std::string> ContactTableLines(const std::vector<Contact>& contacts)
     row[7] = c.counted ? "yes" : "no";
     rows.push_back(std::move(row));
   }
-  std::array<std::size_t, 8> widths{};
-  for (const Row& row : rows)
-    for (std::size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], sjis::DisplayWidth(row[i]));
-  std::vector<std::string> lines;
-  for (const Row& row : rows) {
-    std::string line;
-    for (std::size_t i = 0; i < row.size(); ++i) line += (i ? "  " : "") + Padded(row[i], widths[i]);
-    line.erase(line.find_last_not_of(' ') + 1);
-    lines.push_back(std::move(line));
-  }
+  std::vector<std::string> lines = AlignedLines(rows);
   lines.push_back(std::to_string(contacts.size()) + " contacts");
   return lines;
 }

@@ -9,6 +9,7 @@
 
 #include "confirm/export_log.h"
 #include "confirm/summary.h"
+#include "confirm/text_table.h"
 #include "core/logbook_session.h"
 #include "core/mode_groups.h"
 #include "core/vocabulary.h"
@@ -64,9 +65,5 @@ int GridBandOfLabel(std::string_view label);
 std::vector<std::string> ContactCsvLines(const std::vector<Contact>& contacts);
 // The same as a table for reading, its columns aligned.
 std::vector<std::string> ContactTableLines(const std::vector<Contact>& contacts);
-
-// One CSV field: quoted, with its quotes doubled, when it holds a comma, a
-// quote or a line end; else as it is.
-std::string CsvField(std::string_view text);
 
 }  // namespace confirm

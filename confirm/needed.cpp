@@ -1,16 +1,13 @@
 #include "confirm/needed.h"
 
-#include <algorithm>
-#include <array>
-
-#include "confirm/contacts.h"
 #include "confirm/summary.h"
+#include "confirm/text_table.h"
 #include "text/sjis.h"
 
 namespace confirm {
 namespace {
 
-using Line = std::array<std::string, 5>;
+using Line = TextRow<5>;
 
 Line LineOf(const NeededRow& needed) {
   const bool dx = needed.kind->has_prefix;
@@ -20,6 +17,13 @@ Line LineOf(const NeededRow& needed) {
 }
 
 constexpr Line kHeader = {"kind", "code", "prefix", "name", "need"};
+
+std::vector<Line> WithHeader(const std::vector<NeededRow>& rows) {
+  std::vector<Line> lines{kHeader};
+  lines.reserve(rows.size() + 1);
+  for (const NeededRow& row : rows) lines.push_back(LineOf(row));
+  return lines;
+}
 
 }  // namespace
 
@@ -32,34 +36,8 @@ std::vector<NeededRow> NeededRows(const ListKind& kind, const StatusTable& table
   return needed;
 }
 
-std::vector<std::string> NeededCsvLines(const std::vector<NeededRow>& rows) {
-  std::vector<std::string> lines;
-  lines.reserve(rows.size() + 1);
-  for (std::size_t i = 0; i <= rows.size(); ++i) {
-    const Line line = i == 0 ? kHeader : LineOf(rows[i - 1]);
-    std::string text;
-    for (std::size_t f = 0; f < line.size(); ++f) text += (f ? "," : "") + CsvField(line[f]);
-    lines.push_back(std::move(text));
-  }
-  return lines;
-}
+std::vector<std::string> NeededCsvLines(const std::vector<NeededRow>& rows) { return CsvLines(WithHeader(rows)); }
 
-std::vector<std::string> NeededTableLines(const std::vector<NeededRow>& rows) {
-  std::vector<Line> table{kHeader};
-  for (const NeededRow& row : rows) table.push_back(LineOf(row));
-  std::array<std::size_t, 5> widths{};
-  for (const Line& line : table)
-    for (std::size_t f = 0; f < line.size(); ++f) widths[f] = std::max(widths[f], sjis::DisplayWidth(line[f]));
-  std::vector<std::string> lines;
-  for (const Line& line : table) {
-    std::string text;
-    for (std::size_t f = 0; f < line.size(); ++f) {
-      text += (f ? "  " : "") + line[f];
-      if (f + 1 < line.size()) text.append(widths[f] - sjis::DisplayWidth(line[f]), ' ');
-    }
-    lines.push_back(std::move(text));
-  }
-  return lines;
-}
+std::vector<std::string> NeededTableLines(const std::vector<NeededRow>& rows) { return AlignedLines(WithHeader(rows)); }
 
 }  // namespace confirm
