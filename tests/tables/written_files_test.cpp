@@ -108,7 +108,9 @@ TEST(WrittenFiles, NoFileIsWrittenThroughALinkAndAFolderStays) {
         EXPECT_FALSE(core::PlatformFileSystem().PathExists(at_new)) << "left behind";
         // A file the build keeps is there as a file of its own; its work files go at the end.
         const bool kept = Exists(path) || core::PlatformFileSystem().PathExists(path);
-        if (kept) EXPECT_TRUE(IsPlainFile(path));
+        if (kept) {
+          EXPECT_TRUE(IsPlainFile(path));
+        }
       }
     }
   }
