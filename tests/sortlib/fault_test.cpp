@@ -28,16 +28,6 @@ void set_read_only(const std::string& name, bool on) {
 #endif
 }
 
-std::string descending(int n) {
-  std::string text;
-  for (int i = n - 1; i >= 0; --i) {
-    char line[16];
-    std::snprintf(line, sizeof line, "%06d\r\n", i);
-    text += line;
-  }
-  return text;
-}
-
 TEST_F(FaultTest, FolderAsInputCannotBeOpened) {
   std::filesystem::create_directory(dir_ / "folder");
   const Result r = run("/k(1:1) folder out.csv");

@@ -68,6 +68,16 @@ bool file_exists(const std::string& name) {
   return f != nullptr;
 }
 
+std::string descending(int n) {
+  std::string text;
+  for (int i = n - 1; i >= 0; --i) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%06d\r\n", i);
+    text += line;
+  }
+  return text;
+}
+
 void write_file(const std::string& name, const std::string& bytes) {
   std::FILE* f = std::fopen(name.c_str(), "wb");
   ASSERT_NE(f, nullptr) << name;

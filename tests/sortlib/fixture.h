@@ -28,6 +28,8 @@ std::string read_file(const std::string& name);
 void write_file(const std::string& name, const std::string& bytes);
 bool file_exists(const std::string& name);
 std::vector<std::string> split_lines(const std::string& text);  // at CR LF
+// n six-digit lines counting down to 000000, each ending in CR LF.
+std::string descending(int n);
 
 // Sets the environment variable TMP where the engine reads it.
 void set_tmp(const std::string& value);

@@ -20,16 +20,6 @@ namespace {
 
 class OutputNameTest : public SortTest {};
 
-std::string descending(int n) {
-  std::string text;
-  for (int i = n - 1; i >= 0; --i) {
-    char line[16];
-    std::snprintf(line, sizeof line, "%06d\r\n", i);
-    text += line;
-  }
-  return text;
-}
-
 std::string ascending(int n) {
   std::string text;
   for (int i = 0; i < n; ++i) {
