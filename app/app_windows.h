@@ -10,6 +10,7 @@
 #include <string>
 
 #include "confirm/build_context.h"
+#include "confirm/contacts.h"
 #include "core/file_system.h"
 #include "core/logbook_session.h"
 #include "core/vocabulary.h"
@@ -41,6 +42,10 @@ class WindowNavigation {
   // already open first, so a file written anew is never shown as it was.
   virtual void OpenDispWindow(const std::string& path) = 0;
   virtual void ShowFreshInDispWindow(const std::string& path) = 0;
+
+  // The contacts window on the contacts behind the queried cells, read from
+  // the snapshot by the rule the build marks the cells with.
+  virtual void OpenContactsWindow(const confirm::ContactQuery& query) = 0;
 
  protected:
   ~WindowNavigation() = default;

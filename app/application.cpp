@@ -55,6 +55,9 @@ void Application::CloseCallQsosWindow() {
   effects_.CloseCallView();
 }
 
+// Until the contacts window of its own exists, nothing opens.
+void Application::OpenContactsWindow(const confirm::ContactQuery&) {}
+
 LinkWindows Application::EffectsWindows() {
   return {[this] { main_.Refresh(); }, [this] { call_qsos_.Refresh(); }, [this] { PostCatchUpToMainWindow(); }};
 }

@@ -56,6 +56,7 @@ class Application final : public WindowNavigation, public BuildServices {
   bool CloseSetTableEditors() override { return set_dx_.CloseForEnd() && set_ja_.CloseForEnd(); }
   void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
   void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
+  void OpenContactsWindow(const confirm::ContactQuery& query) override;
 
   // BuildServices
   host::LogbookSession Logbook() override;
