@@ -31,3 +31,10 @@ void PlaceFirst(HWND window, FirstPlace place, HWND main) {
   if (relative && place == FirstPlace::kBesideMain) at = core::Beside(box, WindowBox(main), area);
   SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+bool PlaceClearOf(HWND window, HWND other) {
+  if (!other || !IsWindowVisible(other)) return false;
+  const core::ScreenBox at = core::ClearOf(WindowBox(window), WindowBox(other), WorkArea(other));
+  SetWindowPos(window, nullptr, at.left, at.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return true;
+}

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "confirm/progress.h"
 #include "confirm/status_lookup.h"
+#include "confirm/verdict.h"
 #include "core/message_box.h"
 #include "core/messages.h"
 #include "tables/special_table.h"
@@ -29,12 +31,16 @@ void LinkEffects::ClearEntry() {
   main_.lblBand.clear();
   main_.view.lblEntity.clear();
   main_.view.lblEntityname.clear();
+  slot_ = {};
+  Judge();
 }
 
 void LinkEffects::StartMainWindow() {
   ClearEntry();
   main_.Label2.clear();
   status::ResetStatusGrid(main_.view.grid);
+  CountProgress();
+  progress_stale_ = false;
 }
 
 void LinkEffects::ResetGrids() {
@@ -46,6 +52,8 @@ void LinkEffects::ResetGrids() {
 
 void LinkEffects::ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry) {
   confirm::ShowStatus(kind, entry, tables_, lookup_, main_.view);
+  slot_ = {kind, lookup_.status_row, lookup_.status_band, lookup_.status_mode};
+  Judge();
 }
 
 void LinkEffects::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& entry) {
@@ -57,7 +65,21 @@ void LinkEffects::SpecialLookup(vocab::EntityKind kind, const hostlink::Entry& e
 // The skip marks as the settings hold them now: a build counts with these.
 void LinkEffects::MarkWorked(const hostlink::StoredQso& qso) {
   confirm::MarkStoredQso(tables_, qso, {settings_.qsl_q_moji, settings_.qsl_s_moji, settings_.qsl_l_moji}, modes_);
+  Judge();
+  progress_stale_ = true;  // counted once at the next refresh, not once per contact of a catch-up
 }
+
+void LinkEffects::Refresh() {
+  if (std::exchange(progress_stale_, false)) CountProgress();
+  windows_.repaint_main();
+}
+
+void LinkEffects::Judge() {
+  const confirm::Verdict verdict = confirm::EntryVerdict(tables_.Of(slot_.kind), slot_.row, slot_.band, slot_.mode);
+  main_.lblVerdict = confirm::VerdictText(verdict);
+}
+
+void LinkEffects::CountProgress() { main_.lblProgress = confirm::ProgressLine(tables_); }
 
 void LinkEffects::ShowAppendFailure(std::string_view snapshot) {
   core::ShowMessage(msg::SnapshotAppendFailed(snapshot));

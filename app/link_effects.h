@@ -35,10 +35,12 @@ struct LinkWindows {
 };
 
 // What the main window shows: the lookups' view and the entry's mode, band
-// and the log's record count (Label2).
+// and the log's record count (Label2); the verdict on the entry and the
+// progress line (confirm/verdict.h, confirm/progress.h).
 struct MainWindowModel {
   status::MainView view;
   std::string lblMode, lblBand, Label2;
+  std::string lblVerdict, lblProgress;
 };
 
 class LinkEffects final : public hostlink::LinkScreen {
@@ -58,7 +60,7 @@ class LinkEffects final : public hostlink::LinkScreen {
   void MarkWorked(const hostlink::StoredQso& qso) override;
   void ShowAppendFailure(std::string_view snapshot) override;
   void ShowRecordCount(std::string_view count) override { main_.Label2 = count; }
-  void Refresh() override { windows_.repaint_main(); }
+  void Refresh() override;
   void PostCatchUp() override { windows_.post_catch_up(); }
 
   // ---- The main window
@@ -85,6 +87,10 @@ class LinkEffects final : public hostlink::LinkScreen {
   // are not loaded; true when it did.
   bool LoadCallView();
   status::ScanSource Source();
+  // The verdict on the slot of the entry last looked up, and the progress
+  // line, from the status tables as they are now.
+  void Judge();
+  void CountProgress();
 
   LinkWindows windows_;
   std::function<host::LogbookSession()> logbook_;
@@ -97,6 +103,13 @@ class LinkEffects final : public hostlink::LinkScreen {
   const vocab::ModeGroups& modes_;
 
   MainWindowModel main_;
+  // Where the lookup found the entry being typed: its table, row, band and
+  // mode; no row while no entry is shown.
+  struct Slot {
+    vocab::EntityKind kind = vocab::EntityKind::kDx;
+    int row = 0, band = vocab::kNone, mode = vocab::kNone;
+  } slot_;
+  bool progress_stale_ = false;  // a stored contact was marked since the progress line was counted
   status::CallView call_;
   status::SpecialTables special_;
   bool special_loaded_ = false;

@@ -38,4 +38,13 @@ ScreenBox Beside(const ScreenBox& window, const ScreenBox& anchor, const ScreenB
   return KeptInside(At(window, left, anchor.top), area);
 }
 
+ScreenBox ClearOf(const ScreenBox& window, const ScreenBox& anchor, const ScreenBox& area) {
+  if (anchor.right() + window.width <= area.right()) return KeptInside(At(window, anchor.right(), anchor.top), area);
+  if (anchor.left - window.width >= area.left)
+    return KeptInside(At(window, anchor.left - window.width, anchor.top), area);
+  if (anchor.bottom() + window.height <= area.bottom() || anchor.top - window.height >= area.top)
+    return Below(window, anchor, area);
+  return Beside(window, anchor, area);
+}
+
 }  // namespace core

@@ -26,4 +26,9 @@ ScreenBox Below(const ScreenBox& window, const ScreenBox& anchor, const ScreenBo
 // the right.
 ScreenBox Beside(const ScreenBox& window, const ScreenBox& anchor, const ScreenBox& area);
 
+// Clear of `anchor` where the area has room: right of it, else left of it
+// (top edges aligned), else under it, else over it (left edges aligned);
+// where none has room, as Beside.
+ScreenBox ClearOf(const ScreenBox& window, const ScreenBox& anchor, const ScreenBox& area);
+
 }  // namespace core

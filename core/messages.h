@@ -183,4 +183,11 @@ inline std::string ModeGroupConflict(std::string_view text, std::string_view gro
 inline constexpr const char* kModeGroupsRestCount =
     "これらのモードは [Mode_groups] から除き、ほかのモードを数えて続けます。";
 
+// The verdict beside the main window's grid on the entry being typed: what
+// storing it would bring.
+inline constexpr const char* kVerdictNewEntity = "新エンティティ";
+inline constexpr const char* kVerdictNewBand = "新バンド";
+inline constexpr const char* kVerdictNewMode = "新モード";
+inline constexpr const char* kVerdictUnconfirmed = "未確認";
+
 }  // namespace msg

@@ -21,3 +21,6 @@ bool SaveWindowPosition(const std::string& app_dir, HWND window, const std::stri
 // that is not visible yet keeps the state for its first showing: the result is
 // the show command to use then (SW_SHOWNORMAL when none is stored).
 int RestoreWindowPosition(const std::string& app_dir, HWND window, const std::string& section);
+// Whether the section gives the window a place (a Left or Top the restore
+// applies); without one the window takes a first place of its own.
+bool HasStoredPosition(const std::string& app_dir, const std::string& section);

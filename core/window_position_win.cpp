@@ -94,3 +94,8 @@ int RestoreWindowPosition(const std::string& app_dir, HWND window, const std::st
   SetWindowPlacement(window, &placement);
   return show;
 }
+
+bool HasStoredPosition(const std::string& app_dir, const std::string& section) {
+  const CIniFile doc = PositionDocument(app_dir, section);
+  return CIniFile::IsLng(doc.Data("Left")) || CIniFile::IsLng(doc.Data("Top"));
+}

@@ -7,13 +7,6 @@ namespace {
 
 using vocab::kNone;
 
-constexpr const char* kBandNg = "Band NG";
-constexpr const char* kModeNg = "Mode NG";
-constexpr const char* kBandModeNg = "B , M NG";
-// Band 16 (10 GHz) has no row: the corner names it on the highlight colour,
-// so the operator sees the band was recognised.
-constexpr const char* kBand16Corner = "10G";
-
 void MarkCorner(StatusGrid& grid, const char* text, Rgb back) {
   grid.At(0, 0).text = text;
   grid.At(0, 0).back = back;
@@ -35,7 +28,7 @@ void HighlightBandMode(LookupState& state, StatusGrid& grid) {
     grid.At(state.status_band, 0).back = kHighlightBack;
   else if (state.status_band == kNone)
     MarkCorner(grid, kBandNg, kBandNgBack);
-  else
+  else  // on the highlight colour: the band was recognised
     MarkCorner(grid, kBand16Corner, kHighlightBack);
 
   for (int mode = 1; mode <= 3; ++mode) grid.At(0, mode).back = kPlainHeaderBack;

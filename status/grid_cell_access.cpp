@@ -1,6 +1,7 @@
 #include "status/grid_cell_access.h"
 
 #include "core/vocabulary.h"
+#include "status/band_mode_highlight.h"
 #include "text/sjis.h"
 
 namespace status {
@@ -10,10 +11,24 @@ constexpr const char* kConfirmed = "QSL 確認済み";
 constexpr const char* kWorked = "交信済み";
 constexpr const char* kWithThisCall = "このコールと交信済み";
 constexpr const char* kCurrent = "現在のバンド・モード";
+// The corner's codes in words.
+constexpr const char* kBandUnknown = "周波数がどのバンドにも当たらない";
+constexpr const char* kModeUnknown = "モードがどのモードグループにも当たらない";
+constexpr const char* kOnTenGigahertz = "10 GHz バンド（表に行なし）";
 
 std::string Joined(std::string a, const std::string& b) {
   if (a.empty()) return b;
   return b.empty() ? a : a + "、" + b;
+}
+
+// What the corner's text says, or "" for a corner without one.
+std::string CornerValue(const std::string& text) {
+  const std::string_view code = sjis::TrimBlanks(text);
+  if (code == kBandNg) return kBandUnknown;
+  if (code == kModeNg) return kModeUnknown;
+  if (code == kBandModeNg) return Joined(kBandUnknown, kModeUnknown);
+  if (code == kBand16Corner) return kOnTenGigahertz;
+  return "";
 }
 
 }  // namespace
@@ -40,12 +55,23 @@ std::string CellDescription(int row, int col) {
 std::string CellValue(const StatusGrid& grid, int row, int col) {
   if (!InGrid(row, col)) return "";
   const GridCell& cell = grid.At(row, col);
+  if (row == 0 && col == 0) return CornerValue(cell.text);
   if (row == 0 || col == 0) return cell.back == kHighlightBack ? kCurrent : "";
   std::string value;
   if (cell.fore == kConfirmedText) value = kConfirmed;
   if (cell.fore == kWorkedText) value = kWorked;
   if (cell.back == kOwnCallBack) value = Joined(value, kWithThisCall);
   return value;
+}
+
+std::string CellTip(const StatusGrid& grid, int row, int col) {
+  const std::string value = CellValue(grid, row, col);
+  std::string where = CellDescription(row, col);
+  if (where.empty()) {  // a header: its text is where it is, and alone it says nothing more
+    if (value.empty()) return "";
+    where = CellName(grid, row, col);
+  }
+  return value.empty() ? where : where + ": " + value;
 }
 
 long StepFromCell(long child, CellStep step) {

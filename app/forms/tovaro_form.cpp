@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/forms/tovaro_form.h"
+#include "app/first_place.h"
 #include "app/wingui/gdi.h"
 #include "confirm/build.h"
 #include "confirm/program_context.h"
@@ -16,6 +17,7 @@
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
+#include "core/window_position.h"
 
 using namespace tovaro_form;
 
@@ -37,6 +39,15 @@ static_assert(kLabels[kLabelCount - 1].id == kLabel11 + kLabelCount - 1, "labels
 
 static_assert(kLabelCount == 8, "the form's label table");
 
+// A strip under the grid: the verdict on the entry at the left, bold in a
+// colour the grid does not use, and the progress line at the right.
+constexpr int kStripTop = kStatusGridBox.top + kStatusGridBox.height;
+constexpr int kStripHeight = 240;
+constexpr TwipsBox kVerdictBox{kStatusGridBox.left, kStripTop, 2400, kStripHeight};
+constexpr TwipsBox kProgressBox{2640, kStripTop, kStatusGridBox.left + kStatusGridBox.width - 2640, kStripHeight};
+constexpr TwipsBox kMainFormClient{0, 0, kStatusFormClient.width, kStripTop + kStripHeight + kStatusMarginTwips};
+constexpr COLORREF kVerdictColour = RGB(192, 80, 0);
+
 }  // namespace
 
 TovaroForm::TovaroForm(WindowNavigation& windows, BuildServices& build, hostlink::WindowLink& link,
@@ -50,7 +61,17 @@ TovaroForm::TovaroForm(WindowNavigation& windows, BuildServices& build, hostlink
 void TovaroForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
   CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
+  CreateStripControls(layout);
   SetCommands();
+}
+
+void TovaroForm::CreateStripControls(const Layout& layout) {
+  verdict_font_ = MakeFormFont(kPGothic, 9, layout, true);
+  lblVerdict_.Create(handle(), kLblVerdict, layout.Pixels(kVerdictBox), verdict_font_.get(), "",
+                     SS_NOPREFIX | SS_LEFTNOWORDWRAP);
+  lblVerdict_.SetTextColour(kVerdictColour);
+  lblProgress_.Create(handle(), kLblProgress, layout.Pixels(kProgressBox), fonts_.pgothic.get(), "",
+                      SS_NOPREFIX | SS_RIGHT);
 }
 
 // ---- Showing the model
@@ -67,6 +88,8 @@ void TovaroForm::Refresh() {
   label(kLblEntity).Show(model.view.lblEntity);
   label(kLblEntityname).Show(model.view.lblEntityname);
   MSFlexGrid1_.Show(model.view.grid);
+  lblVerdict_.Show(model.lblVerdict);
+  lblProgress_.Show(model.lblProgress);
 }
 
 // ---- Menu
@@ -153,8 +176,9 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (link_.Receive(handle(), message, wparam, lparam)) return 0;
   switch (message) {
     case WM_TIMER:
-      if (link_.OnLinkTimer(handle(), wparam)) return 0;
-      break;
+      if (!link_.OnLinkTimer(handle(), wparam)) break;
+      if (first_place_pending_) FollowLogbookFirstPlace();
+      return 0;
     case WM_ACTIVATE:
       // The grid is the window's one control that takes the keyboard: a
       // user who switches to Tovaro lands on it and reads it cell by cell.
@@ -171,6 +195,18 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 // ---- Load
+
+// The logbook's window appears after the main window when Tovaro starts it,
+// so its place is followed on the link's timer ticks until it is shown.
+void TovaroForm::FollowLogbookFirstPlace() {
+  RECT now{};
+  GetWindowRect(handle(), &now);
+  if (IsWindowVisible(handle()) && !EqualRect(&now, &shown_at_)) {
+    first_place_pending_ = false;  // the operator has placed it
+    return;
+  }
+  if (PlaceClearOf(handle(), hostlink::FindHostWindow())) first_place_pending_ = false;
+}
 
 // The log's record count, or "" when it cannot be counted (-1, or 0 from an
 // open that failed): the link then starts from the logbook's first count
@@ -209,12 +245,15 @@ void TovaroForm::Open() {
   effects_.StartMainWindow();
   Layout layout = Layout::FromScreen();
   menu_ = CreateMainMenu();
-  if (!CreateForm(kCaption, layout.OuterSize(kStatusFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;
+  if (!CreateForm(kCaption, layout.OuterSize(kMainFormClient, WS_OVERLAPPEDWINDOW, true), menu_)) return;
   CreateControls(layout);
   Refresh();
   int show = RestorePosition(paths_.app_dir, kPositionSection);
+  first_place_pending_ = !HasStoredPosition(paths_.app_dir, kPositionSection);
+  if (first_place_pending_) FollowLogbookFirstPlace();  // a logbook already there
   if (!settings_.hdb_path.empty()) StartLink();
   SetCaption(kCaption);
   Show(show);
+  if (first_place_pending_) GetWindowRect(handle(), &shown_at_);
   if (std::exchange(call_window_returns_, false)) windows_.OpenCallQsosWindow();
 }

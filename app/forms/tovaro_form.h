@@ -1,7 +1,8 @@
 // Tovaro: the main window.
 //
 // The main window (the Tovaro form): the entry's entity code, mode, band and
-// record count, the entity's name and the status grid. It draws the model the
+// record count, the entity's name, the status grid, and under it the verdict
+// on the entry and the progress line. It draws the model the
 // link's effects keep up to date (app/link_effects.h) and carries the link's
 // timers and receiving procedure; its menu ends Tovaro, starts the logbook
 // program and opens the builder.
@@ -39,6 +40,10 @@ class TovaroForm : public Window {
 
  private:
   void CreateControls(const Layout& layout);
+  void CreateStripControls(const Layout& layout);
+  // With no stored place, the window moves clear of the logbook's window
+  // once that is shown, unless the operator has moved it meanwhile.
+  void FollowLogbookFirstPlace();
   void ShowHamlogItem(bool show);
   void StartLink();
   std::string CountRecords(const std::string& path);
@@ -54,6 +59,8 @@ class TovaroForm : public Window {
   // The call-sign window was open when the builder took over: it comes back
   // with the main window.
   bool call_window_returns_ = false;
+  bool first_place_pending_ = false;
+  RECT shown_at_{};  // where the window was first shown, while its first place is pending
 
   WindowNavigation& windows_;
   BuildServices& build_;
@@ -66,6 +73,8 @@ class TovaroForm : public Window {
 
   HMENU menu_ = nullptr;  // owned by the window
   StatusFormFonts fonts_;
+  Font verdict_font_;
   Label labels_[8];
   StatusGridControl MSFlexGrid1_;
+  Label lblVerdict_, lblProgress_;
 };

@@ -21,6 +21,8 @@ enum ControlId : int {
   kLblEntity,
   kLblEntityname,
   kMSFlexGrid1,
+  kLblVerdict,   // under the grid: what the entry would bring ("新エンティティ" .. "未確認", or empty)
+  kLblProgress,  // under the grid: "DX 97/70  JA 47/46", entities and areas worked/confirmed
 };
 
 // Menu bar commands (WM_COMMAND with the ID in the low word of wParam).

@@ -49,6 +49,8 @@ bool StatusGridControl::Create(HWND parent, int id, const RECT& bounds, GridGeom
   font_ = font;
   if (!CreateChild(GridClass(), parent, id, bounds, WS_TABSTOP, WS_EX_CLIENTEDGE)) return false;
   FitToCells();
+  tips_.Create(handle());
+  ExplainCells();
   return true;
 }
 
@@ -70,6 +72,13 @@ void StatusGridControl::Show(const status::StatusGrid& grid) {
   if (!InGrid(grid_.row, grid_.col)) grid_.row = grid_.col = 0;
   InvalidateRect(handle(), nullptr, FALSE);
   AnnounceCurrentCell();
+  ExplainCells();
+}
+
+void StatusGridControl::ExplainCells() {
+  for (int row = 0; row < status::kGridRows; ++row)
+    for (int col = 0; col < status::kGridCols; ++col)
+      tips_.SetArea(status::CellChildId(row, col), CellRect(row, col), status::CellTip(grid_, row, col));
 }
 
 // The current cell's text becomes the window text, which is what other
@@ -190,6 +199,7 @@ LRESULT StatusGridControl::Query(UINT message, WPARAM row, LPARAM col) const {
 void StatusGridControl::OnDpiChanged() {
   geometry_ = GridGeometry{Scaled(laid_out_.row_height), Scaled(laid_out_.column_width)};
   FitToCells();
+  ExplainCells();
   InvalidateRect(handle(), nullptr, FALSE);
 }
 
@@ -240,6 +250,8 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return InGrid(wparam, lparam) && Select(static_cast<int>(wparam), static_cast<int>(lparam)) ? 1 : 0;
     case status_grid::kGridCurrentCell:
       return MAKELONG(grid_.col, grid_.row);
+    case status_grid::kGridTooltip:
+      return reinterpret_cast<LRESULT>(tips_.handle());
     case WM_SETTEXT:
       return TRUE;  // the text is the current cell's; nobody else sets it
     case WM_GETDLGCODE:
@@ -265,6 +277,7 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return OnGetObject(wparam, lparam);
     case WM_DESTROY:
       LetGoOfAccessible();
+      tips_.Destroy();
       break;
   }
   return Window::OnMessage(message, wparam, lparam);

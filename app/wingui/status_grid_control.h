@@ -3,11 +3,13 @@
 // background, or the control's own colours where the model gives none. It has
 // a current cell (keys and clicks move it) whose text is its window text,
 // answers the queries of app/wingui/status_grid_ids.h, and shows screen readers
-// every cell (app/wingui/status_grid_accessible.h).
+// every cell (app/wingui/status_grid_accessible.h); a tooltip over each cell
+// says the same in one line.
 #pragma once
 #include <windows.h>
 
 #include "app/wingui/accessible_grid.h"
+#include "app/wingui/tooltip.h"
 #include "app/wingui/window.h"
 #include "status/status_grid.h"
 
@@ -51,6 +53,7 @@ class StatusGridControl : public Window, public AccessibleGrid {
   LRESULT OnGetObject(WPARAM wparam, LPARAM lparam);
   void LetGoOfAccessible();
   bool OnKey(WPARAM key);
+  void ExplainCells();  // every cell's tooltip, at its place, from the model
 
   status::StatusGrid grid_;
   GridGeometry laid_out_{};  // at the DPI of the layout
@@ -58,4 +61,5 @@ class StatusGridControl : public Window, public AccessibleGrid {
   HFONT font_ = nullptr;     // WM_SETFONT replaces it at a new DPI
   bool has_focus_ = false;
   GridAccessibility* accessible_ = nullptr;  // one reference, while the window exists
+  Tooltip tips_;
 };

@@ -26,6 +26,11 @@ inline constexpr unsigned kGridCurrentCell = 0x8000 + 5;     // MAKELONG(column,
 // and the text in the control's font; 0 for an empty cell).
 inline constexpr unsigned kGridCellSize = 0x8000 + 6;
 inline constexpr unsigned kGridCellTextExtent = 0x8000 + 7;
+// The grid's tooltip window (an HWND; 0 when it has none). Its tool for a
+// cell has hwnd = the grid and uId = the cell's child number, row * 7 +
+// column + 1 (as a screen reader numbers it), and its text (TTM_GETTEXT)
+// says what the cell shows: where it is and what its colours mean.
+inline constexpr unsigned kGridTooltip = 0x8000 + 9;
 inline constexpr unsigned long kNoColour = 0xFFFFFFFFul;     // the control's own colour
 
 }  // namespace status_grid

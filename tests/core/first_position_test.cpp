@@ -36,6 +36,24 @@ TEST(FirstPosition, BelowAndBesideTheAnchorInsideTheWorkArea) {
   }
 }
 
+// Clear of the logbook's window wherever the area has room for it.
+TEST(FirstPosition, ClearOfTheAnchorRightLeftUnderOrOver) {
+  const ScreenBox window{0, 0, 400, 300};
+  struct Clear {
+    const char* what;
+    ScreenBox anchor, placed;
+  };
+  const Clear cases[] = {
+      {"room on the right", {40, 30, 470, 480}, {510, 30, 400, 300}},
+      {"room on the left only", {800, 100, 470, 480}, {400, 100, 400, 300}},
+      {"on the right, pushed down onto the area", {40, -100, 470, 480}, {510, 30, 400, 300}},
+      {"too wide for either side: under it", {300, 30, 800, 480}, {300, 510, 400, 300}},
+      {"too wide, no room under: over it", {300, 600, 800, 400}, {300, 300, 400, 300}},
+      {"no room anywhere: as beside", {100, 100, 1200, 900}, {920, 100, 400, 300}},
+  };
+  for (const Clear& c : cases) EXPECT_EQ(core::ClearOf(window, c.anchor, kArea), c.placed) << c.what;
+}
+
 TEST(FirstPosition, CentredAndKeptInside) {
   EXPECT_EQ(core::CentredIn({0, 0, 400, 300}, kArea), (ScreenBox{480, 380, 400, 300}));
   EXPECT_EQ(core::CentredIn({0, 0, 2000, 1200}, kArea), (ScreenBox{40, 30, 2000, 1200}))

@@ -135,6 +135,50 @@ TEST(GridCellAccess, NamesDescribesAndValuesEachCell) {
   }
 }
 
+// A tooltip says of a cell what a screen reader hears, in one line: where
+// it is and what its colours say; the corner's codes in words.
+TEST(GridCellAccess, TooltipsSayWhereACellIsAndWhatItsColoursAndCodesMean) {
+  using namespace status;
+  StatusGrid grid;
+  ResetStatusGrid(grid);
+  const int b14 = vocab::BandIndexOf(14), cw = 1, ssb = 2, fm = 4;
+  grid.At(b14, cw) = {"   CW", kConfirmedText, kOwnCallBack};
+  grid.At(b14, ssb) = {"  SSB", kWorkedText, std::nullopt};
+  grid.At(b14, 0).back = kHighlightBack;
+  struct Cell {
+    int row, col;
+    const char* tip;
+  };
+  const Cell cells[] = {
+      {b14, cw, "14 MHz CW: QSL 確認済み、このコールと交信済み"},
+      {b14, ssb, "14 MHz SSB: 交信済み"},
+      {b14, fm, "14 MHz FM"},
+      {b14, 0, "14: 現在のバンド・モード"},
+      {1, 0, ""},
+      {0, cw, ""},
+      {0, 0, ""},
+  };
+  for (const Cell& c : cells) EXPECT_EQ(CellTip(grid, c.row, c.col), c.tip) << c.row << "," << c.col;
+
+  struct Corner {
+    const char *band_mhz, *mode, *tip;
+  };
+  const Corner corners[] = {
+      {"5", "CW", "Band NG: 周波数がどのバンドにも当たらない"},
+      {"14", "USB", "Mode NG: モードがどのモードグループにも当たらない"},
+      {"5", "USB", "B , M NG: 周波数がどのバンドにも当たらない、モードがどのモードグループにも当たらない"},
+      {"10000", "SSB", "10G: 10 GHz バンド（表に行なし）"},
+  };
+  LookupState state;
+  for (const Corner& c : corners) {
+    state.entry.band_mhz = c.band_mhz;
+    state.entry.mode = c.mode;
+    ResetStatusGrid(grid);
+    HighlightBandMode(state, grid);
+    EXPECT_EQ(CellTip(grid, 0, 0), c.tip) << c.band_mhz << " " << c.mode;
+  }
+}
+
 TEST(GridCellAccess, ChildNumbersCoverTheGridInReadingOrderAndStepsStayInside) {
   using namespace status;
   long expected = 1;

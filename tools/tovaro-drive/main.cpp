@@ -18,6 +18,8 @@
 //   setdx-status=TEXT      wait until its status line shows TEXT
 //   print=FORM             print the labels of builder | main | calls | setdx
 //   move=FORM,X,Y          move the window to screen pixel X,Y
+//   hover=ROW,COL          rest the mouse on that cell of the main window's grid (its tooltip shows)
+//   rect=FORM              print the window's rectangle as WxH+X+Y (screen pixels)
 //   sleep=MS               pause
 #include <windows.h>
 
@@ -118,6 +120,30 @@ bool Move(const std::string& where) {
   return form && SetWindowPos(form, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The mouse put on the cell, and the grid told of it as a move of the mouse
+// would, so the cell's tooltip shows.
+bool Hover(const std::string& cell) {
+  int row = 0, col = 0;
+  if (std::sscanf(cell.c_str(), "%d,%d", &row, &col) != 2) return false;
+  HWND grid = drive::Child(Main(), tovaro_form::kMSFlexGrid1);
+  const LRESULT size = grid ? SendMessageA(grid, status_grid::kGridCellSize, row, col) : 0;
+  if (!size) return false;
+  POINT point{col * LOWORD(size) + LOWORD(size) / 2, row * HIWORD(size) + HIWORD(size) / 2};
+  const POINT in_grid = point;
+  ClientToScreen(grid, &point);
+  SetCursorPos(point.x, point.y);
+  return PostMessageA(grid, WM_MOUSEMOVE, 0, MAKELPARAM(in_grid.x, in_grid.y));
+}
+
+bool PrintRect(const std::string& name) {
+  HWND form = Form(name);
+  RECT r{};
+  if (!form || !GetWindowRect(form, &r)) return false;
+  std::printf("%ldx%ld+%ld+%ld\n", r.right - r.left, r.bottom - r.top, r.left, r.top);
+  std::fflush(stdout);
+  return true;
+}
+
 bool RunStep(const std::string& step) {
   const std::size_t equals = step.find('=');
   const std::string verb = step.substr(0, equals);
@@ -148,8 +174,11 @@ bool RunStep(const std::string& step) {
   if (verb == "print" && arg == "builder")
     return PrintLabels(Builder(), dx_cfm_form::kLblIn_1, dx_cfm_form::kLblMsg);
   if (verb == "print" && arg == "main")
-    return PrintLabels(Main(), tovaro_form::kLabel11, tovaro_form::kLblEntityname);
+    return PrintLabels(Main(), tovaro_form::kLabel11, tovaro_form::kLblEntityname) &&
+           PrintLabels(Main(), tovaro_form::kLblVerdict, tovaro_form::kLblProgress);
   if (verb == "move") return Move(arg);
+  if (verb == "hover") return Hover(arg);
+  if (verb == "rect") return PrintRect(arg);
   return false;
 }
 
