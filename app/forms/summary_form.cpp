@@ -111,7 +111,7 @@ int SummaryForm::Mode() const { return std::max(cboMode_.Selected(), confirm::kA
 // ---- Opening
 
 void SummaryForm::Open() {
-  int show = SW_SHOW;
+  int show = IsIconic(handle()) ? SW_RESTORE : SW_SHOW;
   if (!handle()) {
     Layout layout = Layout::FromScreen();
     if (!CreateForm(kCaption, layout.OuterSize(kClient, WS_OVERLAPPEDWINDOW, false))) return;
