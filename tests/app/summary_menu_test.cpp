@@ -144,10 +144,12 @@ TEST_F(OperatorModes, TheSummaryWindowListsTheCallsToChaseInTheModeChosenAndExpo
   hamlog::LogWriter writer;
   std::string error;
   ASSERT_TRUE(writer.open(log_, &error)) << error;
-  for (const hamlog::Record& qso : {test::Qso("VK2AAA", "14.025", "CW", "J *"), test::Qso("VK3BBB", "14.074", "FT8", "J  "),
-                                    test::Qso("VK4CCC", "14.076", "FT8", "J  "), test::Qso("VK3BBB", "14.075", "FT8", "J  "),
-                                    test::Qso("JA1XYZ", "14.200", "SSB", "J  ", "10")})
+  for (const hamlog::Record& qso :
+       {test::Qso("VK2AAA", "14.025", "CW", "J *"), test::Qso("VK3BBB", "14.074", "FT8", "J  "),
+        test::Qso("VK4CCC", "14.076", "FT8", "J  "), test::Qso("VK3BBB", "14.075", "FT8", "J  "),
+        test::Qso("JA1XYZ", "14.200", "SSB", "J  ", "10")}) {
     ASSERT_TRUE(writer.add(qso, &error)) << error;
+  }
   ASSERT_TRUE(writer.finish(&error)) << error;
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   ShowSummary();

@@ -106,9 +106,12 @@ bool SummaryChoose(int id, const std::string& item) {
   // Item 0 is every band or every mode.
   int index = item == "all" ? 0 : -1;
   for (int i = 1; i < count && index < 0; ++i) {
-    char text[64] = "";
-    if (SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < static_cast<LRESULT>(sizeof text))
-      SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    // As UTF-16, as a list's lines are read.
+    wchar_t wide[64] = L"";
+    if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 64)
+      SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+    char text[128] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
     if (item == text) index = i;
   }
   if (index < 0 || SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR) return false;
