@@ -47,6 +47,10 @@ class WindowNavigation {
   // the snapshot by the rule the build marks the cells with.
   virtual void OpenContactsWindow(const confirm::ContactQuery& query) = 0;
 
+  // The summary window (集計) on the current entry's band, made afresh from
+  // the status tables, or brought forward when it is open.
+  virtual void OpenSummaryWindow() = 0;
+
  protected:
   ~WindowNavigation() = default;
 };

@@ -14,7 +14,8 @@ Application::Application()
       call_qsos_(*this, effects_, paths_),
       set_dx_(vocab::EntityKind::kDx, *this, *this, paths_.app_dir),
       set_ja_(vocab::EntityKind::kJa, *this, *this, paths_.app_dir),
-      list_display_(paths_.app_dir) {}
+      list_display_(paths_.app_dir),
+      summary_(*this, *this, paths_.app_dir, tables_, link_state_, [this] { return SnapshotContacts(); }) {}
 
 core::StartupHooks Application::Hooks() {
   core::StartupHooks hooks;
@@ -57,6 +58,11 @@ void Application::CloseCallQsosWindow() {
 
 // Until the contacts window of its own exists, nothing opens.
 void Application::OpenContactsWindow(const confirm::ContactQuery&) {}
+
+confirm::ContactSource Application::SnapshotContacts() {
+  return {Logbook(), paths_.snapshot_hdb, {settings_.qsl_q_moji, settings_.qsl_s_moji, settings_.qsl_l_moji},
+          program_.mode_groups};
+}
 
 LinkWindows Application::EffectsWindows() {
   return {[this] { main_.Refresh(); }, [this] { call_qsos_.Refresh(); }, [this] { PostCatchUpToMainWindow(); }};

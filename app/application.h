@@ -22,6 +22,7 @@
 #include "app/forms/dx_cfm_form.h"
 #include "app/forms/frm_set_form.h"
 #include "app/forms/read_master_form.h"
+#include "app/forms/summary_form.h"
 #include "app/forms/tovaro_form.h"
 #include "app/host_link_win.h"
 #include "app/link_effects.h"
@@ -57,6 +58,7 @@ class Application final : public WindowNavigation, public BuildServices {
   void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
   void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
   void OpenContactsWindow(const confirm::ContactQuery& query) override;
+  void OpenSummaryWindow() override { summary_.Open(); }
 
   // BuildServices
   host::LogbookSession Logbook() override;
@@ -69,6 +71,9 @@ class Application final : public WindowNavigation, public BuildServices {
   // What the link's effects ask of the windows that draw them.
   LinkWindows EffectsWindows();
   void PostCatchUpToMainWindow();
+  // The contacts behind the status cells: the snapshot, read with the skip
+  // marks the settings hold now and the operator's mode groups, as a build counts.
+  confirm::ContactSource SnapshotContacts();
 
   const core::FileSystem& files_ = core::PlatformFileSystem();
   confirm::ProgramResources program_;
@@ -89,4 +94,5 @@ class Application final : public WindowNavigation, public BuildServices {
   SetTableForm set_dx_;
   SetTableForm set_ja_;
   ListDisplay list_display_;
+  SummaryForm summary_;
 };

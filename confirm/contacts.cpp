@@ -17,16 +17,23 @@ constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
 constexpr vocab::Field kReadFields[] = {vocab::kCall, vocab::kDate, vocab::kTime, vocab::kFrequency,
                                         vocab::kMode, vocab::kEntityCode, vocab::kQslMarks};
 
-// Whether a code of a list line is `code` as the build matches it against
-// the status rows: its doubled quotes undone, trimmed.
-bool IsListedAs(std::string_view listed, const std::string& code) {
-  if (listed.find('"') == std::string_view::npos) return sjis::TrimBlanks(listed) == code;
+// A code of a list line as the build matches it against the status rows:
+// its doubled quotes undone, trimmed.
+std::string ListedCode(std::string_view listed) {
+  if (listed.find('"') == std::string_view::npos) return std::string(sjis::TrimBlanks(listed));
   const std::vector<std::string> fields =
       sjis::SplitFields("\"" + std::string(listed) + "\"", sjis::FieldQuotes::kEnclosing);
-  return !fields.empty() && sjis::TrimBlanks(fields.front()) == code;
+  return fields.empty() ? std::string() : std::string(sjis::TrimBlanks(fields.front()));
+}
+
+// The same comparison without a copy for the usual code without quotes.
+bool IsListedAs(std::string_view listed, const std::string& code) {
+  if (listed.find('"') == std::string_view::npos) return sjis::TrimBlanks(listed) == code;
+  return ListedCode(listed) == code;
 }
 
 bool OfQuery(const ContactQuery& query, std::string_view call, const CountedQso& placed) {
+  if (query.every_code) return true;
   if (query.code.empty()) return sjis::TrimBlanks(call) == query.call;
   return IsListedAs(placed.dx, query.code) || IsListedAs(placed.ja, query.code);
 }
@@ -81,12 +88,13 @@ bool ContactOf(const FieldTexts& fields, const vocab::SkipMarks& skip, const Con
   contact.frequency = sjis::TrimBlanks(fields[vocab::kFrequency - 1]);
   contact.mode = sjis::TrimBlanks(fields[vocab::kMode - 1]);
   contact.qsl = fields[vocab::kQslMarks - 1];
+  contact.dx_code = ListedCode(placed.dx);
+  contact.ja_code = ListedCode(placed.ja);
   return true;
 }
 
-bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::vector<Contact>& contacts,
-                  std::string& error) {
-  contacts.clear();
+bool VisitContacts(const ContactSource& source, const ContactQuery& query,
+                   const std::function<void(const Contact&)>& visit, std::string& error) {
   const host::LogbookSession& session = source.session;
   OpenLog log(session, source.hdb_path);
   if (!log.is_open()) {
@@ -111,9 +119,15 @@ bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::v
     }
     if (!ContactOf(fields, source.skip, query, scratch, contact)) continue;
     contact.record = r;
-    contacts.push_back(contact);
+    visit(contact);
   }
   return true;
+}
+
+bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::vector<Contact>& contacts,
+                  std::string& error) {
+  contacts.clear();
+  return VisitContacts(source, query, [&contacts](const Contact& contact) { contacts.push_back(contact); }, error);
 }
 
 int GridBandOfLabel(std::string_view label) {

@@ -3,6 +3,7 @@
 // confirmed by the rule the build marks the cells with, so that the list
 // and the cell can never disagree.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,13 +18,15 @@
 namespace confirm {
 
 // Which cells: those of one code as the status rows hold it (trimmed), or
-// of one call (trimmed) when the code is empty; on one grid band (1..15) or
-// kAllBands, in one mode group (1..6) or kAllModes.
+// of one call (trimmed) when the code is empty, or of every code and call
+// when `every_code` is set; on one grid band (1..15) or kAllBands, in one
+// mode group (1..6) or kAllModes.
 struct ContactQuery {
   std::string code;
   std::string call;
   int band = kAllBands;
   int mode = kAllModes;
+  bool every_code = false;
 };
 
 struct Contact {
@@ -33,6 +36,9 @@ struct Contact {
   int mode_group = vocab::kNone;
   bool confirmed = false;  // the received mark says so
   bool counted = false;    // not left out by the skip marks: it marks its cell
+  // The codes of the DX and the domestic row it lies behind, as the status
+  // rows hold them (trimmed); empty when it names none.
+  std::string dx_code, ja_code;
 };
 
 // Whether the record lies behind one of the queried cells, and if so the
@@ -51,8 +57,12 @@ struct ContactSource {
   const vocab::ModeGroups& modes;
 };
 
-// The queried contacts in log order. False, with the reason in `error`
-// (Shift-JIS), when the database is missing or cannot be opened or read.
+// Each queried contact in log order, handed to `visit` in one pass over the
+// log. False, with the reason in `error` (Shift-JIS), when the database is
+// missing or cannot be opened or read.
+bool VisitContacts(const ContactSource& source, const ContactQuery& query,
+                   const std::function<void(const Contact&)>& visit, std::string& error);
+// The same, collected.
 bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::vector<Contact>& contacts,
                   std::string& error);
 

@@ -9,23 +9,23 @@ namespace {
 
 using Line = TextRow<5>;
 
-Line LineOf(const NeededRow& needed) {
-  const bool dx = needed.kind->has_prefix;
-  return {dx ? "DX" : "JA", std::string(sjis::TrimBlanks(needed.row->code)),
-          dx ? std::string(sjis::TrimBlanks(needed.row->prefix)) : std::string(),
-          std::string(sjis::TrimBlanks(needed.row->name)), needed.need == Need::kNew ? "new" : "unconfirmed"};
-}
-
 constexpr Line kHeader = {"kind", "code", "prefix", "name", "need"};
 
 std::vector<Line> WithHeader(const std::vector<NeededRow>& rows) {
   std::vector<Line> lines{kHeader};
   lines.reserve(rows.size() + 1);
-  for (const NeededRow& row : rows) lines.push_back(LineOf(row));
+  for (const NeededRow& row : rows) lines.push_back(NeededFields(row));
   return lines;
 }
 
 }  // namespace
+
+TextRow<5> NeededFields(const NeededRow& needed) {
+  const bool dx = needed.kind->has_prefix;
+  return {dx ? "DX" : "JA", std::string(sjis::TrimBlanks(needed.row->code)),
+          dx ? std::string(sjis::TrimBlanks(needed.row->prefix)) : std::string(),
+          std::string(sjis::TrimBlanks(needed.row->name)), needed.need == Need::kNew ? "new" : "unconfirmed"};
+}
 
 std::vector<NeededRow> NeededRows(const ListKind& kind, const StatusTable& table, int band, int mode) {
   std::vector<NeededRow> needed;

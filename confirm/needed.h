@@ -6,6 +6,7 @@
 
 #include "confirm/list_kind.h"
 #include "confirm/status_tables.h"
+#include "confirm/text_table.h"
 
 namespace confirm {
 
@@ -21,6 +22,10 @@ struct NeededRow {
 // `mode` (1..6, or kAllModes), in the table's order: new when no cell there
 // is worked, unconfirmed when one is worked and none confirmed.
 std::vector<NeededRow> NeededRows(const ListKind& kind, const StatusTable& table, int band, int mode);
+
+// One row's fields: kind DX or JA, the code, prefix (empty for an area) and
+// name trimmed, need new or unconfirmed.
+TextRow<5> NeededFields(const NeededRow& needed);
 
 // "kind,code,prefix,name,need", then one line per row: kind DX or JA, the
 // code, prefix (empty for an area) and name trimmed, need new or unconfirmed.

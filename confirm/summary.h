@@ -54,8 +54,9 @@ std::string SummaryRowName(const ListKind& kind, const EntityRow& row);
 // The rows not worked in any mode on `band` (1..15).
 std::vector<std::string> NeededOnBand(const ListKind& kind, const StatusTable& table, int band);
 
-// What the main window's summary shows: the table, and when there is a
-// current band, the rows still needed on it, wrapped to lines.
+// The summary as a text report: the table, and when there is a current
+// band, the rows still needed on it, wrapped to lines. (The summary window
+// shows the same counts and lists through confirm/needed_calls.h.)
 std::vector<std::string> SummaryReport(const Summary& summary, int current_band,
                                        const StatusTable& dx, const StatusTable& ja);
 

@@ -190,4 +190,19 @@ inline constexpr const char* kVerdictNewBand = "新バンド";
 inline constexpr const char* kVerdictNewMode = "新モード";
 inline constexpr const char* kVerdictUnconfirmed = "未確認";
 
+// The summary window: its choices, headings and status line.
+inline constexpr const char* kAllModesChoice = "全モード";
+inline constexpr const char* kAllBandsChoice = "全バンド";
+inline constexpr const char* kModeChoiceLabel = "モード";
+inline constexpr const char* kBandChoiceLabel = "バンド";
+inline constexpr const char* kExportNeeded = "CSV 出力";
+inline constexpr const char* kCountsHeading = "交信・確認の数";
+inline constexpr const char* kCountHeadings[] = {"バンド", "DX 交信", "DX 確認", "JA 交信", "JA 確認"};
+inline constexpr const char* kNeededHeadings[] = {"種別", "コード", "プリフィックス", "名称", "交信した局"};
+inline std::string NewHeading(std::size_t count) { return "未交信（" + std::to_string(count) + "）"; }
+inline std::string ToConfirmHeading(std::size_t count) {
+  return "未確認（" + std::to_string(count) + "）：交信した局に QSL を";
+}
+inline std::string NeededWritten(std::string_view path) { return Join(path, " に書き出しました"); }
+
 }  // namespace msg

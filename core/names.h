@@ -31,8 +31,10 @@ inline constexpr const char* kStatusPairMarker = "qsos_pair.new";
 inline constexpr const char* kDxSortWorkPrefix = "DX_cfm";
 inline constexpr const char* kJaSortWorkPrefix = "JA_cfm";
 inline constexpr const char* kSortWorkSuffix = "_rankelwk.???";
-// The main window's summary, written for the list display window to show.
+// The summary as a text report (confirm::WriteSummaryReport).
 inline constexpr const char* kSummaryFile = "Tovaro_summary.txt";
+// The summary window's lists of what is still needed, exported as CSV.
+inline constexpr const char* kNeededFile = "Needed.csv";
 inline constexpr const char* kDxSpecialFile = "Call_set_DX.txt";
 inline constexpr const char* kJaSpecialFile = "Call_set_JA.txt";
 inline constexpr const char* kMasterDxCsv = "Master_DX.csv";

@@ -11,7 +11,6 @@
 #include "confirm/build.h"
 #include "confirm/program_context.h"
 #include "confirm/status_files.h"
-#include "confirm/summary.h"
 #include "core/message_box.h"
 #include "core/logbook_session.h"
 #include "core/messages.h"
@@ -151,16 +150,6 @@ void TovaroForm::mnuDX_cfm_Click() {
   windows_.OpenBuilderWindow();
 }
 
-// The status as the window holds it, worked marks of this run included.
-void TovaroForm::mnuSummary_Click() {
-  const std::string path = paths_.app_dir + names::kSummaryFile;
-  if (!confirm::WriteSummaryReport(paths_.app_dir, tables_, link_state_.cur)) {
-    core::ShowMessage(msg::CannotWrite(path));
-    return;
-  }
-  windows_.ShowFreshInDispWindow(path);
-}
-
 void TovaroForm::SetCommands() {
   SetCommand(kMnuEnd, [this] { mnuEnd_Click(); });
   SetCommand(kMnuHamlog, [this] {
@@ -168,7 +157,7 @@ void TovaroForm::SetCommands() {
   });
   SetCommand(kMnuDX_cfm, [this] { mnuDX_cfm_Click(); });
   SetCommand(kMnuCall_QSOs, [this] { windows_.OpenCallQsosWindow(); });
-  SetCommand(kMnuSummary, [this] { mnuSummary_Click(); });
+  SetCommand(kMnuSummary, [this] { windows_.OpenSummaryWindow(); });
 }
 
 LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {

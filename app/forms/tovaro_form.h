@@ -52,7 +52,6 @@ class TovaroForm : public Window {
   void mnuEnd_Click();
   void mnuHamlog_Click();
   void mnuDX_cfm_Click();
-  void mnuSummary_Click();
   Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
 
   bool status_loaded = false;  // the status tables hold the status files

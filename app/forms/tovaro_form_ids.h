@@ -31,7 +31,7 @@ enum MenuId : int {
   kMnuHamlog,     // "Hamlog"
   kMnuDX_cfm,     // "DX_cfm"
   kMnuCall_QSOs,  // "Call_QSOs"
-  kMnuSummary,    // "集計": the summary in the list display window
+  kMnuSummary,    // "集計": the summary window
 };
 
 // The status grid control's queries (app/wingui/status_grid_ids.h), by their names here too.

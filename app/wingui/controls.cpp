@@ -201,6 +201,27 @@ std::string ListBox::Item(int index) const {
   return std::string(buffer.data(), static_cast<size_t>(length));
 }
 
+bool ComboBox::Create(HWND parent, int id, const RECT& bounds, HFONT font, int drop_height) {
+  RECT dropped = bounds;
+  dropped.bottom = bounds.top + drop_height;
+  if (!CreateControl("COMBOBOX", parent, id, dropped, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)) return false;
+  SetFont(font);
+  return true;
+}
+
+bool ComboBox::OnCommand(int code) { return code == CBN_SELCHANGE && Raise(onSelectionChange); }
+
+int ComboBox::Add(const std::string& item) {
+  return static_cast<int>(SendMessageA(handle_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str())));
+}
+
+int ComboBox::Selected() const {
+  LRESULT index = SendMessageA(handle_, CB_GETCURSEL, 0, 0);
+  return index == CB_ERR ? -1 : static_cast<int>(index);
+}
+
+void ComboBox::Select(int index) { SendMessageA(handle_, CB_SETCURSEL, static_cast<WPARAM>(index), 0); }
+
 MenuBar::~MenuBar() {
   if (owned_ && menu_) DestroyMenu(menu_);
 }

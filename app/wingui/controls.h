@@ -144,6 +144,19 @@ class ListBox : public Control {
   std::string Item(int index) const;
 };
 
+// A drop-down list the operator chooses one item of (CBS_DROPDOWNLIST);
+// `drop_height` is the height of its list when open, in pixels.
+class ComboBox : public Control {
+ public:
+  bool Create(HWND parent, int id, const RECT& bounds, HFONT font, int drop_height);
+  bool OnCommand(int code) override;
+
+  std::function<void()> onSelectionChange;  // CBN_SELCHANGE: the operator chose another item
+  int Add(const std::string& item);  // its index
+  int Selected() const;  // -1 when none
+  void Select(int index);  // raises no event
+};
+
 // The menu bar of a form. It owns the menu until `Release` hands it to the
 // window, which destroys it with itself.
 class MenuBar {

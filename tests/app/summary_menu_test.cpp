@@ -1,18 +1,21 @@
 // The operator's own mode texts and the "集計" menu item, with Tovaro.exe and
 // the substitute logbook as processes: an FT8 log counted under PSK, an FT8
 // entry highlighted, a refused text, a status rebuilt when the texts
-// change, and the summary in the list display window.
+// change, and the summary window: its counts, what is still needed on the
+// band of the entry, the calls to chase in the mode chosen, and the export.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/forms/disp_form_ids.h"
+#include "app/forms/summary_form_ids.h"
+#include "confirm/summary.h"
 #include "core/file_system.h"
-#include "tables/disp_view.h"
+#include "core/messages.h"
 #include "tests/app/tovaro_link_fixture.h"
 
 namespace {
@@ -61,13 +64,10 @@ class OperatorModes : public test::MainWindowLink {
     tovaro_ = {};
   }
 
-  std::string SummaryFile() const { return app_ + names::kSummaryFile; }
-  HWND Viewer() const {
-    return FindWindowA(names::kFormWindowClass, tables::DispCaption(SummaryFile()).c_str());
-  }
+  HWND Summary() const { return FindWindowA(summary_form::kWindowClass, summary_form::kCaption); }
   // Read as UTF-16: Wine hands another process's list-box text over unconverted.
-  std::vector<std::string> ViewerLines() const {
-    HWND list = GetDlgItem(Viewer(), disp_form::kList1);
+  std::vector<std::string> ListLines(int id) const {
+    HWND list = GetDlgItem(Summary(), id);
     std::vector<std::string> items;
     const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
@@ -79,13 +79,21 @@ class OperatorModes : public test::MainWindowLink {
     }
     return items;
   }
+  // The counts by band, as the window shows them after "集計".
   std::vector<std::string> ShowSummary() {
     PostMessageA(main_, WM_COMMAND, kMnuSummary, 0);
-    EXPECT_TRUE(WaitFor([&] { return Viewer() != nullptr && IsWindowVisible(Viewer()); }));
-    std::vector<std::string> lines = ViewerLines();
-    PostMessageA(Viewer(), WM_COMMAND, disp_form::kMnuBack, 0);
-    EXPECT_TRUE(WaitFor([&] { return Viewer() == nullptr; }));
-    return lines;
+    EXPECT_TRUE(WaitFor([&] { return Summary() != nullptr && IsWindowVisible(Summary()); }));
+    return ListLines(summary_form::kLstCounts);
+  }
+  int Chosen(int combo) const {
+    return static_cast<int>(SendMessageA(GetDlgItem(Summary(), combo), CB_GETCURSEL, 0, 0));
+  }
+  // Chooses item `index` of a combo as the operator would; sent, so the
+  // lists are made again when it returns.
+  void Choose(int combo, int index) {
+    HWND box = GetDlgItem(Summary(), combo);
+    SendMessageA(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageA(Summary(), WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), reinterpret_cast<LPARAM>(box));
   }
 };
 
@@ -103,10 +111,11 @@ TEST_F(OperatorModes, Ft8CountsUnderPskInTheBuildTheHighlightAndTheSummary) {
   EXPECT_EQ(Ft8Cell(), "0");
   EXPECT_NE(test::ReadFile(app_ + "Tovaro.ini").find("Mode_groups_built=PSK=FT4,FT8"), std::string::npos);
 
-  // Without an entry: the table alone.
+  // Without an entry: the counts on every band, and every band chosen.
   std::vector<std::string> lines = ShowSummary();
-  ASSERT_EQ(lines.size(), 17u);
-  EXPECT_EQ(Words(lines[5]), (std::vector<std::string>{"14", "1", "1", "0", "0"}));
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(Words(lines[4]), (std::vector<std::string>{"14", "1", "1", "0", "0"}));
+  EXPECT_EQ(Chosen(summary_form::kCboBand), confirm::kAllBands);
 
   ASSERT_NO_FATAL_FAILURE(StartLogbook());
   ASSERT_NO_FATAL_FAILURE(WaitForCount("2"));
@@ -117,15 +126,66 @@ TEST_F(OperatorModes, Ft8CountsUnderPskInTheBuildTheHighlightAndTheSummary) {
   // The FT8 contact of the log is in the PSK column of 14 MHz.
   EXPECT_EQ(Cell(kGridCellFore, vocab::BandIndexOf(14), kPsk), RGB(0, 0, 255));
 
-  // With the entry on 21 MHz: what is still needed there.
-  lines = ShowSummary();
-  ASSERT_GT(lines.size(), 20u);
-  EXPECT_EQ(lines[18], "needed on this band (21):");
-  EXPECT_EQ(lines[19].rfind("DX (", 0), 0u);
-  std::string dx_needed;
-  for (std::size_t i = 19; i < lines.size() && lines[i].rfind("JA (", 0) != 0; ++i) dx_needed += lines[i] + " ";
-  EXPECT_NE(dx_needed.find(" VK "), std::string::npos) << "Australia is not worked on 21 MHz";
-  EXPECT_NE(dx_needed.find(" JA "), std::string::npos);
+  // With the entry on 21 MHz, the window open: what is still needed there.
+  ShowSummary();
+  ASSERT_TRUE(WaitFor([&] { return Chosen(summary_form::kCboBand) == vocab::BandIndexOf(21); }));
+  std::vector<std::string> codes;
+  for (const std::string& line : ListLines(summary_form::kLstNew)) codes.push_back(Words(line).at(1));
+  EXPECT_NE(std::find(codes.begin(), codes.end(), kAustralia), codes.end()) << "Australia is not worked on 21 MHz";
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "500A"), codes.end());
+  EXPECT_NE(std::find(codes.begin(), codes.end(), "10"), codes.end()) << "nor Tokyo";
+}
+
+// On 14 MHz Australia is confirmed in CW and worked in FT8 (PSK) with two
+// calls, one of them twice; Tokyo worked in SSB. The mode chosen decides
+// what is to confirm, with whose calls, and the export writes what is shown.
+TEST_F(OperatorModes, TheSummaryWindowListsTheCallsToChaseInTheModeChosenAndExportsThem) {
+  WriteIni("[Mode_groups]\r\nPSK=FT8\r\n");
+  hamlog::LogWriter writer;
+  std::string error;
+  ASSERT_TRUE(writer.open(log_, &error)) << error;
+  for (const hamlog::Record& qso :
+       {test::Qso("VK2AAA", "14.025", "CW", "J *"), test::Qso("VK3BBB", "14.074", "FT8", "J  "),
+        test::Qso("VK4CCC", "14.076", "FT8", "J  "), test::Qso("VK3BBB", "14.075", "FT8", "J  "),
+        test::Qso("JA1XYZ", "14.200", "SSB", "J  ", "10")}) {
+    ASSERT_TRUE(writer.add(qso, &error)) << error;
+  }
+  ASSERT_TRUE(writer.finish(&error)) << error;
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  ShowSummary();
+  Choose(summary_form::kCboBand, vocab::BandIndexOf(14));
+
+  using Lines = std::vector<std::string>;
+  const auto to_confirm = [&] { return ListLines(summary_form::kLstToConfirm); };
+  const auto words = [&](const Lines& lines) {
+    std::vector<Lines> all;
+    for (const std::string& line : lines) all.push_back(Words(line));
+    return all;
+  };
+  // Every mode: Australia is confirmed; Japan and Tokyo are worked in SSB.
+  EXPECT_EQ(words(to_confirm()), (std::vector<Lines>{{"DX", "500A", "JA", "Japan", "JA1XYZ"},
+                                                   {"JA", "10", "東京都", "JA1XYZ"}}));
+  EXPECT_EQ(test::TextOf(Summary(), summary_form::kLblToConfirm), msg::ToConfirmHeading(2));
+  EXPECT_EQ(Words(test::TextOf(Summary(), summary_form::kLblToConfirmHeadings)),
+            (Lines{"種別", "コード", "プリフィックス", "名称", "交信した局"}));
+
+  Choose(summary_form::kCboMode, 5);  // PSK
+  EXPECT_EQ(words(to_confirm()), (std::vector<Lines>{{"DX", "776A", "VK", "Australia", "VK3BBB", "VK4CCC"}}));
+  // Counted in PSK only: Australia worked, not confirmed, on 14 MHz.
+  EXPECT_EQ(Words(ListLines(summary_form::kLstCounts).at(4)), (Lines{"14", "1", "0", "0", "0"}));
+
+  ASSERT_TRUE(drive::Click(Summary(), summary_form::kCmdExport));
+  const std::string status = test::TextOf(Summary(), summary_form::kLblStatus);
+  EXPECT_NE(status.find(msg::NeededWritten(names::kNeededFile)), std::string::npos) << status;
+  const std::string csv = test::ReadFile(app_ + names::kNeededFile);
+  EXPECT_EQ(csv.rfind("kind,code,prefix,name,need,band,mode,calls\r\n", 0), 0u) << csv;
+  EXPECT_NE(csv.find("\r\nDX,500A,JA,Japan,new,14,PSK,\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\nDX,776A,VK,Australia,unconfirmed,14,PSK,VK3BBB VK4CCC\r\n"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\r\nJA,10,,東京都,new,14,PSK,\r\n"), std::string::npos) << csv;
+
+  Choose(summary_form::kCboMode, 1);  // CW: Australia confirmed, in neither list
+  EXPECT_EQ(to_confirm(), Lines{});
+  for (const std::string& line : ListLines(summary_form::kLstNew)) EXPECT_NE(Words(line).at(1), kAustralia);
 }
 
 // A text in two groups is named and counts in neither.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "confirm/build.h"
+#include "confirm/needed_calls.h"
 #include "confirm/summary.h"
 #include "core/file_system.h"
 #include "core/link_state.h"
@@ -38,6 +39,11 @@ const Writer kWriters[] = {
     {"Tovaro_summary.txt",
      [](Harness& h, const std::string& app_dir) {
        return confirm::WriteSummaryReport(app_dir, h.tables, hostlink::Entry{});
+     }},
+    {"Needed.csv",
+     [](Harness&, const std::string& app_dir) {
+       return confirm::WriteNeededExport(core::PlatformFileSystem(), app_dir + "Needed.csv",
+                                         {"kind,code,prefix,name,need,band,mode,calls"});
      }},
     {"Call_set_DX.txt",
      [](Harness&, const std::string& app_dir) {

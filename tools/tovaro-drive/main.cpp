@@ -7,6 +7,10 @@
 //   builder-back           "戻る"
 //   main-wait              wait until the main window is shown
 //   main-menu=ITEM         choose end | hamlog | dx_cfm | call_qsos | summary on the main window
+//   summary-wait           wait until the summary window (集計) is shown
+//   summary-band=LABEL     choose the band LABEL (1.9 .. 5600, or all) in it
+//   summary-mode=GROUP     choose the mode group GROUP (CW .. SSTV, or all) in it
+//   summary-export         press its export button, then print its status line
 //   calls-wait             wait until the call-sign window (Call_QSOs) is shown
 //   calls-menu=ITEM        choose set_dx | set_ja | search | cancel | end on it
 //   calls-choose=N         choose entry N (from 0) of its list of special calls
@@ -16,7 +20,7 @@
 //   setdx-register         register the entry
 //   setdx-menu=ITEM        choose convert | help | exit on it
 //   setdx-status=TEXT      wait until its status line shows TEXT
-//   print=FORM             print the labels of builder | main | calls | setdx
+//   print=FORM             print the labels of builder | main | calls | setdx, or the lists of summary
 //   move=FORM,X,Y          move the window to screen pixel X,Y
 //   hover=ROW,COL          rest the mouse on that cell of the main window's grid (its tooltip shows)
 //   rect=FORM              print the window's rectangle as WxH+X+Y (screen pixels)
@@ -31,6 +35,7 @@
 #include "app/forms/call_qsos_form_ids.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/forms/frm_set_form_ids.h"
+#include "app/forms/summary_form_ids.h"
 #include "app/forms/tovaro_form_ids.h"
 #include "core/names.h"
 #include "tools/drive/window_drive.h"
@@ -44,12 +49,14 @@ HWND Main() { return drive::FindTop(names::kFormWindowClass, tovaro_form::kCapti
 
 HWND Calls() { return drive::FindTop(names::kFormWindowClass, call_qsos_form::kCaption); }
 HWND SetDx() { return drive::FindTop(names::kFormWindowClass, frm_set_form::kDxCaption); }
+HWND Summary() { return drive::FindTop(summary_form::kWindowClass, summary_form::kCaption); }
 
 HWND Form(const std::string& name) {
   if (name == "builder") return Builder();
   if (name == "main") return Main();
   if (name == "calls") return Calls();
   if (name == "setdx") return SetDx();
+  if (name == "summary") return Summary();
   return nullptr;
 }
 
@@ -63,6 +70,60 @@ bool PrintLabels(HWND form, int first, int last) {
   }
   std::fflush(stdout);
   return true;
+}
+
+// A list's lines, read as UTF-16 (Wine hands another process's list-box
+// text over unconverted) and printed in the code page.
+bool PrintList(HWND form, int id, int at_most) {
+  HWND list = drive::Child(form, id);
+  if (!list) return false;
+  const int count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count && i < at_most; ++i) {
+    wchar_t wide[2048] = L"";
+    if (SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0) >= 2048) continue;
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+    char text[4096] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    std::printf("    %s\n", text);
+  }
+  if (count > at_most) std::printf("    ...\n");
+  std::fflush(stdout);
+  return true;
+}
+
+bool PrintSummary() {
+  using namespace summary_form;
+  HWND form = Summary();
+  return PrintLabels(form, kLblCounts, kLblCountHeadings) && PrintList(form, kLstCounts, 16) &&
+         PrintLabels(form, kLblToConfirm, kLblToConfirmHeadings) && PrintList(form, kLstToConfirm, 12) &&
+         PrintLabels(form, kLblNew, kLblNewHeadings) && PrintList(form, kLstNew, 8);
+}
+
+// Chooses the item of a combo whose text is `item`, as the operator would.
+bool SummaryChoose(int id, const std::string& item) {
+  HWND form = Summary();
+  HWND combo = drive::Child(form, id);
+  if (!combo) return false;
+  const int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  // Item 0 is every band or every mode.
+  int index = item == "all" ? 0 : -1;
+  for (int i = 1; i < count && index < 0; ++i) {
+    // As UTF-16, as a list's lines are read.
+    wchar_t wide[64] = L"";
+    if (SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 64)
+      SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(wide));
+    char text[128] = "";
+    WideCharToMultiByte(CP_ACP, 0, wide, -1, text, sizeof text, nullptr, nullptr);
+    if (item == text) index = i;
+  }
+  if (index < 0 || SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(index), 0) == CB_ERR) return false;
+  SendMessageA(form, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+  return true;
+}
+
+bool SummaryExport() {
+  if (!drive::Click(Summary(), summary_form::kCmdExport)) return false;
+  return PrintLabels(Summary(), summary_form::kLblStatus, summary_form::kLblStatus);
 }
 
 bool BuilderStart() {
@@ -157,6 +218,11 @@ bool RunStep(const std::string& step) {
   if (verb == "builder-back") return drive::Command(Builder(), dx_cfm_form::kBack);
   if (verb == "main-wait") return Wait(&Main);
   if (verb == "main-menu") return MainMenu(arg);
+  if (verb == "summary-wait") return Wait(&Summary);
+  if (verb == "summary-band") return SummaryChoose(summary_form::kCboBand, arg);
+  if (verb == "summary-mode") return SummaryChoose(summary_form::kCboMode, arg);
+  if (verb == "summary-export") return SummaryExport();
+  if (verb == "print" && arg == "summary") return PrintSummary();
   if (verb == "calls-wait") return Wait(&Calls);
   if (verb == "calls-menu") return CallsMenu(arg);
   if (verb == "calls-choose") return CallsChoose(std::atoi(arg.c_str()));

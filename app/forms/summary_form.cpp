@@ -1,0 +1,191 @@
+// 集計: the summary window (see app/forms/summary_form.h).
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/first_place.h"
+#include "app/forms/summary_form.h"
+#include "app/forms/summary_form_ids.h"
+#include "confirm/summary.h"
+#include "core/messages.h"
+#include "core/names.h"
+#include "core/vocabulary.h"
+
+using namespace summary_form;
+using confirm::Need;
+
+namespace {
+
+constexpr int kFontPoints = 9;
+constexpr int kRowHeight = 240;
+// The lists' texts begin a little inside their frames; their headings too.
+constexpr int kInset = 60;
+
+constexpr TwipsBox kClient{0, 0, 10860, 5730};
+constexpr TwipsBox kModeLabel{120, 180, 600, kRowHeight};
+constexpr TwipsBox kModeChoice{720, 120, 1500, 300};
+constexpr TwipsBox kBandLabel{2400, 180, 600, kRowHeight};
+constexpr TwipsBox kBandChoice{3000, 120, 1500, 300};
+constexpr TwipsBox kExportButton{4740, 90, 1500, 360};
+constexpr TwipsBox kCountsLabel{120, 570, 3900, kRowHeight};
+constexpr TwipsBox kCountHeadings{120 + kInset, 810, 3900 - kInset, kRowHeight};
+constexpr TwipsBox kCountsList{120, 1050, 3900, 4200};
+constexpr TwipsBox kNewLabel{4140, 570, 6600, kRowHeight};
+constexpr TwipsBox kNewHeadings{4140 + kInset, 810, 6600 - kInset, kRowHeight};
+constexpr TwipsBox kNewList{4140, 1050, 6600, 1800};
+constexpr TwipsBox kToConfirmLabel{4140, 2970, 6600, kRowHeight};
+constexpr TwipsBox kToConfirmHeadings{4140 + kInset, 3210, 6600 - kInset, kRowHeight};
+constexpr TwipsBox kToConfirmList{4140, 3450, 6600, 1800};
+constexpr TwipsBox kStatusLine{120, 5370, 10620, kRowHeight};
+
+// The first line of `lines` to the heading label, the rest to the list,
+// which scrolls sideways as far as its widest line.
+void ShowLines(Label& headings, ListBox& list, HFONT font, const std::vector<std::string>& lines) {
+  headings.Show(lines.empty() ? std::string() : lines.front());
+  list.Clear();
+  ScreenDc dc;
+  SelectedObject selected(dc.get(), font);
+  LONG widest = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    list.Add(lines[i]);
+    SIZE size{};
+    GetTextExtentPoint32A(dc.get(), lines[i].c_str(), static_cast<int>(lines[i].size()), &size);
+    widest = std::max(widest, size.cx);
+  }
+  SendMessageA(list.handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
+}
+
+}  // namespace
+
+SummaryForm::SummaryForm(WindowNavigation& windows, FormServices& services, const std::string& app_dir,
+                         const confirm::StatusTables& tables, const hostlink::LinkState& link_state,
+                         std::function<confirm::ContactSource()> contacts)
+    : windows_(windows), services_(services), app_dir_(app_dir), tables_(tables), link_state_(link_state),
+      contacts_(std::move(contacts)) {}
+
+// ---- Layout
+
+void SummaryForm::CreateControls(const Layout& layout) {
+  font_ = MakeFormFont(kGothic, kFontPoints, layout);
+  HFONT font = font_.get();
+  HWND form = handle();
+  lblMode_.Create(form, kLblMode, layout.Pixels(kModeLabel), font, msg::kModeChoiceLabel);
+  cboMode_.Create(form, kCboMode, layout.Pixels(kModeChoice), font, layout.Y(2400));
+  lblBand_.Create(form, kLblBand, layout.Pixels(kBandLabel), font, msg::kBandChoiceLabel);
+  cboBand_.Create(form, kCboBand, layout.Pixels(kBandChoice), font, layout.Y(3600));
+  cmdExport_.Create(form, kCmdExport, layout.Pixels(kExportButton), font, msg::kExportNeeded);
+  lblCounts_.Create(form, kLblCounts, layout.Pixels(kCountsLabel), font, msg::kCountsHeading);
+  lblCountHeadings_.Create(form, kLblCountHeadings, layout.Pixels(kCountHeadings), font);
+  lstCounts_.Create(form, kLstCounts, layout.Pixels(kCountsList), font, WS_HSCROLL);
+  lblNew_.Create(form, kLblNew, layout.Pixels(kNewLabel), font);
+  lblNewHeadings_.Create(form, kLblNewHeadings, layout.Pixels(kNewHeadings), font);
+  lstNew_.Create(form, kLstNew, layout.Pixels(kNewList), font, WS_HSCROLL | LBS_WANTKEYBOARDINPUT);
+  lblToConfirm_.Create(form, kLblToConfirm, layout.Pixels(kToConfirmLabel), font);
+  lblToConfirmHeadings_.Create(form, kLblToConfirmHeadings, layout.Pixels(kToConfirmHeadings), font);
+  lstToConfirm_.Create(form, kLstToConfirm, layout.Pixels(kToConfirmList), font, WS_HSCROLL | LBS_WANTKEYBOARDINPUT);
+  lblStatus_.Create(form, kLblStatus, layout.Pixels(kStatusLine), font);
+  cboMode_.Add(msg::kAllModesChoice);
+  for (int mode = 1; mode <= vocab::kModeCount; ++mode) cboMode_.Add(vocab::ModeGroupName(mode));
+  cboBand_.Add(msg::kAllBandsChoice);
+  for (int band = 1; band <= confirm::kSavedBands; ++band) cboBand_.Add(confirm::SummaryBandLabel(band - 1));
+  cboMode_.Select(confirm::kAllModes);
+  SetEvents();
+}
+
+void SummaryForm::SetEvents() {
+  cboMode_.onSelectionChange = [this] { ShowAll(); };
+  cboBand_.onSelectionChange = [this] { ShowAll(); };
+  cmdExport_.onClick = [this] { Export(); };
+  lstNew_.onDoubleClick = [this] { OpenContacts(lstNew_, new_lines_); };
+  lstToConfirm_.onDoubleClick = [this] { OpenContacts(lstToConfirm_, to_confirm_lines_); };
+}
+
+// The combos' items stand in the order of the band and mode numbers, every
+// band and every mode first.
+int SummaryForm::Band() const { return std::max(cboBand_.Selected(), confirm::kAllBands); }
+int SummaryForm::Mode() const { return std::max(cboMode_.Selected(), confirm::kAllModes); }
+
+// ---- Opening
+
+void SummaryForm::Open() {
+  int show = IsIconic(handle()) ? SW_RESTORE : SW_SHOW;
+  if (!handle()) {
+    Layout layout = Layout::FromScreen();
+    if (!CreateForm(kCaption, layout.OuterSize(kClient, WS_OVERLAPPEDWINDOW, false))) return;
+    CreateControls(layout);
+    PlaceFirst(handle(), FirstPlace::kBesideMain, windows_.MainWindowHandle());
+    show = RestorePosition(app_dir_, kSection);
+  }
+  cboBand_.Select(confirm::CurrentGridBand(link_state_.cur));
+  ShowAll();
+  Show(show);
+  SetForegroundWindow(handle());
+  lstToConfirm_.Focus();
+}
+
+// ---- Showing
+
+void SummaryForm::ShowAll() {
+  shown_ = tables_;
+  ShowCounts();
+  ShowNeeded();
+}
+
+void SummaryForm::ShowCounts() {
+  ShowLines(lblCountHeadings_, lstCounts_, font_.get(),
+            confirm::SummaryWindowLines(confirm::Summarize(shown_.dx, shown_.ja, Mode())));
+}
+
+void SummaryForm::ShowNeeded() {
+  const int band = Band(), mode = Mode();
+  entries_ = confirm::NeededEntries(shown_, band, mode);
+  std::string error;
+  const bool read = confirm::AddCallsWorked(contacts_(), band, mode, entries_, error);
+  new_lines_ = confirm::EntriesWith(entries_, Need::kNew);
+  to_confirm_lines_ = confirm::EntriesWith(entries_, Need::kUnconfirmed);
+  lblNew_.Show(msg::NewHeading(new_lines_.size()));
+  lblToConfirm_.Show(msg::ToConfirmHeading(to_confirm_lines_.size()));
+  ShowLines(lblNewHeadings_, lstNew_, font_.get(), confirm::NeededWindowLines(entries_, Need::kNew));
+  ShowLines(lblToConfirmHeadings_, lstToConfirm_, font_.get(), confirm::NeededWindowLines(entries_, Need::kUnconfirmed));
+  lblStatus_.Show(read ? std::string() : error);
+}
+
+// ---- Commands
+
+void SummaryForm::OpenContacts(const ListBox& list, const std::vector<const confirm::NeededEntry*>& lines) {
+  const int line = list.Selected();
+  if (line < 0 || static_cast<std::size_t>(line) >= lines.size()) return;
+  windows_.OpenContactsWindow(confirm::EntryContactQuery(*lines[static_cast<std::size_t>(line)], Band(), Mode()));
+}
+
+void SummaryForm::Export() {
+  const std::string path = app_dir_ + names::kNeededFile;
+  const bool written = confirm::WriteNeededExport(services_.Files(), path,
+                                                  confirm::NeededExportLines(entries_, Band(), Mode()));
+  lblStatus_.Show(written ? msg::NeededWritten(path) : msg::CannotWrite(path));
+}
+
+void SummaryForm::Close() {
+  SavePosition(app_dir_, kSection);
+  Destroy();
+}
+
+LRESULT SummaryForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_VKEYTOITEM: {
+      // Enter on a list opens the line's contacts, as a double-click does.
+      const HWND list = reinterpret_cast<HWND>(lparam);
+      if (LOWORD(wparam) != VK_RETURN) return -1;
+      if (list == lstNew_.handle()) OpenContacts(lstNew_, new_lines_);
+      if (list == lstToConfirm_.handle()) OpenContacts(lstToConfirm_, to_confirm_lines_);
+      return -2;
+    }
+    case WM_CLOSE:
+      Close();
+      return 0;
+  }
+  return Window::OnMessage(message, wparam, lparam);
+}
