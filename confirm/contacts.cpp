@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "confirm/fields.h"
+#include "confirm/status_lookup.h"
 #include "core/messages.h"
+#include "status/grid_cell_access.h"
 #include "text/fields.h"
 #include "text/sjis.h"
 
@@ -114,6 +116,36 @@ bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::v
     contacts.push_back(contact);
   }
   return true;
+}
+
+ContactSource SnapshotContacts(const host::LogbookSession& session, const std::string& snapshot,
+                               const core::Settings& settings, const vocab::ModeGroups& modes) {
+  return {session, snapshot, {settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji}, modes};
+}
+
+// The grid's rows are its bands and its columns its mode groups, both
+// numbered as the build numbers them.
+bool QueryOfCell(int row, int col, ContactQuery& query) {
+  if (!status::IsBandModeCell(row, col)) return false;
+  query.band = row;
+  query.mode = col;
+  return true;
+}
+
+std::string ContactsTitle(const ContactQuery& query, const StatusTables& tables) {
+  std::string who = query.call;
+  if (!query.code.empty()) {
+    who = query.code;
+    const StatusTable& table = tables.Of(vocab::EntityKindOf(query.code));
+    if (const int row = FindRow(table, query.code); row > 0) {
+      const EntityRow& entity = table.rows[row - 1];
+      who = std::string(sjis::TrimBlanks(entity.code)) + " " + std::string(sjis::TrimBlanks(entity.name));
+    }
+  }
+  const std::string band = query.band == kAllBands ? msg::kContactsAllBands : SummaryBandLabel(query.band - 1) + " MHz";
+  const std::string mode =
+      query.mode == kAllModes ? msg::kContactsAllModes : std::string(sjis::TrimBlanks(vocab::ModeColumnLabel(query.mode)));
+  return msg::ContactsCaption(who, band, mode);
 }
 
 int GridBandOfLabel(std::string_view label) {

@@ -2,6 +2,7 @@
 // Shift-JIS (the compiler turns these literals into code page 932), and each
 // one is written here once; the code that shows a text names it.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -182,5 +183,33 @@ inline std::string ModeGroupConflict(std::string_view text, std::string_view gro
 }
 inline constexpr const char* kModeGroupsRestCount =
     "これらのモードは [Mode_groups] から除き、ほかのモードを数えて続けます。";
+
+// The contacts window: the contacts behind a cell of a status grid.
+inline constexpr const char* kContactsCaption = "交信一覧";
+inline constexpr const char* kContactsAllBands = "全バンド";
+inline constexpr const char* kContactsAllModes = "全モード";
+// "交信一覧 - 776A Australia - 14 MHz CW": who, the band, the mode group.
+inline std::string ContactsCaption(std::string_view who, std::string_view band, std::string_view mode) {
+  std::string out = kContactsCaption;
+  out += " - ";
+  out += who;
+  out += " - ";
+  out += band;
+  out += " ";
+  out += mode;
+  return out;
+}
+// The list's columns: date, time, call, frequency, mode, QSL marks, whether
+// the contact counts (not left out by the skip marks), whether it is confirmed.
+inline constexpr const char* kContactHeadings[] = {"日付", "時刻", "コール", "周波数",
+                                                   "モード", "QSL", "カウント", "確認"};
+inline constexpr const char* kContactYes = "はい";
+inline constexpr const char* kContactNo = "いいえ";
+inline std::string ContactsCounted(std::size_t listed, std::size_t counted, std::size_t confirmed) {
+  return std::to_string(listed) + " 件（カウント " + std::to_string(counted) + " 件、確認 " +
+         std::to_string(confirmed) + " 件）";
+}
+// A status grid cell's default action for screen readers.
+inline constexpr const char* kOpenContactsAction = "交信一覧を開く";
 
 }  // namespace msg
