@@ -14,7 +14,8 @@ Application::Application()
       call_qsos_(*this, effects_, paths_),
       set_dx_(vocab::EntityKind::kDx, *this, *this, paths_.app_dir),
       set_ja_(vocab::EntityKind::kJa, *this, *this, paths_.app_dir),
-      list_display_(paths_.app_dir) {}
+      list_display_(paths_.app_dir),
+      contacts_(*this, *this, settings_, paths_, tables_, program_.mode_groups) {}
 
 core::StartupHooks Application::Hooks() {
   core::StartupHooks hooks;
@@ -54,9 +55,6 @@ void Application::CloseCallQsosWindow() {
   call_qsos_.Close();
   effects_.CloseCallView();
 }
-
-// Until the contacts window of its own exists, nothing opens.
-void Application::OpenContactsWindow(const confirm::ContactQuery&) {}
 
 LinkWindows Application::EffectsWindows() {
   return {[this] { main_.Refresh(); }, [this] { call_qsos_.Refresh(); }, [this] { PostCatchUpToMainWindow(); }};

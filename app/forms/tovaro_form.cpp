@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/names.h"
 #include "core/settings.h"
+#include "text/sjis.h"
 
 using namespace tovaro_form;
 
@@ -50,7 +51,18 @@ TovaroForm::TovaroForm(WindowNavigation& windows, BuildServices& build, hostlink
 void TovaroForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
   CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
+  MSFlexGrid1_.onOpenCell = [this](int row, int col) { return OpenContactsOfCell(row, col); };
   SetCommands();
+}
+
+// The grid shows the entity or area of the entry's code: a cell opens its
+// contacts on the cell's band and mode group. Without an entry nothing opens.
+bool TovaroForm::OpenContactsOfCell(int row, int col) {
+  confirm::ContactQuery query;
+  query.code = sjis::TrimBlanks(effects_.Main().view.lblCode);
+  if (query.code.empty() || !confirm::QueryOfCell(row, col, query)) return false;
+  windows_.OpenContactsWindow(query);
+  return true;
 }
 
 // ---- Showing the model

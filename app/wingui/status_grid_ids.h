@@ -9,7 +9,8 @@
 //   SendMessage(grid, kGridSelectCell, row, col);
 //   SendMessage(grid, WM_GETTEXT, size, buffer);   // marshalled across processes
 // (GetWindowText from another process works too: the window text is kept.)
-// The arrow keys and a click move the current cell as well.
+// The arrow keys and a click move the current cell as well; a double-click
+// or Enter opens the contacts behind the cell (kGridOpenContacts).
 #pragma once
 
 namespace status_grid {
@@ -26,6 +27,11 @@ inline constexpr unsigned kGridCurrentCell = 0x8000 + 5;     // MAKELONG(column,
 // and the text in the control's font; 0 for an empty cell).
 inline constexpr unsigned kGridCellSize = 0x8000 + 6;
 inline constexpr unsigned kGridCellTextExtent = 0x8000 + 7;
+// Opens the contacts behind the cell in a window of their own, as a
+// double-click on the cell, Enter on the current cell and a screen reader's
+// default action of the cell do: 1 when a list opened, 0 for the corner, a
+// heading, a place off the grid, or a window that shows no entity or call.
+inline constexpr unsigned kGridOpenContacts = 0x8000 + 8;
 inline constexpr unsigned long kNoColour = 0xFFFFFFFFul;     // the control's own colour
 
 }  // namespace status_grid
