@@ -61,6 +61,9 @@ void ExpectContacts(const std::vector<Contact>& contacts, const std::vector<Expe
     EXPECT_EQ(contacts[i].confirmed, expected[i].confirmed);
     EXPECT_EQ(contacts[i].counted, expected[i].counted);
     EXPECT_EQ(contacts[i].call, FixtureLog()[expected[i].record - 1].call);
+    // The fake log's date and time fields hold their field numbers.
+    EXPECT_EQ(contacts[i].date, "f2");
+    EXPECT_EQ(contacts[i].time, "f3");
   }
 }
 
