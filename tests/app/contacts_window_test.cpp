@@ -33,22 +33,7 @@ using test::WaitFor;
 namespace cf = contacts_form;
 
 // A visible contacts window, whatever its cell; null when none is open.
-HWND FindContactsWindow() {
-  HWND found = nullptr;
-  EnumWindows(
-      [](HWND window, LPARAM out) -> BOOL {
-        char caption[256] = "", class_name[64] = "";
-        GetClassNameA(window, class_name, sizeof class_name);
-        GetWindowTextA(window, caption, sizeof caption);
-        if (!IsWindowVisible(window) || std::string(class_name) != cf::kWindowClass ||
-            std::string(caption).rfind(cf::kCaptionStart, 0) != 0)
-          return TRUE;
-        *reinterpret_cast<HWND*>(out) = window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  return found;
-}
+HWND FindContactsWindow() { return drive::FindTopStartingWith(cf::kWindowClass, cf::kCaptionStart); }
 
 // What a row shows of a contact: its call, QSL marks, counted, confirmed.
 struct Row {

@@ -7,6 +7,9 @@
 //   builder-back           "戻る"
 //   main-wait              wait until the main window is shown
 //   main-menu=ITEM         choose end | hamlog | dx_cfm | call_qsos | summary on the main window
+//   main-open=ROW,COL      open the contacts behind a cell of the main window's grid
+//   contacts-wait          wait until the contacts window is shown
+//   contacts-close         close it by its frame
 //   calls-wait             wait until the call-sign window (Call_QSOs) is shown
 //   calls-menu=ITEM        choose set_dx | set_ja | search | cancel | end on it
 //   calls-choose=N         choose entry N (from 0) of its list of special calls
@@ -16,7 +19,7 @@
 //   setdx-register         register the entry
 //   setdx-menu=ITEM        choose convert | help | exit on it
 //   setdx-status=TEXT      wait until its status line shows TEXT
-//   print=FORM             print the labels of builder | main | calls | setdx
+//   print=FORM             print the labels of builder | main | calls | setdx | contacts
 //   move=FORM,X,Y          move the window to screen pixel X,Y
 //   sleep=MS               pause
 #include <windows.h>
@@ -27,6 +30,7 @@
 #include <string>
 
 #include "app/forms/call_qsos_form_ids.h"
+#include "app/forms/contacts_form_ids.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/forms/frm_set_form_ids.h"
 #include "app/forms/tovaro_form_ids.h"
@@ -42,12 +46,14 @@ HWND Main() { return drive::FindTop(names::kFormWindowClass, tovaro_form::kCapti
 
 HWND Calls() { return drive::FindTop(names::kFormWindowClass, call_qsos_form::kCaption); }
 HWND SetDx() { return drive::FindTop(names::kFormWindowClass, frm_set_form::kDxCaption); }
+HWND Contacts() { return drive::FindTopStartingWith(contacts_form::kWindowClass, contacts_form::kCaptionStart); }
 
 HWND Form(const std::string& name) {
   if (name == "builder") return Builder();
   if (name == "main") return Main();
   if (name == "calls") return Calls();
   if (name == "setdx") return SetDx();
+  if (name == "contacts") return Contacts();
   return nullptr;
 }
 
@@ -118,6 +124,21 @@ bool Move(const std::string& where) {
   return form && SetWindowPos(form, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The grid's message, as a double-click on the cell would open it.
+bool MainOpen(const std::string& cell) {
+  int row = 0, col = 0;
+  if (std::sscanf(cell.c_str(), "%d,%d", &row, &col) != 2) return false;
+  HWND grid = drive::Child(Main(), tovaro_form::kMSFlexGrid1);
+  return grid && SendMessageA(grid, tovaro_form::kGridOpenContacts, row, col) == 1;
+}
+
+bool PrintContacts() {
+  HWND form = Contacts();
+  if (!form) return false;
+  std::printf("  %s\n", drive::Text(form).c_str());
+  return PrintLabels(form, contacts_form::kLblCount, contacts_form::kLblCount);
+}
+
 bool RunStep(const std::string& step) {
   const std::size_t equals = step.find('=');
   const std::string verb = step.substr(0, equals);
@@ -131,6 +152,10 @@ bool RunStep(const std::string& step) {
   if (verb == "builder-back") return drive::Command(Builder(), dx_cfm_form::kBack);
   if (verb == "main-wait") return Wait(&Main);
   if (verb == "main-menu") return MainMenu(arg);
+  if (verb == "main-open") return MainOpen(arg);
+  if (verb == "contacts-wait") return Wait(&Contacts);
+  if (verb == "contacts-close") return PostMessageA(Contacts(), WM_CLOSE, 0, 0) != FALSE;
+  if (verb == "print" && arg == "contacts") return PrintContacts();
   if (verb == "calls-wait") return Wait(&Calls);
   if (verb == "calls-menu") return CallsMenu(arg);
   if (verb == "calls-choose") return CallsChoose(std::atoi(arg.c_str()));
