@@ -11,7 +11,6 @@
 
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,37 +43,98 @@ std::ostream& operator<<(std::ostream& out, const Row& r) {
   return out << r.call << "|" << r.qsl << "|" << r.counted << "|" << r.confirmed;
 }
 
-// The list's rows, read from outside: each text asked for into a buffer in
-// Tovaro's process, as a list view hands its texts to no other process.
-std::vector<Row> RowsOf(HWND window) {
-  HWND list = drive::Child(window, cf::kLstContacts);
-  DWORD id = 0;
-  GetWindowThreadProcessId(list, &id);
-  const std::unique_ptr<void, decltype(&CloseHandle)> process(
-      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id), &CloseHandle);
-  struct Remote {
-    LVITEMA item;
-    char text[256];
-  };
-  void* remote = VirtualAllocEx(process.get(), nullptr, sizeof(Remote), MEM_COMMIT, PAGE_READWRITE);
-  auto text = [&](int row, int column) {
-    Remote local{};
+// A buffer in the process of a window, for the list view's messages that
+// take a pointer: a list view hands its texts to no other process.
+class RemoteBuffer {
+ public:
+  explicit RemoteBuffer(HWND window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(window, &id);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+    at_ = static_cast<char*>(VirtualAllocEx(process_, nullptr, kSize, MEM_COMMIT, PAGE_READWRITE));
+  }
+  ~RemoteBuffer() {
+    VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+    CloseHandle(process_);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  // A row's text in `column`.
+  std::string Text(HWND list, int row, int column) {
+    struct Item {
+      LVITEMA item;
+      char text[256];
+    } local{};
     local.item.mask = LVIF_TEXT;
     local.item.iSubItem = column;
-    local.item.pszText = static_cast<char*>(remote) + offsetof(Remote, text);
+    local.item.pszText = at_ + offsetof(Item, text);
     local.item.cchTextMax = sizeof local.text;
-    WriteProcessMemory(process.get(), remote, &local, sizeof local, nullptr);
-    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(remote));
-    ReadProcessMemory(process.get(), remote, &local, sizeof local, nullptr);
+    WriteProcessMemory(process_, at_, &local, sizeof local, nullptr);
+    SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(at_));
+    ReadProcessMemory(process_, at_, &local, sizeof local, nullptr);
     local.text[sizeof local.text - 1] = '\0';
-    return std::string(local.text);
-  };
-  std::vector<Row> rows;
+    return local.text;
+  }
+  // The pixels `text` takes in the list's font.
+  int Width(HWND list, const std::string& text) {
+    WriteProcessMemory(process_, at_, text.c_str(), text.size() + 1, nullptr);
+    return static_cast<int>(SendMessageA(list, LVM_GETSTRINGWIDTHA, 0, reinterpret_cast<LPARAM>(at_)));
+  }
+
+ private:
+  static constexpr std::size_t kSize = 4096;
+  HANDLE process_ = nullptr;
+  char* at_ = nullptr;
+};
+
+HWND ListOf(HWND window) { return drive::Child(window, cf::kLstContacts); }
+
+// Every text of every row, by column.
+std::vector<std::vector<std::string>> TextsOf(HWND window) {
+  HWND list = ListOf(window);
+  RemoteBuffer remote(list);
+  std::vector<std::vector<std::string>> rows;
   const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  for (int r = 0; r < count; ++r)
-    rows.push_back({text(r, cf::kCall), text(r, cf::kQsl), text(r, cf::kCounted), text(r, cf::kConfirmed)});
-  VirtualFreeEx(process.get(), remote, 0, MEM_RELEASE);
+  for (int r = 0; r < count; ++r) {
+    rows.emplace_back();
+    for (int c = 0; c < cf::kColumnCount; ++c) rows.back().push_back(remote.Text(list, r, c));
+  }
   return rows;
+}
+
+std::vector<Row> RowsOf(HWND window) {
+  std::vector<Row> rows;
+  for (const auto& t : TextsOf(window)) rows.push_back({t[cf::kCall], t[cf::kQsl], t[cf::kCounted], t[cf::kConfirmed]});
+  return rows;
+}
+
+// Sized to its content: every column shows its heading and texts whole
+// with the list's margins around them (at the list's DPI), the columns fit
+// the list side by side, and the window lies within its monitor's work area.
+void ExpectSizedToItsRows(HWND window) {
+  HWND list = ListOf(window);
+  RemoteBuffer remote(list);
+  const std::vector<std::vector<std::string>> rows = TextsOf(window);
+  HDC screen = GetDC(nullptr);
+  const int margins = MulDiv(12, GetDeviceCaps(screen, LOGPIXELSX), 96);
+  ReleaseDC(nullptr, screen);
+  int columns = 0;
+  for (int c = 0; c < cf::kColumnCount; ++c) {
+    const int width = static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(c), 0));
+    columns += width;
+    EXPECT_GE(width, remote.Width(list, msg::kContactHeadings[c]) + margins) << "heading of column " << c;
+    for (const auto& row : rows) EXPECT_GE(width, remote.Width(list, row[c]) + margins) << row[c];
+  }
+  RECT client{}, outer{};
+  GetClientRect(list, &client);
+  EXPECT_LE(columns, client.right) << "no column hidden to the right";
+  GetWindowRect(window, &outer);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+  EXPECT_TRUE(outer.left >= monitor.rcWork.left && outer.top >= monitor.rcWork.top &&
+              outer.right <= monitor.rcWork.right && outer.bottom <= monitor.rcWork.bottom);
 }
 
 const std::string kYes = msg::kContactYes, kNo = msg::kContactNo;
@@ -109,6 +169,7 @@ class ContactsWindow : public test::MainWindowLink {
     ASSERT_TRUE(WaitFor([&] { return (window = FindContactsWindow()) != nullptr; })) << "no contacts window";
     EXPECT_EQ(drive::Text(window), caption);
     EXPECT_EQ(RowsOf(window), rows);
+    ExpectSizedToItsRows(window);
     PostMessageA(window, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(window); }));
   }
