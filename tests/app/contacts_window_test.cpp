@@ -17,6 +17,7 @@
 
 #include "app/forms/call_qsos_form_ids.h"
 #include "app/forms/contacts_form_ids.h"
+#include "tests/app/screen_dpi.h"
 #include "tests/app/screen_reader.h"
 #include "tests/app/tovaro_link_fixture.h"
 
@@ -178,6 +179,7 @@ class ContactsWindow : public test::MainWindowLink {
     PostMessageA(main_, WM_COMMAND, kMnuEnd, 0);
     EXPECT_TRUE(tovaro_.Ended(10000));
   }
+  void TearDown() override { test::SetScreenDpi(96); }
 
   const int b14 = vocab::BandIndexOf(14), b7 = vocab::BandIndexOf(7);
   const std::string caption14Cw = "交信一覧 - 776A Australia - 14 MHz CW";
@@ -262,6 +264,36 @@ TEST_F(ContactsWindow, EveryWayOfOpeningACellListsItsContactsAndHeadingsOpenNoth
   EXPECT_EQ(drive::Text(window), "交信一覧 - 776A Australia - 7 MHz SSB");
   EXPECT_EQ(RowsOf(window), (std::vector<Row>{{"VK3BBB", "J  ", kYes, kNo}}));
   EXPECT_EQ(TextOf(window, cf::kLblCount), msg::ContactsCounted(1, 1, 0));
+  End();
+}
+
+// The width of `text` in the list's face at 9 points on a screen of 96 DPI.
+int WidthAt96(const std::string& text) {
+  HFONT font = CreateFontA(-MulDiv(9, 96, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FIXED_PITCH | FF_MODERN,
+                           "ＭＳ ゴシック");
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(font);
+  return size.cx;
+}
+
+// Started on a screen of 144 DPI, the window draws its texts half as large
+// again, as every form does, and is still sized to them.
+TEST_F(ContactsWindow, AtOneAndAHalfTheDpiItsTextsGrowAndStillFit) {
+  ASSERT_NO_FATAL_FAILURE(test::SetScreenDpi(144));
+  ASSERT_NO_FATAL_FAILURE(StartWithTheLog());
+  ASSERT_EQ(SendMessageA(Grid(), kGridOpenContacts, b14, kCw), 1);
+  HWND window = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (window = FindContactsWindow()) != nullptr; }));
+  EXPECT_EQ(RowsOf(window), rows14Cw);
+  ExpectSizedToItsRows(window);
+  RemoteBuffer remote(ListOf(window));
+  EXPECT_NEAR(remote.Width(ListOf(window), "VK2AAA 14.025"), WidthAt96("VK2AAA 14.025") * 1.5, 2.0);
   End();
 }
 
