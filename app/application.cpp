@@ -15,7 +15,8 @@ Application::Application()
       set_dx_(vocab::EntityKind::kDx, *this, *this, paths_.app_dir),
       set_ja_(vocab::EntityKind::kJa, *this, *this, paths_.app_dir),
       list_display_(paths_.app_dir),
-      summary_(*this, *this, paths_.app_dir, tables_, link_state_, [this] { return SnapshotContacts(); }) {}
+      summary_(*this, *this, paths_.app_dir, tables_, link_state_, [this] { return SnapshotContacts(); }),
+      contacts_(*this, *this, settings_, paths_, tables_, program_.mode_groups) {}
 
 core::StartupHooks Application::Hooks() {
   core::StartupHooks hooks;
@@ -56,12 +57,8 @@ void Application::CloseCallQsosWindow() {
   effects_.CloseCallView();
 }
 
-// Until the contacts window of its own exists, nothing opens.
-void Application::OpenContactsWindow(const confirm::ContactQuery&) {}
-
 confirm::ContactSource Application::SnapshotContacts() {
-  return {Logbook(), paths_.snapshot_hdb, {settings_.qsl_q_moji, settings_.qsl_s_moji, settings_.qsl_l_moji},
-          program_.mode_groups};
+  return confirm::SnapshotContacts(Logbook(), paths_.snapshot_hdb, settings_, program_.mode_groups);
 }
 
 LinkWindows Application::EffectsWindows() {

@@ -10,7 +10,7 @@
 //   link_        the link itself, on the main window
 //   program_     the logbook's libraries with their work areas, the sort
 //                engine and the operator's mode groups (confirm::ProgramResources)
-// and every form. It hands each form what that form needs through its
+// and every form (the contacts window among them). It hands each form what that form needs through its
 // constructor, and answers what one form asks of another (app/app_windows.h):
 // no form knows another, nor this object.
 #pragma once
@@ -18,6 +18,7 @@
 
 #include "app/app_windows.h"
 #include "app/forms/call_qsos_form.h"
+#include "app/forms/contacts_form.h"
 #include "app/forms/disp_form.h"
 #include "app/forms/dx_cfm_form.h"
 #include "app/forms/frm_set_form.h"
@@ -57,8 +58,8 @@ class Application final : public WindowNavigation, public BuildServices {
   bool CloseSetTableEditors() override { return set_dx_.CloseForEnd() && set_ja_.CloseForEnd(); }
   void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
   void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
-  void OpenContactsWindow(const confirm::ContactQuery& query) override;
   void OpenSummaryWindow() override { summary_.Open(); }
+  void OpenContactsWindow(const confirm::ContactQuery& query) override { contacts_.Open(query); }
 
   // BuildServices
   host::LogbookSession Logbook() override;
@@ -95,4 +96,5 @@ class Application final : public WindowNavigation, public BuildServices {
   SetTableForm set_ja_;
   ListDisplay list_display_;
   SummaryForm summary_;
+  ContactsForm contacts_;
 };

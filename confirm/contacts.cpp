@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "confirm/fields.h"
+#include "confirm/frequency_band.h"
+#include "confirm/status_lookup.h"
 #include "core/messages.h"
+#include "status/grid_cell_access.h"
 #include "text/fields.h"
 #include "text/sjis.h"
 
@@ -13,9 +16,6 @@ namespace confirm {
 namespace {
 
 constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
-// The fields a contact shows or its classification reads.
-constexpr vocab::Field kReadFields[] = {vocab::kCall, vocab::kDate, vocab::kTime, vocab::kFrequency,
-                                        vocab::kMode, vocab::kEntityCode, vocab::kQslMarks};
 
 // A code of a list line as the build matches it against the status rows:
 // its doubled quotes undone, trimmed.
@@ -32,11 +32,45 @@ bool IsListedAs(std::string_view listed, const std::string& code) {
   return ListedCode(listed) == code;
 }
 
+// Whether the record's call is the queried one, for a query of a call.
+bool IsQueriedCall(const ContactQuery& query, std::string_view call) {
+  return query.code.empty() && sjis::TrimBlanks(call) == query.call;
+}
+
 bool OfQuery(const ContactQuery& query, std::string_view call, const CountedQso& placed) {
   if (query.every_code) return true;
-  if (query.code.empty()) return sjis::TrimBlanks(call) == query.call;
+  if (query.code.empty()) return IsQueriedCall(query, call);
   return IsListedAs(placed.dx, query.code) || IsListedAs(placed.ja, query.code);
 }
+
+// Whether a record on this frequency and mode can lie behind a queried cell:
+// the band and mode group CountQso places it by, asked before the rest of
+// the record is read, since they rule out most of a log.
+bool OnQueriedCells(const ContactQuery& query, const FieldTexts& fields, ExportScratch& scratch) {
+  if (query.band != kAllBands && FrequencyBand(fields[vocab::kFrequency - 1]) != query.band) return false;
+  return query.mode == kAllModes || scratch.modes(fields[vocab::kMode - 1]) == query.mode;
+}
+
+// The record buffer's fields, each read into a room of its own when asked for.
+class FieldReader {
+ public:
+  explicit FieldReader(const host::LogbookSession& session)
+      : session_(session), room_(vocab::kLastReadField * kFieldRoom, '\0') {}
+  // A new record: no field of it read yet.
+  void Clear() { fields_ = {}; }
+  std::string_view Read(vocab::Field f) {
+    char* text = room_.data() + (f - 1) * kFieldRoom;
+    text[0] = '\0';
+    session_.api->ThwString(text, session_.record_buffer, static_cast<int16_t>(f));
+    return fields_[f - 1] = std::string_view(text, strnlen(text, host::kTextBufferSize));
+  }
+  const FieldTexts& fields() const { return fields_; }
+
+ private:
+  const host::LogbookSession& session_;
+  std::vector<char> room_;
+  FieldTexts fields_;
+};
 
 // The database open for reading from its first record to its last; closed
 // whatever happens in between.
@@ -103,21 +137,26 @@ bool VisitContacts(const ContactSource& source, const ContactQuery& query,
   }
   ExportScratch scratch;
   scratch.modes = vocab::ModeMemo(source.modes);
-  std::vector<char> room(vocab::kLastReadField * kFieldRoom, '\0');
-  FieldTexts fields;
+  FieldReader reader(session);
   Contact contact;
+  // The fields are read in the order that rules a record out soonest; the
+  // date and time only for a record behind the cells.
   for (long r = 1; r <= log.count(); ++r) {
     if (host::Failed(session.api->THW_read(session.record_buffer, static_cast<int32_t>(r), host::kReadByNumber))) {
       error = msg::RecordUnreadable(source.hdb_path, r);
       return false;
     }
-    for (vocab::Field f : kReadFields) {
-      char* text = room.data() + (f - 1) * kFieldRoom;
-      text[0] = '\0';
-      session.api->ThwString(text, session.record_buffer, static_cast<int16_t>(f));
-      fields[f - 1] = std::string_view(text, strnlen(text, host::kTextBufferSize));
-    }
-    if (!ContactOf(fields, source.skip, query, scratch, contact)) continue;
+    reader.Clear();
+    reader.Read(vocab::kFrequency);
+    reader.Read(vocab::kMode);
+    if (!OnQueriedCells(query, reader.fields(), scratch)) continue;
+    const std::string_view call = reader.Read(vocab::kCall);
+    if (query.code.empty() && !query.every_code && !IsQueriedCall(query, call)) continue;
+    reader.Read(vocab::kEntityCode);
+    reader.Read(vocab::kQslMarks);
+    if (!ContactOf(reader.fields(), source.skip, query, scratch, contact)) continue;
+    contact.date = reader.Read(vocab::kDate);
+    contact.time = reader.Read(vocab::kTime);
     contact.record = r;
     visit(contact);
   }
@@ -128,6 +167,36 @@ bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::v
                   std::string& error) {
   contacts.clear();
   return VisitContacts(source, query, [&contacts](const Contact& contact) { contacts.push_back(contact); }, error);
+}
+
+ContactSource SnapshotContacts(const host::LogbookSession& session, const std::string& snapshot,
+                               const core::Settings& settings, const vocab::ModeGroups& modes) {
+  return {session, snapshot, {settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji}, modes};
+}
+
+// The grid's rows are its bands and its columns its mode groups, both
+// numbered as the build numbers them.
+bool QueryOfCell(int row, int col, ContactQuery& query) {
+  if (!status::IsBandModeCell(row, col)) return false;
+  query.band = row;
+  query.mode = col;
+  return true;
+}
+
+std::string ContactsTitle(const ContactQuery& query, const StatusTables& tables) {
+  std::string who = query.call;
+  if (!query.code.empty()) {
+    who = query.code;
+    const StatusTable& table = tables.Of(vocab::EntityKindOf(query.code));
+    if (const int row = FindRow(table, query.code); row > 0) {
+      const EntityRow& entity = table.rows[row - 1];
+      who = std::string(sjis::TrimBlanks(entity.code)) + " " + std::string(sjis::TrimBlanks(entity.name));
+    }
+  }
+  const std::string band = query.band == kAllBands ? msg::kAllBands : SummaryBandLabel(query.band - 1) + " MHz";
+  const std::string mode =
+      query.mode == kAllModes ? msg::kAllModes : std::string(sjis::TrimBlanks(vocab::ModeColumnLabel(query.mode)));
+  return msg::ContactsCaption(who, band, mode);
 }
 
 int GridBandOfLabel(std::string_view label) {

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "confirm/export_log.h"
+#include "confirm/status_tables.h"
 #include "confirm/summary.h"
 #include "confirm/text_table.h"
 #include "core/logbook_session.h"
 #include "core/mode_groups.h"
+#include "core/settings.h"
 #include "core/vocabulary.h"
 
 namespace confirm {
@@ -62,9 +64,25 @@ struct ContactSource {
 // missing or cannot be opened or read.
 bool VisitContacts(const ContactSource& source, const ContactQuery& query,
                    const std::function<void(const Contact&)>& visit, std::string& error);
-// The same, collected.
+// The program's snapshot at `snapshot` through `session`, counted with the
+// skip marks the settings hold now and the operator's mode groups, as a
+// build counts them.
+ContactSource SnapshotContacts(const host::LogbookSession& session, const std::string& snapshot,
+                               const core::Settings& settings, const vocab::ModeGroups& modes);
+
+// The queried contacts in log order, collected (see VisitContacts).
 bool ReadContacts(const ContactSource& source, const ContactQuery& query, std::vector<Contact>& contacts,
                   std::string& error);
+
+// Narrows `query` to the cell of a status grid at `row` (its band) and `col`
+// (its mode group); false for the corner, the headings and any place off
+// the grid, which stand for no contacts.
+bool QueryOfCell(int row, int col, ContactQuery& query);
+
+// What the queried contacts are called (Shift-JIS): the code and name of the
+// entity or area as its status row holds them (the code alone when no row
+// has it), or the call; then the band and the mode group.
+std::string ContactsTitle(const ContactQuery& query, const StatusTables& tables);
 
 // The grid band (1..15) of a band label as the grid shows it ("1.9" ..
 // "5600"), or vocab::kNone.

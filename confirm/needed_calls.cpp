@@ -121,7 +121,7 @@ std::vector<std::string> SummaryWindowLines(const Summary& summary) {
   for (int row = 0; row <= kSavedBands; ++row) {
     const Tally& dx = summary.dx[row];
     const Tally& ja = summary.ja[row];
-    rows.push_back({row == kSavedBands ? msg::kAllBandsChoice : SummaryBandLabel(row), std::to_string(dx.worked),
+    rows.push_back({row == kSavedBands ? msg::kAllBands : SummaryBandLabel(row), std::to_string(dx.worked),
                     std::to_string(dx.confirmed), std::to_string(ja.worked), std::to_string(ja.confirmed)});
   }
   return AlignedLines(rows);

@@ -7,17 +7,17 @@
 #include "text/sjis.h"
 
 namespace confirm {
-namespace {
 
-using vocab::kNone;
-
-// The first row whose trimmed code equals the trimmed `code`: 1.., 0 for none.
 int FindRow(const StatusTable& table, std::string_view code) {
   std::string_view wanted = sjis::TrimBlanks(code);
   for (std::size_t i = 0; i < table.rows.size(); ++i)
     if (sjis::TrimBlanks(table.rows[i].code) == wanted) return static_cast<int>(i + 1);
   return 0;
 }
+
+namespace {
+
+using vocab::kNone;
 
 void PaintRow(const EntityRow& row, status::StatusGrid& grid) {
   for (int band = 1; band <= kSavedBands; ++band) {

@@ -17,6 +17,9 @@
 
 namespace confirm {
 
+// The first row whose trimmed code equals the trimmed `code`: 1.., 0 for none.
+int FindRow(const StatusTable& table, std::string_view code);
+
 // Looks `entry` up in the table of `kind`, which becomes the entry the
 // grids show. DX: lblCode and lblEntity too; domestic: the name only.
 void ShowStatus(vocab::EntityKind kind, const hostlink::Entry& entry, const StatusTables& tables,

@@ -2,6 +2,7 @@
 // Shift-JIS (the compiler turns these literals into code page 932), and each
 // one is written here once; the code that shows a text names it.
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -191,8 +192,10 @@ inline constexpr const char* kVerdictNewMode = "新モード";
 inline constexpr const char* kVerdictUnconfirmed = "未確認";
 
 // The summary window: its choices, headings and status line.
-inline constexpr const char* kAllModesChoice = "全モード";
-inline constexpr const char* kAllBandsChoice = "全バンド";
+// Every band, every mode group: a choice of the summary window and the
+// contacts window's caption alike.
+inline constexpr const char* kAllModes = "全モード";
+inline constexpr const char* kAllBands = "全バンド";
 inline constexpr const char* kModeChoiceLabel = "モード";
 inline constexpr const char* kBandChoiceLabel = "バンド";
 inline constexpr const char* kExportNeeded = "CSV 出力";
@@ -204,5 +207,30 @@ inline std::string ToConfirmHeading(std::size_t count) {
   return "未確認（" + std::to_string(count) + "）：交信した局に QSL を";
 }
 inline std::string NeededWritten(std::string_view path) { return Join(path, " に書き出しました"); }
+// The contacts window: the contacts behind a cell of a status grid.
+inline constexpr const char* kContactsCaption = "交信一覧";
+// "交信一覧 - 776A Australia - 14 MHz CW": who, the band, the mode group.
+inline std::string ContactsCaption(std::string_view who, std::string_view band, std::string_view mode) {
+  std::string out = kContactsCaption;
+  out += " - ";
+  out += who;
+  out += " - ";
+  out += band;
+  out += " ";
+  out += mode;
+  return out;
+}
+// The list's columns: date, time, call, frequency, mode, QSL marks, whether
+// the contact counts (not left out by the skip marks), whether it is confirmed.
+inline constexpr const char* kContactHeadings[] = {"日付", "時刻", "コール", "周波数",
+                                                   "モード", "QSL", "カウント", "確認"};
+inline constexpr const char* kContactYes = "はい";
+inline constexpr const char* kContactNo = "いいえ";
+inline std::string ContactsCounted(std::size_t listed, std::size_t counted, std::size_t confirmed) {
+  return std::to_string(listed) + " 件（カウント " + std::to_string(counted) + " 件、確認 " +
+         std::to_string(confirmed) + " 件）";
+}
+// A status grid cell's default action for screen readers.
+inline constexpr const char* kOpenContactsAction = "交信一覧を開く";
 
 }  // namespace msg

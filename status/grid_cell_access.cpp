@@ -47,7 +47,7 @@ std::string CellName(const StatusGrid& grid, int row, int col) {
 }
 
 std::string CellDescription(int row, int col) {
-  if (!InGrid(row, col) || row == 0 || col == 0) return "";
+  if (!IsBandModeCell(row, col)) return "";
   return std::string(sjis::TrimBlanks(vocab::BandRowLabel(row))) + " MHz " +
          std::string(sjis::TrimBlanks(vocab::ModeColumnLabel(col)));
 }

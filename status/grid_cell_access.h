@@ -17,6 +17,10 @@ long CellChildId(int row, int col);  // 1..kGridCellCount
 // The cell of a child number; false for any other number.
 bool CellOfChild(long child, int& row, int& col);
 
+// Whether the cell stands for a band (its row) and a mode group (its
+// column): every cell but the corner and the headings.
+inline bool IsBandModeCell(int row, int col) { return InGrid(row, col) && row > 0 && col > 0; }
+
 std::string CellName(const StatusGrid& grid, int row, int col);         // its text, trimmed
 std::string CellDescription(int row, int col);  // "14 MHz CW"; "" for a header
 std::string CellValue(const StatusGrid& grid, int row, int col);

@@ -7,6 +7,7 @@
 #include "app/forms/call_qsos_form.h"
 #include "app/first_place.h"
 #include "app/wingui/gdi.h"
+#include "text/sjis.h"
 
 using namespace call_qsos_form;
 
@@ -53,7 +54,18 @@ void CallQsosForm::CreateControls(const Layout& layout) {
   SetWindowLongPtrA(grid, GWL_STYLE, GetWindowLongPtrA(grid, GWL_STYLE) | WS_CLIPSIBLINGS);
   List1_.Create(handle(), kList1, layout.Pixels(kListBox), fonts_.gothic.get());
   List1_.onSelectionChange = [this] { List1_Click(); };
+  MSFlexGrid1_.onOpenCell = [this](int row, int col) { return OpenContactsOfCell(row, col); };
   SetCommands();
+}
+
+// The grid shows one call's own contacts: a cell opens them on the cell's
+// band and mode group. Without a call shown nothing opens.
+bool CallQsosForm::OpenContactsOfCell(int row, int col) {
+  confirm::ContactQuery query;
+  query.call = sjis::TrimBlanks(effects_.Call().lblCall);
+  if (query.call.empty() || !confirm::QueryOfCell(row, col, query)) return false;
+  windows_.OpenContactsWindow(query);
+  return true;
 }
 
 bool CallQsosForm::Load() {

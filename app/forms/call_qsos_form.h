@@ -45,6 +45,7 @@ class CallQsosForm : public Window {
   void List1_Click();
   void mnuSet_Click(vocab::EntityKind kind);
   void SetCommands();
+  bool OpenContactsOfCell(int row, int col);
   Label& label(call_qsos_form::ControlId id) { return labels_[id - call_qsos_form::kLabel1]; }
 
   WindowNavigation& windows_;

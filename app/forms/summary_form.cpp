@@ -87,9 +87,9 @@ void SummaryForm::CreateControls(const Layout& layout) {
   lblToConfirmHeadings_.Create(form, kLblToConfirmHeadings, layout.Pixels(kToConfirmHeadings), font);
   lstToConfirm_.Create(form, kLstToConfirm, layout.Pixels(kToConfirmList), font, WS_HSCROLL | LBS_WANTKEYBOARDINPUT);
   lblStatus_.Create(form, kLblStatus, layout.Pixels(kStatusLine), font);
-  cboMode_.Add(msg::kAllModesChoice);
+  cboMode_.Add(msg::kAllModes);
   for (int mode = 1; mode <= vocab::kModeCount; ++mode) cboMode_.Add(vocab::ModeGroupName(mode));
-  cboBand_.Add(msg::kAllBandsChoice);
+  cboBand_.Add(msg::kAllBands);
   for (int band = 1; band <= confirm::kSavedBands; ++band) cboBand_.Add(confirm::SummaryBandLabel(band - 1));
   cboMode_.Select(confirm::kAllModes);
   SetEvents();

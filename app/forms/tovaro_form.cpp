@@ -17,6 +17,7 @@
 #include "core/names.h"
 #include "core/settings.h"
 #include "core/window_position.h"
+#include "text/sjis.h"
 
 using namespace tovaro_form;
 
@@ -61,6 +62,7 @@ void TovaroForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
   CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
   CreateStripControls(layout);
+  MSFlexGrid1_.onOpenCell = [this](int row, int col) { return OpenContactsOfCell(row, col); };
   SetCommands();
 }
 
@@ -71,6 +73,16 @@ void TovaroForm::CreateStripControls(const Layout& layout) {
   lblVerdict_.SetTextColour(kVerdictColour);
   lblProgress_.Create(handle(), kLblProgress, layout.Pixels(kProgressBox), fonts_.pgothic.get(), "",
                       SS_NOPREFIX | SS_RIGHT);
+}
+
+// The grid shows the entity or area of the entry's code: a cell opens its
+// contacts on the cell's band and mode group. Without an entry nothing opens.
+bool TovaroForm::OpenContactsOfCell(int row, int col) {
+  confirm::ContactQuery query;
+  query.code = sjis::TrimBlanks(effects_.Main().view.lblCode);
+  if (query.code.empty() || !confirm::QueryOfCell(row, col, query)) return false;
+  windows_.OpenContactsWindow(query);
+  return true;
 }
 
 // ---- Showing the model

@@ -52,6 +52,7 @@ class TovaroForm : public Window {
   void mnuEnd_Click();
   void mnuHamlog_Click();
   void mnuDX_cfm_Click();
+  bool OpenContactsOfCell(int row, int col);
   Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
 
   bool status_loaded = false;  // the status tables hold the status files

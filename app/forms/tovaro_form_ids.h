@@ -40,6 +40,7 @@ using status_grid::kGridCellBack;
 using status_grid::kGridCellTextLength;
 using status_grid::kGridSelectCell;
 using status_grid::kGridCurrentCell;
+using status_grid::kGridOpenContacts;  // the contacts behind a cell, in the contacts window
 using status_grid::kNoColour;
 
 }  // namespace tovaro_form

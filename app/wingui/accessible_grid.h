@@ -18,6 +18,10 @@ class AccessibleGrid {
   // A cell's rectangle and the cell under a point, in client pixels.
   virtual RECT CellRect(int row, int col) const = 0;
   virtual bool CellAt(POINT point, int& row, int& col) const = 0;
+  // Whether opening the cell means something here, and opening it later,
+  // once the caller (a screen reader, in another process) has its answer.
+  virtual bool CanOpen(int row, int col) const = 0;
+  virtual void OpenLater(int row, int col) = 0;
 
  protected:
   ~AccessibleGrid() = default;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/wingui/system_boundary.h"
+#include "core/messages.h"
 #include "status/grid_cell_access.h"
 
 GridAccessibility* NewGridAccessibility(AccessibleGrid& grid) { return new StatusGridAccessible(&grid); }
@@ -176,9 +177,20 @@ HRESULT StatusGridAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
   if (shortcut) *shortcut = nullptr;
   return DISP_E_MEMBERNOTFOUND;
 }
-HRESULT StatusGridAccessible::get_accDefaultAction(VARIANT, BSTR* action) {
-  if (action) *action = nullptr;
-  return DISP_E_MEMBERNOTFOUND;
+// A cell of a band and a mode group opens its contacts; the grid itself, the
+// corner and the headings have no action.
+bool StatusGridAccessible::Opens(const VARIANT& child, int& row, int& col) const {
+  bool self = false;
+  return Resolve(child, self, row, col) && !self && control_->CanOpen(row, col);
+}
+
+HRESULT StatusGridAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
+  if (!action) return E_POINTER;
+  *action = nullptr;
+  if (!control_) return RPC_E_DISCONNECTED;
+  int row = 0, col = 0;
+  if (!Opens(child, row, col)) return DISP_E_MEMBERNOTFOUND;
+  return AtSystemBoundary(E_OUTOFMEMORY, [&] { return MakeBstr(msg::kOpenContactsAction, action); });
 }
 
 // The focus and the selection are the current cell.
@@ -270,6 +282,14 @@ HRESULT StatusGridAccessible::accHitTest(long x, long y, VARIANT* child) {
   return S_OK;
 }
 
-HRESULT StatusGridAccessible::accDoDefaultAction(VARIANT) { return DISP_E_MEMBERNOTFOUND; }
+// The window opens after the call has returned: a screen reader waits for
+// its answer and must not wait for the list to be read.
+HRESULT StatusGridAccessible::accDoDefaultAction(VARIANT child) {
+  if (!control_) return RPC_E_DISCONNECTED;
+  int row = 0, col = 0;
+  if (!Opens(child, row, col)) return DISP_E_MEMBERNOTFOUND;
+  control_->OpenLater(row, col);
+  return S_OK;
+}
 HRESULT StatusGridAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 HRESULT StatusGridAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }

@@ -63,6 +63,8 @@ class StatusGridAccessible final : public IAccessible, public GridAccessibility 
   // The cell a child VARIANT names: true with row and column for a cell,
   // true with `self` for the grid itself, false for anything else.
   bool Resolve(const VARIANT& child, bool& self, int& row, int& col) const;
+  // Whether `child` is a cell that opens, and which.
+  bool Opens(const VARIANT& child, int& row, int& col) const;
   using CellText = std::string (*)(const AccessibleGrid&, int row, int col);
   HRESULT TextOf(const VARIANT& child, BSTR* out, CellText cell_text, bool self_too) const;
 

@@ -12,7 +12,8 @@ namespace {
 constexpr int kTextIndent = 2;  // pixels at 96 DPI between a cell's left edge and its text
 
 const WindowClass& GridClass() {
-  static const WindowClass grid_class{names::kGridWindowClass, nullptr};  // the paint covers every pixel
+  // The paint covers every pixel; a double-click opens a cell.
+  static const WindowClass grid_class{names::kGridWindowClass, nullptr, CS_DBLCLKS};
   return grid_class;
 }
 
@@ -130,6 +131,16 @@ bool StatusGridControl::Select(int row, int col) {
   return true;
 }
 
+bool StatusGridControl::CanOpen(int row, int col) const {
+  return onOpenCell && status::IsBandModeCell(row, col);
+}
+
+bool StatusGridControl::Open(int row, int col) { return CanOpen(row, col) && onOpenCell(row, col); }
+
+void StatusGridControl::OpenLater(int row, int col) {
+  PostMessageA(handle(), status_grid::kGridOpenContacts, static_cast<WPARAM>(row), static_cast<LPARAM>(col));
+}
+
 // The arrow keys, Home and End move the current cell; a move off the grid
 // leaves it where it is. An arrow steps as a screen reader's navigation does.
 bool StatusGridControl::OnKey(WPARAM key) {
@@ -145,6 +156,7 @@ bool StatusGridControl::OnKey(WPARAM key) {
     case VK_DOWN: to = StepFromCell(here, CellStep::kDown); break;
     case VK_HOME: to = status::CellChildId(row, 0); break;
     case VK_END: to = status::CellChildId(row, status::kGridCols - 1); break;
+    case VK_RETURN: Open(row, col); return true;
     default: return false;
   }
   if (status::CellOfChild(to, row, col)) Select(row, col);
@@ -252,6 +264,8 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       return MAKELONG(grid_.col, grid_.row);
     case status_grid::kGridTooltip:
       return reinterpret_cast<LRESULT>(tips_.handle());
+    case status_grid::kGridOpenContacts:
+      return InGrid(wparam, lparam) && Open(static_cast<int>(wparam), static_cast<int>(lparam)) ? 1 : 0;
     case WM_SETTEXT:
       return TRUE;  // the text is the current cell's; nobody else sets it
     case WM_GETDLGCODE:
@@ -264,6 +278,12 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
       int row = 0, col = 0;
       if (CellAt(point, row, col)) Select(row, col);
+      return 0;
+    }
+    case WM_LBUTTONDBLCLK: {
+      const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
+      int row = 0, col = 0;
+      if (CellAt(point, row, col) && Select(row, col)) Open(row, col);
       return 0;
     }
     case WM_SETFOCUS:

@@ -8,6 +8,8 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
+
 #include "app/wingui/accessible_grid.h"
 #include "app/wingui/tooltip.h"
 #include "app/wingui/window.h"
@@ -37,6 +39,14 @@ class StatusGridControl : public Window, public AccessibleGrid {
   // A cell's rectangle and the cell under a point, in client pixels.
   RECT CellRect(int row, int col) const override;
   bool CellAt(POINT point, int& row, int& col) const override;
+  bool CanOpen(int row, int col) const override;
+  void OpenLater(int row, int col) override;
+
+  // What opening a cell does (a double-click, Enter on the current cell,
+  // kGridOpenContacts, a screen reader's default action): the window's
+  // answer, true when something opened. Only a cell of a band and a mode
+  // group is opened; unset, none is.
+  std::function<bool(int row, int col)> onOpenCell;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -54,6 +64,7 @@ class StatusGridControl : public Window, public AccessibleGrid {
   void LetGoOfAccessible();
   bool OnKey(WPARAM key);
   void ExplainCells();  // every cell's tooltip, at its place, from the model
+  bool Open(int row, int col);
 
   status::StatusGrid grid_;
   GridGeometry laid_out_{};  // at the DPI of the layout

@@ -9,7 +9,8 @@
 //   SendMessage(grid, kGridSelectCell, row, col);
 //   SendMessage(grid, WM_GETTEXT, size, buffer);   // marshalled across processes
 // (GetWindowText from another process works too: the window text is kept.)
-// The arrow keys and a click move the current cell as well.
+// The arrow keys and a click move the current cell as well; a double-click
+// or Enter opens the contacts behind the cell (kGridOpenContacts).
 #pragma once
 
 namespace status_grid {
@@ -31,6 +32,11 @@ inline constexpr unsigned kGridCellTextExtent = 0x8000 + 7;
 // column + 1 (as a screen reader numbers it), and its text (TTM_GETTEXT)
 // says what the cell shows: where it is and what its colours mean.
 inline constexpr unsigned kGridTooltip = 0x8000 + 9;
+// Opens the contacts behind the cell in a window of their own, as a
+// double-click on the cell, Enter on the current cell and a screen reader's
+// default action of the cell do: 1 when a list opened, 0 for the corner, a
+// heading, a place off the grid, or a window that shows no entity or call.
+inline constexpr unsigned kGridOpenContacts = 0x8000 + 8;
 inline constexpr unsigned long kNoColour = 0xFFFFFFFFul;     // the control's own colour
 
 }  // namespace status_grid

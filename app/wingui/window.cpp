@@ -18,6 +18,7 @@ void RegisterOnce(const WindowClass& window_class, WNDPROC procedure) {
   known.cbSize = sizeof known;
   if (GetClassInfoExA(GetModuleHandleA(nullptr), window_class.name, &known)) return;
   WNDCLASSA description{};
+  description.style = window_class.style;
   description.lpfnWndProc = procedure;
   description.hInstance = GetModuleHandleA(nullptr);
   description.hCursor = LoadCursor(nullptr, IDC_ARROW);

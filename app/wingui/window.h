@@ -38,11 +38,13 @@
 
 class Control;
 
-// A registered window class: its name and the brush it erases with
-// (null: the window paints every pixel itself).
+// A registered window class: its name, the brush it erases with (null: the
+// window paints every pixel itself) and its class styles (CS_DBLCLKS for a
+// window that takes double-clicks).
 struct WindowClass {
   const char* name;
   HBRUSH background;
+  UINT style = 0;
 };
 
 // The class of Tovaro's forms (names::kFormWindowClass, button-face background).

@@ -17,20 +17,13 @@
 #include "app/forms/tovaro_form_ids.h"
 #include "status/status_grid.h"
 #include "tests/app/program_folder.h"
+#include "tests/app/screen_dpi.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
 
 namespace {
 
-// The DPI Wine gives the processes it starts from now on.
-void SetScreenDpi(DWORD dpi) {
-  HKEY key = nullptr;
-  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                            &key, nullptr),
-            ERROR_SUCCESS);
-  RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
-  RegCloseKey(key);
-}
+using test::SetScreenDpi;
 
 struct CellSizes {
   SIZE cell[status::kGridRows][status::kGridCols];

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "confirm/list_kind.h"
+#include "confirm/status_lookup.h"
 #include "confirm/summary.h"
 #include "core/file_system.h"
+#include "status/status_grid.h"
 #include "tests/confirm/support.h"
 
 namespace confirm_test {
@@ -59,6 +61,9 @@ void ExpectContacts(const std::vector<Contact>& contacts, const std::vector<Expe
     EXPECT_EQ(contacts[i].confirmed, expected[i].confirmed);
     EXPECT_EQ(contacts[i].counted, expected[i].counted);
     EXPECT_EQ(contacts[i].call, FixtureLog()[expected[i].record - 1].call);
+    // The fake log's date and time fields hold their field numbers.
+    EXPECT_EQ(contacts[i].date, "f2");
+    EXPECT_EQ(contacts[i].time, "f3");
   }
 }
 
@@ -129,6 +134,77 @@ TEST_F(ContactsTest, EveryCellOfTheBuiltStatusAgreesWithItsContacts) {
     }
   }
   EXPECT_GT(cells_worked, 5);
+}
+
+// A grid as the lookup paints it from the built status: every cell of a
+// band and a mode group lists the contacts that give it its colour, and only
+// contacts of its band and group; the corner, the headings and places off
+// the grid list nothing.
+TEST_F(ContactsTest, EachGridCellListsTheContactsOfItsColour) {
+  ScratchFolder folder("contacts_grid");
+  CopyFixture("expected_DX_qsos.csv", folder.path, "DX_qsos.csv");
+  CopyFixture("expected_JA_qsos.csv", folder.path, "JA_qsos.csv");
+  confirm::StatusTables tables;
+  std::string error;
+  ASSERT_TRUE(confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kDxList, tables.dx, error));
+  ASSERT_TRUE(confirm::ReadStatusForSummary(core::PlatformFileSystem(), folder.path, confirm::kJaList, tables.ja, error));
+  for (const char* code : {"601A", "1001", "779A"}) {
+    hostlink::Entry entry;
+    entry.code = code;
+    status::LookupState lookup;
+    status::MainView view;
+    confirm::ShowStatus(vocab::EntityKindOf(code), entry, tables, lookup, view);
+    for (int row = -1; row <= status::kGridRows; ++row)
+      for (int col = -1; col <= status::kGridCols; ++col) {
+        SCOPED_TRACE(std::string(code) + " row " + std::to_string(row) + " col " + std::to_string(col));
+        ContactQuery query;
+        query.code = code;
+        const bool band_and_mode = row >= 1 && row < status::kGridRows && col >= 1 && col < status::kGridCols;
+        ASSERT_EQ(confirm::QueryOfCell(row, col, query), band_and_mode);
+        if (!band_and_mode) continue;
+        bool counted = false, confirmed = false;
+        for (const Contact& c : Read(query)) {
+          EXPECT_EQ(c.band, row);
+          EXPECT_EQ(c.mode_group, col);
+          counted |= c.counted;
+          confirmed |= c.counted && c.confirmed;
+        }
+        const status::GridCell& cell = view.grid.At(row, col);
+        EXPECT_EQ(cell.fore == status::kConfirmedText, confirmed);
+        EXPECT_EQ(cell.fore == status::kWorkedText, counted && !confirmed);
+      }
+  }
+}
+
+// The contacts window's caption: the code and name as the status row holds
+// them (trimmed), the code alone when no row has it, or the call.
+TEST(ContactsTitle, NamesTheEntityOrTheCallWithTheBandAndTheMode) {
+  confirm::StatusTables tables;
+  tables.dx.rows.resize(1);
+  tables.dx.rows[0].code = "776A  ";
+  tables.dx.rows[0].name = "Australia   ";
+  tables.ja.rows.resize(1);
+  tables.ja.rows[0].code = "1001  ";
+  tables.ja.rows[0].name = "宗谷 ";
+  const int b14 = vocab::BandIndexOf(14);
+  const struct {
+    const char *code, *call;
+    int band, mode;
+    const char* title;
+  } kCases[] = {
+      {"776A", "", b14, 1, "交信一覧 - 776A Australia - 14 MHz CW"},
+      {"1001", "", 1, 6, "交信一覧 - 1001 宗谷 - 1.9 MHz SSTV"},
+      {"999Z", "", confirm::kAllBands, confirm::kAllModes, "交信一覧 - 999Z - 全バンド 全モード"},
+      {"", "VK2AAA", vocab::kGridBandCount, 2, "交信一覧 - VK2AAA - 5600 MHz SSB"},
+  };
+  for (const auto& c : kCases) {
+    ContactQuery query;
+    query.code = c.code;
+    query.call = c.call;
+    query.band = c.band;
+    query.mode = c.mode;
+    EXPECT_EQ(confirm::ContactsTitle(query, tables), c.title);
+  }
 }
 
 TEST(ContactLines, CsvQuotesOnlyWhatNeedsIt) {

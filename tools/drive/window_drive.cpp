@@ -52,6 +52,27 @@ HWND WaitForTop(const char* window_class, const char* caption, int ms) {
   return window;
 }
 
+HWND FindTopStartingWith(const char* window_class, const std::string& caption_start) {
+  struct Search {
+    const char* window_class;
+    const std::string& start;
+    HWND found = nullptr;
+  } search{window_class, caption_start};
+  EnumWindows(
+      [](HWND window, LPARAM searching) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(searching);
+        char class_name[256] = "";
+        GetClassNameA(window, class_name, sizeof class_name);
+        if (!IsWindowVisible(window) || (s.window_class && std::string(class_name) != s.window_class) ||
+            Text(window).rfind(s.start, 0) != 0)
+          return TRUE;
+        s.found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 HWND Child(HWND window, int id) { return ChildOfClass(window, id, nullptr); }
 
 std::string Text(HWND window) {

@@ -20,6 +20,9 @@ bool WaitFor(const std::function<bool()>& done, int ms = 15000);
 // caption matches any.
 HWND FindTop(const char* window_class, const char* caption);
 HWND WaitForTop(const char* window_class, const char* caption, int ms = 15000);
+// The same for a window whose caption starts with `caption_start` (the rest
+// names what it shows).
+HWND FindTopStartingWith(const char* window_class, const std::string& caption_start);
 
 // A control among all descendants of `window` (panels and toolbars included).
 HWND Child(HWND window, int id);

@@ -358,9 +358,9 @@ int Contacts(const std::string& folder, const confirm::ContactQuery& query, bool
   if (SnapshotOf(app_dir, settings, snapshot, error)) api = logbook.Bind(snapshot, error);
   std::vector<confirm::Contact> contacts;
   if (!api ||
-      !confirm::ReadContacts({host::SessionOver(api, logbook.Work()), snapshot,
-                              {settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji}, modes.groups},
-                             query, contacts, error)) {
+      !confirm::ReadContacts(
+          confirm::SnapshotContacts(host::SessionOver(api, logbook.Work()), snapshot, settings, modes.groups), query,
+          contacts, error)) {
     std::fprintf(stderr, "tovaro-cli: %s\n", for_terminal(error).c_str());
     return 1;
   }

@@ -11,6 +11,9 @@
 //   summary-band=LABEL     choose the band LABEL (1.9 .. 5600, or all) in it
 //   summary-mode=GROUP     choose the mode group GROUP (CW .. SSTV, or all) in it
 //   summary-export         press its export button, then print its status line
+//   main-open=ROW,COL      open the contacts behind a cell of the main window's grid
+//   contacts-wait          wait until the contacts window is shown
+//   contacts-close         close it by its frame
 //   calls-wait             wait until the call-sign window (Call_QSOs) is shown
 //   calls-menu=ITEM        choose set_dx | set_ja | search | cancel | end on it
 //   calls-choose=N         choose entry N (from 0) of its list of special calls
@@ -20,7 +23,7 @@
 //   setdx-register         register the entry
 //   setdx-menu=ITEM        choose convert | help | exit on it
 //   setdx-status=TEXT      wait until its status line shows TEXT
-//   print=FORM             print the labels of builder | main | calls | setdx, or the lists of summary
+//   print=FORM             print the labels of builder | main | calls | setdx | contacts, or the lists of summary
 //   move=FORM,X,Y          move the window to screen pixel X,Y
 //   hover=ROW,COL          rest the mouse on that cell of the main window's grid (its tooltip shows)
 //   rect=FORM              print the window's rectangle as WxH+X+Y (screen pixels)
@@ -33,6 +36,7 @@
 #include <string>
 
 #include "app/forms/call_qsos_form_ids.h"
+#include "app/forms/contacts_form_ids.h"
 #include "app/forms/dx_cfm_form_ids.h"
 #include "app/forms/frm_set_form_ids.h"
 #include "app/forms/summary_form_ids.h"
@@ -50,6 +54,7 @@ HWND Main() { return drive::FindTop(names::kFormWindowClass, tovaro_form::kCapti
 HWND Calls() { return drive::FindTop(names::kFormWindowClass, call_qsos_form::kCaption); }
 HWND SetDx() { return drive::FindTop(names::kFormWindowClass, frm_set_form::kDxCaption); }
 HWND Summary() { return drive::FindTop(summary_form::kWindowClass, summary_form::kCaption); }
+HWND Contacts() { return drive::FindTopStartingWith(contacts_form::kWindowClass, contacts_form::kCaptionStart); }
 
 HWND Form(const std::string& name) {
   if (name == "builder") return Builder();
@@ -57,6 +62,7 @@ HWND Form(const std::string& name) {
   if (name == "calls") return Calls();
   if (name == "setdx") return SetDx();
   if (name == "summary") return Summary();
+  if (name == "contacts") return Contacts();
   return nullptr;
 }
 
@@ -205,6 +211,21 @@ bool PrintRect(const std::string& name) {
   return true;
 }
 
+// The grid's message, as a double-click on the cell would open it.
+bool MainOpen(const std::string& cell) {
+  int row = 0, col = 0;
+  if (std::sscanf(cell.c_str(), "%d,%d", &row, &col) != 2) return false;
+  HWND grid = drive::Child(Main(), tovaro_form::kMSFlexGrid1);
+  return grid && SendMessageA(grid, tovaro_form::kGridOpenContacts, row, col) == 1;
+}
+
+bool PrintContacts() {
+  HWND form = Contacts();
+  if (!form) return false;
+  std::printf("  %s\n", drive::Text(form).c_str());
+  return PrintLabels(form, contacts_form::kLblCount, contacts_form::kLblCount);
+}
+
 bool RunStep(const std::string& step) {
   const std::size_t equals = step.find('=');
   const std::string verb = step.substr(0, equals);
@@ -223,6 +244,10 @@ bool RunStep(const std::string& step) {
   if (verb == "summary-mode") return SummaryChoose(summary_form::kCboMode, arg);
   if (verb == "summary-export") return SummaryExport();
   if (verb == "print" && arg == "summary") return PrintSummary();
+  if (verb == "main-open") return MainOpen(arg);
+  if (verb == "contacts-wait") return Wait(&Contacts);
+  if (verb == "contacts-close") return PostMessageA(Contacts(), WM_CLOSE, 0, 0) != FALSE;
+  if (verb == "print" && arg == "contacts") return PrintContacts();
   if (verb == "calls-wait") return Wait(&Calls);
   if (verb == "calls-menu") return CallsMenu(arg);
   if (verb == "calls-choose") return CallsChoose(std::atoi(arg.c_str()));
