@@ -255,10 +255,6 @@ void DxCfmForm::GoBack() {
 
 LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case kTextColourQuery: {
-      const Control* control = ControlWithId(static_cast<int>(wparam));
-      return static_cast<LRESULT>(control ? control->TextColour().value_or(kBlack) : kBlack);
-    }
     case WM_CLOSE:
       // Closing by the frame waits for a running build, as Back does.
       if (form_.building) {

@@ -64,7 +64,7 @@ class BuilderWindow : public testing::Test {
   bool ButtonEnabled(int command) {
     return SendMessageA(drive::Child(builder_, kToolbar1), TB_ISBUTTONENABLED, command, 0) != 0;
   }
-  COLORREF Colour(int id) { return static_cast<COLORREF>(SendMessageA(builder_, kTextColourQuery, id, 0)); }
+  COLORREF Colour(int id) { return drive::ShownTextColour(builder_, id); }
   std::string Text(int id) { return drive::ChildText(builder_, id); }
   std::string Ini() { return test::ReadFile(app_ + "Tovaro.ini"); }
 
