@@ -1,6 +1,5 @@
 #include "app/wingui/window.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/wingui/controls.h"
@@ -37,7 +36,7 @@ const WindowClass& FormClass() {
 Window::~Window() {
   // An object that goes first takes its window with it, so no message finds
   // a dangling pointer; its controls are gone already.
-  controls_.clear();
+  ForgetAll();
   if (handle_) DestroyWindow(handle_);
 }
 
@@ -47,20 +46,14 @@ Window* Window::FromHandle(HWND window) {
 
 Window* Window::OwnWindow(HWND window) { return window && IsOwn(window) ? FromHandle(window) : nullptr; }
 
-void Window::Adopt(Control& control) {
-  if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end()) controls_.push_back(&control);
-}
-
-void Window::Forget(const Control& control) { std::erase(controls_, &control); }
-
 Control* Window::ControlWithId(int id) const {
-  for (Control* control : controls_)
+  for (Control* control : Adopted())
     if (control->id() == id) return control;
   return nullptr;
 }
 
 Control* Window::ControlFrom(HWND window) const {
-  for (Control* control : controls_)
+  for (Control* control : Adopted())
     if (control->Owns(window)) return control;
   return nullptr;
 }
@@ -116,7 +109,7 @@ LRESULT Window::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   Register(window, nullptr);
   self->handle_ = nullptr;
-  self->controls_.clear();  // their windows went before this one
+  self->ForgetAll();  // their windows went before this one
   self->OnDestroyed();
   return result;
 }

@@ -31,7 +31,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "app/wingui/control_host.h"
 #include "app/wingui/dpi.h"
@@ -48,6 +47,7 @@ struct WindowClass {
 // The class of Tovaro's forms (names::kFormWindowClass, button-face background).
 const WindowClass& FormClass();
 
+// A window is the host of the controls made on it (app/wingui/control_host.h).
 class Window : public ControlHost {
  public:
   Window() = default;
@@ -79,13 +79,6 @@ class Window : public ControlHost {
   // The same for any window, of this program or not: null unless this base made it.
   static Window* OwnWindow(HWND window);
 
-  // The child controls whose notifications and colour requests this window
-  // hands back to them (Control::CreateControl adopts, ~Control forgets,
-  // through ControlHost).
-  void Adopt(Control& control) override;
-  void Forget(const Control& control) override;
-  // The adopted control with this ID, or null.
-  Control* ControlWithId(int id) const;
   // What a command of `id` does (a menu item, an accelerator, a toolbar
   // button): WM_COMMAND from the menu, a toolbar or another program.
   void SetCommand(int id, std::function<void()> run);
@@ -115,6 +108,9 @@ class Window : public ControlHost {
   void DpiChanged(int dpi, const RECT* suggested);
   bool RouteCommand(WPARAM wparam, LPARAM lparam);
   bool RouteNotify(NMHDR& header, LRESULT& result);
+  // Among the controls adopted (app/wingui/control_host.h): the one of this
+  // ID, the one that owns `window`; null when none.
+  Control* ControlWithId(int id) const;
   Control* ControlFrom(HWND window) const;
   // Windows made by this base (and so by this program) among `form`'s children.
   static bool IsOwn(HWND window);
@@ -123,6 +119,5 @@ class Window : public ControlHost {
   int laid_out_dpi_ = 96;  // the DPI the window was laid out at
   int dpi_ = 96;           // the DPI it is drawn at now
   DpiRelayout relayout_;   // of a form's children
-  std::vector<Control*> controls_;                  // while their windows live
   std::map<int, std::function<void()>> commands_;  // by command ID
 };
