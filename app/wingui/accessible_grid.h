@@ -1,26 +1,39 @@
-// The status grid and its accessibility object, each as the other sees it:
-// AccessibleGrid is what the object reads and moves of its grid (the model,
-// the focus, the current cell and the cells' places), GridAccessibility what
-// the grid holds of its object. Neither knows the other's type.
+// The status grid and its accessibility object. The grid control owns the
+// object and sees it as GridAccessibility; the object reads the grid as
+// AccessibleGrid, data the control keeps up to date, and selects a cell as
+// other programs do, by the grid's message (app/wingui/status_grid_ids.h).
+// The object knows nothing of the control.
 #pragma once
 #include <windows.h>
 #include <oleacc.h>
 
 #include "status/status_grid.h"
 
-class AccessibleGrid {
- public:
-  virtual HWND GridWindow() const = 0;
-  virtual const status::StatusGrid& Model() const = 0;
-  virtual bool HasFocus() const = 0;
-  // Moves the current cell; false off the grid.
-  virtual bool Select(int row, int col) = 0;
-  // A cell's rectangle and the cell under a point, in client pixels.
-  virtual RECT CellRect(int row, int col) const = 0;
-  virtual bool CellAt(POINT point, int& row, int& col) const = 0;
+struct GridGeometry {
+  int row_height;    // pixels
+  int column_width;  // pixels
+};
 
- protected:
-  ~AccessibleGrid() = default;
+// What the grid shows and where: its window, the model with its current
+// cell, whether it has the focus, and the size of its cells at the DPI it is
+// drawn at.
+struct AccessibleGrid {
+  HWND window = nullptr;
+  status::StatusGrid model;
+  bool has_focus = false;
+  GridGeometry geometry{};
+
+  // A cell's rectangle and the cell under a point, in client pixels.
+  RECT CellRect(int row, int col) const {
+    return RECT{col * geometry.column_width, row * geometry.row_height, (col + 1) * geometry.column_width,
+                (row + 1) * geometry.row_height};
+  }
+  bool CellAt(POINT point, int& row, int& col) const {
+    if (geometry.row_height <= 0 || geometry.column_width <= 0 || point.x < 0 || point.y < 0) return false;
+    row = point.y / geometry.row_height;
+    col = point.x / geometry.column_width;
+    return status::InGrid(row, col);
+  }
 };
 
 class GridAccessibility {
@@ -35,6 +48,6 @@ class GridAccessibility {
   ~GridAccessibility() = default;
 };
 
-// A new accessibility object of `grid`, holding one reference for the grid
-// (app/wingui/status_grid_accessible.cpp).
-GridAccessibility* NewGridAccessibility(AccessibleGrid& grid);
+// A new accessibility object reading `grid`, holding one reference for the
+// grid (app/wingui/status_grid_accessible.cpp).
+GridAccessibility* NewGridAccessibility(const AccessibleGrid& grid);
