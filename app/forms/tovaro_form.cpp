@@ -172,12 +172,9 @@ LRESULT TovaroForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 // ---- Load
 
-// The log's record count, or "" when it cannot be counted (-1, or 0 from an
-// open that failed): the link then starts from the logbook's first count
-// reply, never from 0, which would copy the whole log into the snapshot.
-std::string TovaroForm::CountRecords(const std::string& path) {
-  const std::int64_t count = host::DatabaseRecordCount(build_.Logbook(), path);
-  return count > 0 ? std::to_string(count) : std::string();
+// The log's record count (-1 when it cannot be counted).
+std::int64_t TovaroForm::CountRecords(const std::string& path) {
+  return host::DatabaseRecordCount(build_.Logbook(), path);
 }
 
 // The link's side of the load: the record count, then the logbook program
@@ -185,10 +182,10 @@ std::string TovaroForm::CountRecords(const std::string& path) {
 void TovaroForm::StartLink() {
   core::SaveSettings(paths_.app_dir, settings_);
   link_.StartFrom(CountRecords(paths_.hdb_read_path));
-  // "1" starts the logbook, or follows the one already running; any other
-  // value is off: the "Hamlog" item offers the start, and Tovaro follows a
-  // logbook the operator starts.
-  if (settings_.auto_flag == "1") {
+  // On starts the logbook, or follows the one already running; off, the
+  // "Hamlog" item offers the start, and Tovaro follows a logbook the
+  // operator starts.
+  if (settings_.auto_flag.on()) {
     link_.StartAttach(handle());
     link_.StartHostProgram(settings_.hdb_path, handle());
   } else {

@@ -8,6 +8,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/app_windows.h"
@@ -41,7 +42,7 @@ class TovaroForm : public Window {
   void CreateControls(const Layout& layout);
   void ShowHamlogItem(bool show);
   void StartLink();
-  std::string CountRecords(const std::string& path);
+  std::int64_t CountRecords(const std::string& path);
   void SetCommands();
   void CloseMainWindow();
   void mnuEnd_Click();
