@@ -81,12 +81,12 @@ class Application final : public WindowNavigation, public BuildServices {
 
   // The forms. The main window carries the link's timers and receiving
   // procedure; the link writes through the effects, which the windows draw.
-  ReadMasterForm progress_;
-  DxCfmForm builder_;
-  TovaroForm main_;
+  forms::ReadMasterForm progress_;
+  forms::DxCfmForm builder_;
+  forms::TovaroForm main_;
   hostlink::WindowLink link_;
-  CallQsosForm call_qsos_;
-  SetTableForm set_dx_;
-  SetTableForm set_ja_;
-  ListDisplay list_display_;
+  forms::CallQsosForm call_qsos_;
+  forms::SetTableForm set_dx_;
+  forms::SetTableForm set_ja_;
+  forms::ListDisplay list_display_;
 };

@@ -8,6 +8,10 @@
 #include "app/first_place.h"
 #include "app/wingui/gdi.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace call_qsos_form;
 
 namespace {
@@ -173,3 +177,5 @@ LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace forms

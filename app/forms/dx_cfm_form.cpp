@@ -11,6 +11,10 @@
 #include "core/message_box.h"
 #include "core/snapshot_refresh.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace dx_cfm_form;
 
 namespace {
@@ -286,3 +290,4 @@ void DxCfmForm::Open() {
   Show(show);
 }
 
+}  // namespace forms

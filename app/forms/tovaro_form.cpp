@@ -17,6 +17,10 @@
 #include "core/names.h"
 #include "core/settings.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace tovaro_form;
 
 namespace {
@@ -215,3 +219,5 @@ void TovaroForm::Open() {
   Show(show);
   if (std::exchange(call_window_returns_, false)) windows_.OpenCallQsosWindow();
 }
+
+}  // namespace forms

@@ -25,7 +25,9 @@
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
-class TovaroForm : public Window {
+namespace forms {
+
+class TovaroForm : public wingui::Window {
  public:
   TovaroForm(WindowNavigation& windows, BuildServices& build, hostlink::WindowLink& link,
              const hostlink::LinkState& link_state, LinkEffects& effects, const core::Settings& settings,
@@ -39,7 +41,7 @@ class TovaroForm : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateControls(const Layout& layout);
+  void CreateControls(const wingui::Layout& layout);
   void ShowHamlogItem(bool show);
   void StartLink();
   std::int64_t CountRecords(const std::string& path);
@@ -49,7 +51,7 @@ class TovaroForm : public Window {
   void mnuHamlog_Click();
   void mnuDX_cfm_Click();
   void mnuSummary_Click();
-  Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
+  wingui::Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
 
   bool status_loaded = false;  // the status tables hold the status files
   // The call-sign window was open when the builder took over: it comes back
@@ -67,6 +69,8 @@ class TovaroForm : public Window {
 
   HMENU menu_ = nullptr;  // owned by the window
   StatusFormFonts fonts_;
-  Label labels_[8];
-  StatusGridControl MSFlexGrid1_;
+  wingui::Label labels_[8];
+  wingui::StatusGridControl MSFlexGrid1_;
 };
+
+}  // namespace forms

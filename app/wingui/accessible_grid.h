@@ -9,6 +9,8 @@
 
 #include "status/status_grid.h"
 
+namespace wingui {
+
 struct GridGeometry {
   int row_height;    // pixels
   int column_width;  // pixels
@@ -51,3 +53,5 @@ class GridAccessibility {
 // A new accessibility object reading `grid`, holding one reference for the
 // grid (app/wingui/status_grid_accessible.cpp).
 GridAccessibility* NewGridAccessibility(const AccessibleGrid& grid);
+
+}  // namespace wingui

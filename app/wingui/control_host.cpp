@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace wingui {
+
 namespace {
 
 // The window property that holds the host. A window of another process
@@ -33,3 +35,5 @@ void ControlHost::Adopt(Control& control) {
 }
 
 void ControlHost::Forget(const Control& control) { std::erase(controls_, &control); }
+
+}  // namespace wingui

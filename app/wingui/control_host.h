@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace wingui {
+
 class Control;
 
 class ControlHost {
@@ -36,3 +38,5 @@ class ControlHost {
  private:
   std::vector<Control*> controls_;
 };
+
+}  // namespace wingui

@@ -16,6 +16,7 @@
 
 #include "app/wingui/gdi.h"
 
+namespace wingui {
 
 class Control {
  public:
@@ -188,3 +189,5 @@ class Timer {
   UINT_PTR id_;
   HWND owner_ = nullptr;
 };
+
+}  // namespace wingui

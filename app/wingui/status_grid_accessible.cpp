@@ -6,6 +6,8 @@
 #include "app/wingui/system_boundary.h"
 #include "status/grid_cell_access.h"
 
+namespace wingui {
+
 GridAccessibility* NewGridAccessibility(const AccessibleGrid& grid) { return new StatusGridAccessible(&grid); }
 
 namespace {
@@ -274,3 +276,5 @@ HRESULT StatusGridAccessible::accHitTest(long x, long y, VARIANT* child) {
 HRESULT StatusGridAccessible::accDoDefaultAction(VARIANT) { return DISP_E_MEMBERNOTFOUND; }
 HRESULT StatusGridAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 HRESULT StatusGridAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+
+}  // namespace wingui

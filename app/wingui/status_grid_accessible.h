@@ -11,6 +11,8 @@
 
 #include "app/wingui/accessible_grid.h"
 
+namespace wingui {
+
 // Lives as long as anyone holds a reference. The grid holds one while its
 // window exists and cuts the object loose when the window goes; from then on
 // every call answers that the object is gone.
@@ -69,3 +71,5 @@ class StatusGridAccessible final : public IAccessible, public GridAccessibility 
   LONG references_ = 1;
   const AccessibleGrid* grid_;
 };
+
+}  // namespace wingui

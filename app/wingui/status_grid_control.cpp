@@ -7,6 +7,8 @@
 #include "core/names.h"
 #include "status/grid_cell_access.h"
 
+namespace wingui {
+
 namespace {
 
 constexpr int kTextIndent = 2;  // pixels at 96 DPI between a cell's left edge and its text
@@ -258,3 +260,5 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
   }
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace wingui

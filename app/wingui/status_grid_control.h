@@ -11,6 +11,8 @@
 #include "app/wingui/window.h"
 #include "status/status_grid.h"
 
+namespace wingui {
+
 class StatusGridControl : public Window {
  public:
   StatusGridControl() = default;
@@ -48,3 +50,5 @@ class StatusGridControl : public Window {
   HFONT font_ = nullptr;     // WM_SETFONT replaces it at a new DPI
   GridAccessibility* accessible_ = nullptr;  // one reference, while the window exists
 };
+
+}  // namespace wingui

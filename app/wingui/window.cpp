@@ -8,6 +8,8 @@
 #include "core/names.h"
 #include "core/window_position.h"
 
+namespace wingui {
+
 namespace {
 
 // Each class is registered the first time a window of it is made; Windows
@@ -206,3 +208,5 @@ int Window::RestorePosition(const std::string& app_dir, const std::string& secti
 void Window::SavePosition(const std::string& app_dir, const std::string& section) {
   SaveWindowPosition(app_dir, handle_, section);
 }
+
+}  // namespace wingui

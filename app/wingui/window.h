@@ -1,8 +1,8 @@
 // The window base every Tovaro form and custom control stands on.
 //
 // Writing a new form (app/forms/<form>_form.h and .cpp, named after the form
-// it shows; the header opens with the form's role):
-//  1. Derive from `Window`; keep the form's controls (app/wingui/controls.h)
+// it shows, in namespace `forms`; the header opens with the form's role):
+//  1. Derive from `wingui::Window`; keep the form's controls (app/wingui/controls.h)
 //     and fonts (app/wingui/gdi.h) as members, so they live and die with the
 //     form. Take what the form works on, and what it asks of its owner (the
 //     narrow interfaces of app/app_windows.h), in the constructor; the
@@ -34,6 +34,8 @@
 
 #include "app/wingui/control_host.h"
 #include "app/wingui/dpi.h"
+
+namespace wingui {
 
 class Control;
 
@@ -121,3 +123,5 @@ class Window : public ControlHost {
   DpiRelayout relayout_;   // of a form's children
   std::map<int, std::function<void()>> commands_;  // by command ID
 };
+
+}  // namespace wingui

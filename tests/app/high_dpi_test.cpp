@@ -20,6 +20,8 @@
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
 
+using namespace wingui;
+
 namespace {
 
 // The DPI Wine gives the processes it starts from now on.
