@@ -87,14 +87,14 @@ class Application final : public WindowNavigation, public BuildServices {
 
   // The forms. The main window carries the link's timers and receiving
   // procedure; the link writes through the effects, which the windows draw.
-  ReadMasterForm progress_;
-  DxCfmForm builder_;
-  TovaroForm main_;
+  forms::ReadMasterForm progress_;
+  forms::DxCfmForm builder_;
+  forms::TovaroForm main_;
   hostlink::WindowLink link_;
-  CallQsosForm call_qsos_;
-  SetTableForm set_dx_;
-  SetTableForm set_ja_;
-  ListDisplay list_display_;
-  SummaryForm summary_;
-  ContactsForm contacts_;
+  forms::CallQsosForm call_qsos_;
+  forms::SetTableForm set_dx_;
+  forms::SetTableForm set_ja_;
+  forms::ListDisplay list_display_;
+  forms::SummaryForm summary_;
+  forms::ContactsForm contacts_;
 };

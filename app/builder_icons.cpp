@@ -4,6 +4,8 @@
 
 #include "app/wingui/gdi.h"
 
+using namespace wingui;
+
 namespace {
 
 // The images are drawn on a 16-pixel design grid, scaled to the image size.

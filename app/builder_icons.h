@@ -7,4 +7,4 @@ enum BuilderImage : int { kOpenImage, kStartImage, kBackImage, kBuilderImageCoun
 
 // Images of `size` pixels square: 16 at 96 DPI, more on a screen of more
 // dots per inch, so the icons keep their size beside the text.
-ImageList MakeBuilderIcons(int size);
+wingui::ImageList MakeBuilderIcons(int size);

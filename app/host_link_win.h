@@ -7,6 +7,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,8 +54,13 @@ class WindowLink {
   // looked up.
   void Restart();
   // The logbook's record count when the main window loaded: what the link
-  // has accounted for so far.
-  void StartFrom(std::string record_count) { state_.record_count = std::move(record_count); }
+  // has accounted for so far. A count of 0 or less (an open that failed, or
+  // none made) leaves it unknown: the link then starts from the logbook's
+  // first count reply, never from 0, which would copy the whole log into the
+  // snapshot. The link keeps counts as the texts of the logbook's replies.
+  void StartFrom(std::int64_t record_count) {
+    state_.record_count = record_count > 0 ? std::to_string(record_count) : std::string();
+  }
   // Starts ticking the attach timer on `main`.
   void StartAttach(HWND main);
   // The main window's WM_TIMER: attach or poll. False for a timer not the link's.

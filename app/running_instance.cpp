@@ -9,6 +9,8 @@
 #include "core/names.h"
 #include "text/path.h"
 
+using namespace wingui;
+
 namespace {
 
 // The folder of the program that runs in process `id`, or "" when it cannot

@@ -1,5 +1,7 @@
 #include "app/status_form_layout.h"
 
+using namespace wingui;
+
 namespace {
 
 constexpr int kFontPoints = 9;

@@ -39,8 +39,8 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 // database the library cannot open shows none.
 void ShowRecordCount(const BuildContext& ctx, BuilderForm& form, const std::string& path) {
   const std::int64_t count = host::DatabaseRecordCount(ctx.host, path);
-  form.selected_count = count < 0 ? "" : std::to_string(count);
-  form.lbl_In_r1 = RightAligned(form.selected_count, 6);
+  form.selected_count = count < 0 ? std::nullopt : std::optional<std::int64_t>(count);
+  form.lbl_In_r1 = RightAligned(count < 0 ? "" : std::to_string(count), 6);
 }
 
 // Tables that never held the status (a builder opened before any status was
@@ -91,7 +91,7 @@ void LoadBuilderForm(BuildContext& ctx, BuilderForm& form) {
     form.lbl_In_f1_colour = TextColour::kRed;
     form.start_enabled = false;
   }
-  form.check1 = settings.auto_flag == "1";
+  form.check1 = settings.auto_flag.on();
 }
 
 void OpenDatabase(BuildContext& ctx, BuilderForm& form, const std::string& path) {
@@ -144,7 +144,7 @@ bool StartBuild(BuildContext& ctx, BuilderForm& form, const std::function<void()
     // empty, so a start in between refreshes the snapshot.
     form.chosen_unbuilt = false;
     if (form.database_chosen) settings.hdb_stamp.clear();
-    settings.make_dat = "1";
+    settings.make_dat.Set(true);
     core::SaveSettings(ctx.paths.app_dir, settings);
   } else {
     // The typed marks served a build that failed: the stored ones are back.
@@ -175,7 +175,7 @@ void FinishBack(BuildContext& ctx, BuilderForm& form) {
 
 void Check1Click(const std::string& app_dir, core::Settings& settings, BuilderForm& form, bool checked) {
   form.check1 = checked;
-  settings.auto_flag = checked ? "1" : "0";
+  settings.auto_flag.Set(checked);
   core::SaveSettings(app_dir, settings);
 }
 

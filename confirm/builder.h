@@ -7,7 +7,9 @@
 // build has ended, so it never leaves half-written status files nor a build
 // running behind a closed window.
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "confirm/build_context.h"
@@ -31,7 +33,7 @@ struct BuilderForm {
   // The window's fields.
   std::string selected_folder;   // folder of the last database chosen, with its backslash
   int missing_master_count = 0;  // choices since load whose folder held no Hamlog.mst
-  std::string selected_count;    // records of the last database chosen
+  std::optional<std::int64_t> selected_count;  // records of the last database chosen, when counted
 
   // What the controls show. lblOut_f1 and lbl_In_r1 are always blue; Check1
   // is blue when checked.

@@ -15,16 +15,17 @@ enum class WriteRule { AsHeld, Trimmed, NotBlankOnly, Empty };
 struct Setting {
   const char* section;
   const char* key;
-  std::string core::Settings::*member;  // nullptr: written empty, never read
+  std::string core::Settings::*member;  // nullptr (and no flag): written empty, never read
   unsigned read_size;
   WriteRule rule;
+  core::SettingFlag core::Settings::*flag = nullptr;  // a flag's text instead of member
 };
 
 // In the order of the file: a file written from scratch has this key order.
 const Setting kSettings[] = {
     {names::kVersionSection, "version", &core::Settings::version, 128, WriteRule::Trimmed},
     {kMainSection, "Hamlog_hdb_dir", &core::Settings::hdb_path, 128, WriteRule::AsHeld},
-    {kMainSection, "MakeDat", &core::Settings::make_dat, 128, WriteRule::Trimmed},
+    {kMainSection, "MakeDat", nullptr, 128, WriteRule::Trimmed, &core::Settings::make_dat},
     {kMainSection, "DX_cfm_disp_flag", nullptr, 0, WriteRule::Empty},
     {kMainSection, "wkd_cfm_disp_flag", &core::Settings::wkd_cfm_disp_flag, 128, WriteRule::AsHeld},
     {kMainSection, "save_col_width_flag", &core::Settings::save_col_width_flag, 128, WriteRule::AsHeld},
@@ -37,7 +38,7 @@ const Setting kSettings[] = {
     {kMainSection, "QSL_Q_moji", &core::Settings::qsl_q_moji, 256, WriteRule::AsHeld},
     {kMainSection, "QSL_S_moji", &core::Settings::qsl_s_moji, 256, WriteRule::AsHeld},
     {kMainSection, "QSL_L_moji", &core::Settings::qsl_l_moji, 256, WriteRule::AsHeld},
-    {kMainSection, "DX_cfm_auto_flag", &core::Settings::auto_flag, 256, WriteRule::AsHeld},
+    {kMainSection, "DX_cfm_auto_flag", nullptr, 256, WriteRule::AsHeld, &core::Settings::auto_flag},
     {kMainSection, "hamlog_hdb_dir_FileDateTime_QSO", &core::Settings::hdb_stamp, 128,
      WriteRule::AsHeld},
 };
@@ -51,8 +52,13 @@ namespace core {
 void LoadSettings(const std::string& app_dir, Settings& settings, const ProfileApi& profile) {
   const std::string file = SettingsPath(app_dir);
   for (const Setting& setting : kSettings) {
-    if (!setting.member) continue;
-    settings.*setting.member = core::ReadProfileString(profile, setting.section, setting.key, setting.read_size, file);
+    if (!setting.member && !setting.flag) continue;
+    std::string text = core::ReadProfileString(profile, setting.section, setting.key, setting.read_size, file);
+    if (setting.flag) {
+      (settings.*setting.flag).TakeStoredText(std::move(text));
+    } else {
+      settings.*setting.member = std::move(text);
+    }
   }
 }
 
@@ -63,6 +69,8 @@ bool SaveSettings(const std::string& app_dir, const Settings& settings, const Pr
     std::string value;
     if (setting.member == &core::Settings::version) {
       value = names::kVersion;
+    } else if (setting.flag) {
+      value = (settings.*setting.flag).StoredText();
     } else if (setting.member) {
       value = settings.*setting.member;
     }

@@ -9,6 +9,10 @@
 #include "app/wingui/gdi.h"
 #include "text/sjis.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace call_qsos_form;
 
 namespace {
@@ -54,7 +58,7 @@ void CallQsosForm::CreateControls(const Layout& layout) {
   SetWindowLongPtrA(grid, GWL_STYLE, GetWindowLongPtrA(grid, GWL_STYLE) | WS_CLIPSIBLINGS);
   List1_.Create(handle(), kList1, layout.Pixels(kListBox), fonts_.gothic.get());
   List1_.onSelectionChange = [this] { List1_Click(); };
-  MSFlexGrid1_.onOpenCell = [this](int row, int col) { return OpenContactsOfCell(row, col); };
+  MSFlexGrid1_.SetOpenCell([this](int row, int col) { return OpenContactsOfCell(row, col); });
   SetCommands();
 }
 
@@ -185,3 +189,5 @@ LRESULT CallQsosForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace forms

@@ -17,7 +17,9 @@
 #include "app/forms/call_qsos_form_ids.h"
 #include "core/snapshot_paths.h"
 
-class CallQsosForm : public Window {
+namespace forms {
+
+class CallQsosForm : public wingui::Window {
  public:
   CallQsosForm(WindowNavigation& windows, LinkEffects& effects, const core::SnapshotPaths& paths);
 
@@ -37,7 +39,7 @@ class CallQsosForm : public Window {
  private:
   // Creates the window hidden; false when it cannot be made.
   bool Load();
-  void CreateControls(const Layout& layout);
+  void CreateControls(const wingui::Layout& layout);
   void FillList();
   void EnableSearch();
   bool MenuEnabled(int id) const;
@@ -46,7 +48,7 @@ class CallQsosForm : public Window {
   void mnuSet_Click(vocab::EntityKind kind);
   void SetCommands();
   bool OpenContactsOfCell(int row, int col);
-  Label& label(call_qsos_form::ControlId id) { return labels_[id - call_qsos_form::kLabel1]; }
+  wingui::Label& label(call_qsos_form::ControlId id) { return labels_[id - call_qsos_form::kLabel1]; }
 
   WindowNavigation& windows_;
   LinkEffects& effects_;
@@ -54,7 +56,9 @@ class CallQsosForm : public Window {
 
   bool shown_ = false;  // shown at least once since it was made
   StatusFormFonts fonts_;
-  Label labels_[7];
-  StatusGridControl MSFlexGrid1_;
-  ListBox List1_;
+  wingui::Label labels_[7];
+  wingui::StatusGridControl MSFlexGrid1_;
+  wingui::ListBox List1_;
 };
+
+}  // namespace forms

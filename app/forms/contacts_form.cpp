@@ -7,6 +7,10 @@
 #include "app/first_place.h"
 #include "core/messages.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace contacts_form;
 
 namespace {
@@ -152,3 +156,5 @@ LRESULT ContactsForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace forms

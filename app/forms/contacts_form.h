@@ -26,7 +26,9 @@
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
-class ContactsForm : public Window {
+namespace forms {
+
+class ContactsForm : public wingui::Window {
  public:
   ContactsForm(WindowNavigation& windows, FormServices& services, const core::Settings& settings,
                const core::SnapshotPaths& paths, const confirm::StatusTables& tables,
@@ -55,7 +57,9 @@ class ContactsForm : public Window {
   const vocab::ModeGroups& modes_;
 
   std::vector<confirm::Contact> contacts_;
-  Font font_;
-  ReportList list_;
-  Label count_;
+  wingui::Font font_;
+  wingui::ReportList list_;
+  wingui::Label count_;
 };
+
+}  // namespace forms

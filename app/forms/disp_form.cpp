@@ -14,6 +14,10 @@
 #include "tables/disp_view.h"
 #include "tables/list_box_hs.h"
 
+namespace forms {
+
+using namespace wingui;
+
 namespace {
 
 constexpr TwipsBox kList1Box{0, 0, tables::kDispListWidth, tables::kDispListHeight};
@@ -120,3 +124,5 @@ void ListDisplay::ShowFresh(const std::string& path) {
 // Called from the viewer's last message: it is deleted as that returns,
 // and the window base touches it no more.
 void ListDisplay::Closed() { open_.reset(); }
+
+}  // namespace forms

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace forms {
+
 class DispForm;
 
 class ListDisplay {
@@ -34,3 +36,5 @@ class ListDisplay {
   const std::string& app_dir_;
   std::unique_ptr<DispForm> open_;  // the one viewer, while it is open
 };
+
+}  // namespace forms

@@ -11,6 +11,10 @@
 #include "core/message_box.h"
 #include "core/snapshot_refresh.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace dx_cfm_form;
 
 namespace {
@@ -255,10 +259,6 @@ void DxCfmForm::GoBack() {
 
 LRESULT DxCfmForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
-    case kTextColourQuery: {
-      const Control* control = ControlWithId(static_cast<int>(wparam));
-      return static_cast<LRESULT>(control ? control->TextColour().value_or(kBlack) : kBlack);
-    }
     case WM_CLOSE:
       // Closing by the frame waits for a running build, as Back does.
       if (form_.building) {
@@ -290,3 +290,4 @@ void DxCfmForm::Open() {
   Show(show);
 }
 
+}  // namespace forms

@@ -17,7 +17,9 @@
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
-class DxCfmForm : public Window {
+namespace forms {
+
+class DxCfmForm : public wingui::Window {
  public:
   DxCfmForm(WindowNavigation& windows, BuildServices& build, core::Settings& settings, core::SnapshotPaths& paths);
 
@@ -27,12 +29,12 @@ class DxCfmForm : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateControls(const Layout& layout);
+  void CreateControls(const wingui::Layout& layout);
   void ShowForm();
   void Repaint();
   void ReadMarkBoxes();
   void ShowColours();
-  Label& label(int id);
+  wingui::Label& label(int id);
 
   void Open_Click();
   void Start_Click();
@@ -47,11 +49,13 @@ class DxCfmForm : public Window {
   core::SnapshotPaths& paths_;
 
   confirm::BuilderForm form_;
-  Font gothic_;
-  ImageList icons_;
-  Toolbar Toolbar1_;
-  Tooltips tips_;
-  Label labels_[10];
-  TextBox marks_[3];
-  CheckBox Check2_, Check1_;
+  wingui::Font gothic_;
+  wingui::ImageList icons_;
+  wingui::Toolbar Toolbar1_;
+  wingui::Tooltips tips_;
+  wingui::Label labels_[10];
+  wingui::TextBox marks_[3];
+  wingui::CheckBox Check2_, Check1_;
 };
+
+}  // namespace forms

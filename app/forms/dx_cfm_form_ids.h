@@ -1,8 +1,7 @@
 // DX_cfm: the builder.
 //
-// The builder window as other programs see it: its caption, control IDs, the
-// toolbar's command IDs and the read-only query of a text's colour. Tests
-// drive and inspect the window through these.
+// The builder window as other programs see it: its caption, control IDs and
+// the toolbar's command IDs. Tests drive and inspect the window through these.
 #pragma once
 
 namespace dx_cfm_form {
@@ -38,9 +37,5 @@ enum CommandId : int {
   kStart,       // "開始"
   kBack,        // "戻る" (END_2)
 };
-
-// The colour a label or check box text is drawn in: wParam = control ID;
-// the answer is a COLORREF.
-inline constexpr unsigned kTextColourQuery = 0x8000 + 0x10;
 
 }  // namespace dx_cfm_form

@@ -14,6 +14,10 @@
 #include "core/names.h"
 #include "text/sjis.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace frm_set_form;
 
 namespace {
@@ -294,3 +298,4 @@ LRESULT SetTableForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return Window::OnMessage(message, wparam, lparam);
 }
 
+}  // namespace forms

@@ -20,7 +20,9 @@
 #include "tables/dx_fetch.h"
 #include "tables/special_table.h"
 
-class SetTableForm : public Window {
+namespace forms {
+
+class SetTableForm : public wingui::Window {
  public:
   SetTableForm(vocab::EntityKind kind, WindowNavigation& windows, FormServices& services,
                const std::string& app_dir);
@@ -38,7 +40,7 @@ class SetTableForm : public Window {
  private:
   bool dx() const { return kind_ == vocab::EntityKind::kDx; }
   std::string TablePath() const;
-  void CreateControls(const Layout& layout);
+  void CreateControls(const wingui::Layout& layout);
   HMENU CreateEditorMenu() const;
   void FillList();
   void ShowStatus(const std::string& text) { Label1_.Show(text); }
@@ -63,10 +65,12 @@ class SetTableForm : public Window {
   std::vector<tables::MasterRow> master_;      // Master_DX.csv
   tables::FetchedEntity fetched_;              // what Command1 registers with, not the display fields
   bool rewriting_call_ = false;                // txtCall is being set to its clean form
-  Font font_;
-  Label labels_[4];
-  TextBox fields_[4];  // txtCall, txtCode, txtEntity, txtEntityName
-  Button Command1_, Command2_, Command4_, Command5_;
-  ListBox List1_;
-  Label Label1_;
+  wingui::Font font_;
+  wingui::Label labels_[4];
+  wingui::TextBox fields_[4];  // txtCall, txtCode, txtEntity, txtEntityName
+  wingui::Button Command1_, Command2_, Command4_, Command5_;
+  wingui::ListBox List1_;
+  wingui::Label Label1_;
 };
+
+}  // namespace forms

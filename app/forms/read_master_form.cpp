@@ -5,6 +5,10 @@
 #include "app/wingui/layout.h"
 #include "confirm/program_context.h"
 
+namespace forms {
+
+using namespace wingui;
+
 namespace {
 
 constexpr TwipsBox kClientBox{0, 0, 5400, 600};
@@ -31,3 +35,5 @@ LRESULT ReadMasterForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CLOSE) return 0;
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace forms

@@ -8,10 +8,14 @@
 
 #include "app/wingui/window.h"
 
-class ReadMasterForm : public Window {
+namespace forms {
+
+class ReadMasterForm : public wingui::Window {
  public:
   void Open();
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
+
+}  // namespace forms

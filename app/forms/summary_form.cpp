@@ -14,6 +14,10 @@
 #include "core/names.h"
 #include "core/vocabulary.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace summary_form;
 using confirm::Need;
 
@@ -189,3 +193,5 @@ LRESULT SummaryForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace forms

@@ -24,7 +24,9 @@
 #include "confirm/status_tables.h"
 #include "core/link_state.h"
 
-class SummaryForm : public Window {
+namespace forms {
+
+class SummaryForm : public wingui::Window {
  public:
   // `contacts`: where the contacts behind the cells are read (the snapshot,
   // with the build's skip marks and mode groups), asked at each listing.
@@ -41,14 +43,14 @@ class SummaryForm : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateControls(const Layout& layout);
+  void CreateControls(const wingui::Layout& layout);
   void SetEvents();
   int Band() const;
   int Mode() const;
   void ShowAll();
   void ShowCounts();
   void ShowNeeded();
-  void OpenContacts(const ListBox& list, const std::vector<const confirm::NeededEntry*>& lines);
+  void OpenContacts(const wingui::ListBox& list, const std::vector<const confirm::NeededEntry*>& lines);
   void Export();
   void Close();
 
@@ -65,10 +67,12 @@ class SummaryForm : public Window {
   std::vector<confirm::NeededEntry> entries_;
   std::vector<const confirm::NeededEntry*> new_lines_, to_confirm_lines_;  // by list index
 
-  Font font_;  // fixed-pitch: the headings line up with the lines below them
-  Label lblMode_, lblBand_, lblCounts_, lblCountHeadings_, lblNew_, lblNewHeadings_, lblToConfirm_,
+  wingui::Font font_;  // fixed-pitch: the headings line up with the lines below them
+  wingui::Label lblMode_, lblBand_, lblCounts_, lblCountHeadings_, lblNew_, lblNewHeadings_, lblToConfirm_,
       lblToConfirmHeadings_, lblStatus_;
-  ComboBox cboMode_, cboBand_;
-  Button cmdExport_;
-  ListBox lstCounts_, lstNew_, lstToConfirm_;
+  wingui::ComboBox cboMode_, cboBand_;
+  wingui::Button cmdExport_;
+  wingui::ListBox lstCounts_, lstNew_, lstToConfirm_;
 };
+
+}  // namespace forms

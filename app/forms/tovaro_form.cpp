@@ -19,6 +19,10 @@
 #include "core/window_position.h"
 #include "text/sjis.h"
 
+namespace forms {
+
+using namespace wingui;
+
 using namespace tovaro_form;
 
 namespace {
@@ -62,7 +66,7 @@ void TovaroForm::CreateControls(const Layout& layout) {
   fonts_.Make(layout);
   CreateStatusFormControls(handle(), layout, fonts_, kLabels, labels_, MSFlexGrid1_, kMSFlexGrid1);
   CreateStripControls(layout);
-  MSFlexGrid1_.onOpenCell = [this](int row, int col) { return OpenContactsOfCell(row, col); };
+  MSFlexGrid1_.SetOpenCell([this](int row, int col) { return OpenContactsOfCell(row, col); });
   SetCommands();
 }
 
@@ -209,12 +213,9 @@ void TovaroForm::FollowLogbookFirstPlace() {
   if (PlaceClearOf(handle(), hostlink::FindHostWindow())) first_place_pending_ = false;
 }
 
-// The log's record count, or "" when it cannot be counted (-1, or 0 from an
-// open that failed): the link then starts from the logbook's first count
-// reply, never from 0, which would copy the whole log into the snapshot.
-std::string TovaroForm::CountRecords(const std::string& path) {
-  const std::int64_t count = host::DatabaseRecordCount(build_.Logbook(), path);
-  return count > 0 ? std::to_string(count) : std::string();
+// The log's record count (-1 when it cannot be counted).
+std::int64_t TovaroForm::CountRecords(const std::string& path) {
+  return host::DatabaseRecordCount(build_.Logbook(), path);
 }
 
 // The link's side of the load: the record count, then the logbook program
@@ -222,10 +223,10 @@ std::string TovaroForm::CountRecords(const std::string& path) {
 void TovaroForm::StartLink() {
   core::SaveSettings(paths_.app_dir, settings_);
   link_.StartFrom(CountRecords(paths_.hdb_read_path));
-  // "1" starts the logbook, or follows the one already running; any other
-  // value is off: the "Hamlog" item offers the start, and Tovaro follows a
-  // logbook the operator starts.
-  if (settings_.auto_flag == "1") {
+  // On starts the logbook, or follows the one already running; off, the
+  // "Hamlog" item offers the start, and Tovaro follows a logbook the
+  // operator starts.
+  if (settings_.auto_flag.on()) {
     link_.StartAttach(handle());
     link_.StartHostProgram(settings_.hdb_path, handle());
   } else {
@@ -258,3 +259,5 @@ void TovaroForm::Open() {
   if (first_place_pending_) GetWindowRect(handle(), &shown_at_);
   if (std::exchange(call_window_returns_, false)) windows_.OpenCallQsosWindow();
 }
+
+}  // namespace forms

@@ -9,6 +9,7 @@
 #pragma once
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "app/app_windows.h"
@@ -25,7 +26,9 @@
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
 
-class TovaroForm : public Window {
+namespace forms {
+
+class TovaroForm : public wingui::Window {
  public:
   TovaroForm(WindowNavigation& windows, BuildServices& build, hostlink::WindowLink& link,
              const hostlink::LinkState& link_state, LinkEffects& effects, const core::Settings& settings,
@@ -39,21 +42,21 @@ class TovaroForm : public Window {
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  void CreateControls(const Layout& layout);
-  void CreateStripControls(const Layout& layout);
+  void CreateControls(const wingui::Layout& layout);
+  void CreateStripControls(const wingui::Layout& layout);
   // With no stored place, the window moves clear of the logbook's window
   // once that is shown, unless the operator has moved it meanwhile.
   void FollowLogbookFirstPlace();
   void ShowHamlogItem(bool show);
   void StartLink();
-  std::string CountRecords(const std::string& path);
+  std::int64_t CountRecords(const std::string& path);
   void SetCommands();
   void CloseMainWindow();
   void mnuEnd_Click();
   void mnuHamlog_Click();
   void mnuDX_cfm_Click();
   bool OpenContactsOfCell(int row, int col);
-  Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
+  wingui::Label& label(tovaro_form::ControlId id) { return labels_[id - tovaro_form::kLabel11]; }  // in id order
 
   bool status_loaded = false;  // the status tables hold the status files
   // The call-sign window was open when the builder took over: it comes back
@@ -73,8 +76,10 @@ class TovaroForm : public Window {
 
   HMENU menu_ = nullptr;  // owned by the window
   StatusFormFonts fonts_;
-  Font verdict_font_;
-  Label labels_[8];
-  StatusGridControl MSFlexGrid1_;
-  Label lblVerdict_, lblProgress_;
+  wingui::Font verdict_font_;
+  wingui::Label labels_[8];
+  wingui::StatusGridControl MSFlexGrid1_;
+  wingui::Label lblVerdict_, lblProgress_;
 };
+
+}  // namespace forms

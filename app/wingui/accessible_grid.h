@@ -1,30 +1,46 @@
-// The status grid and its accessibility object, each as the other sees it:
-// AccessibleGrid is what the object reads and moves of its grid (the model,
-// the focus, the current cell and the cells' places), GridAccessibility what
-// the grid holds of its object. Neither knows the other's type.
+// The status grid and its accessibility object. The grid control owns the
+// object and sees it as GridAccessibility; the object reads the grid as
+// AccessibleGrid, data the control keeps up to date, and selects a cell as
+// other programs do, by the grid's message (app/wingui/status_grid_ids.h).
+// The object knows nothing of the control.
 #pragma once
 #include <windows.h>
 #include <oleacc.h>
 
 #include "status/status_grid.h"
 
-class AccessibleGrid {
- public:
-  virtual HWND GridWindow() const = 0;
-  virtual const status::StatusGrid& Model() const = 0;
-  virtual bool HasFocus() const = 0;
-  // Moves the current cell; false off the grid.
-  virtual bool Select(int row, int col) = 0;
-  // A cell's rectangle and the cell under a point, in client pixels.
-  virtual RECT CellRect(int row, int col) const = 0;
-  virtual bool CellAt(POINT point, int& row, int& col) const = 0;
-  // Whether opening the cell means something here, and opening it later,
-  // once the caller (a screen reader, in another process) has its answer.
-  virtual bool CanOpen(int row, int col) const = 0;
-  virtual void OpenLater(int row, int col) = 0;
+namespace wingui {
 
- protected:
-  ~AccessibleGrid() = default;
+struct GridGeometry {
+  int row_height;    // pixels
+  int column_width;  // pixels
+};
+
+// What the grid shows and where: its window, the model with its current
+// cell, whether it has the focus, and the size of its cells at the DPI it is
+// drawn at.
+struct AccessibleGrid {
+  HWND window = nullptr;
+  status::StatusGrid model;
+  bool has_focus = false;
+  GridGeometry geometry{};
+  // Whether its window opens the contacts behind a cell (kGridOpenContacts).
+  bool opens_cells = false;
+
+  // A cell's rectangle and the cell under a point, in client pixels.
+  RECT CellRect(int row, int col) const {
+    return RECT{col * geometry.column_width, row * geometry.row_height, (col + 1) * geometry.column_width,
+                (row + 1) * geometry.row_height};
+  }
+  bool CellAt(POINT point, int& row, int& col) const {
+    if (geometry.row_height <= 0 || geometry.column_width <= 0 || point.x < 0 || point.y < 0) return false;
+    row = point.y / geometry.row_height;
+    col = point.x / geometry.column_width;
+    return status::InGrid(row, col);
+  }
+  // Whether opening this cell means something: a cell of a band and a mode
+  // group, on a grid whose window opens cells.
+  bool Opens(int row, int col) const { return opens_cells && status::IsBandModeCell(row, col); }
 };
 
 class GridAccessibility {
@@ -39,6 +55,8 @@ class GridAccessibility {
   ~GridAccessibility() = default;
 };
 
-// A new accessibility object of `grid`, holding one reference for the grid
-// (app/wingui/status_grid_accessible.cpp).
-GridAccessibility* NewGridAccessibility(AccessibleGrid& grid);
+// A new accessibility object reading `grid`, holding one reference for the
+// grid (app/wingui/status_grid_accessible.cpp).
+GridAccessibility* NewGridAccessibility(const AccessibleGrid& grid);
+
+}  // namespace wingui

@@ -1,5 +1,9 @@
 #include "app/wingui/control_host.h"
 
+#include <algorithm>
+
+namespace wingui {
+
 namespace {
 
 // The window property that holds the host. A window of another process
@@ -25,3 +29,11 @@ void ControlHost::Register(HWND window, ControlHost* host) {
     RemovePropA(window, kHostProperty);
   }
 }
+
+void ControlHost::Adopt(Control& control) {
+  if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end()) controls_.push_back(&control);
+}
+
+void ControlHost::Forget(const Control& control) { std::erase(controls_, &control); }
+
+}  // namespace wingui

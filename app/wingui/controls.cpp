@@ -10,6 +10,8 @@
 #include "app/wingui/control_host.h"
 #include "text/sjis.h"
 
+namespace wingui {
+
 namespace {
 
 constexpr UINT_PTR kKeySubclass = 1;
@@ -264,3 +266,5 @@ void Timer::Stop() {
   if (owner_) KillTimer(owner_, id_);
   owner_ = nullptr;
 }
+
+}  // namespace wingui

@@ -16,6 +16,7 @@
 
 #include "app/wingui/gdi.h"
 
+namespace wingui {
 
 class Control {
  public:
@@ -201,3 +202,5 @@ class Timer {
   UINT_PTR id_;
   HWND owner_ = nullptr;
 };
+
+}  // namespace wingui

@@ -4,6 +4,8 @@
 
 #include "app/wingui/system_boundary.h"
 
+namespace wingui {
+
 int ScreenDpi() {
   ScreenDc screen;
   return GetDeviceCaps(screen.get(), LOGPIXELSY);
@@ -60,3 +62,5 @@ void DpiRelayout::Apply(HWND form, int dpi, int laid_out_dpi) {
   // The fonts of the previous DPI go only now that no child uses them.
   fonts_ = std::move(fonts);
 }
+
+}  // namespace wingui

@@ -10,6 +10,8 @@
 
 #include "app/wingui/gdi.h"
 
+namespace wingui {
+
 // The screen's DPI, which the forms' layouts are taken from.
 int ScreenDpi();
 
@@ -35,3 +37,5 @@ class DpiRelayout {
   std::vector<Child> children_;
   std::vector<Font> fonts_;  // made for the current DPI, shared by the children of one font
 };
+
+}  // namespace wingui

@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+namespace wingui {
+
 class Layout;
 
 struct GdiObjectDeleter {
@@ -57,3 +59,5 @@ inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 
 // A Shift-JIS font of `face` at `points`, sized for the layout's DPI.
 Font MakeFormFont(const char* face, int points, const Layout& layout, bool bold = false);
+
+}  // namespace wingui

@@ -2,6 +2,8 @@
 
 #include "app/wingui/gdi.h"
 
+namespace wingui {
+
 Layout Layout::FromScreen() {
   ScreenDc screen;
   return Layout(GetDeviceCaps(screen.get(), LOGPIXELSX), GetDeviceCaps(screen.get(), LOGPIXELSY));
@@ -17,3 +19,5 @@ SIZE Layout::OuterSize(const TwipsBox& client, DWORD style, bool menu) const {
   AdjustWindowRect(&r, style, menu ? TRUE : FALSE);
   return SIZE{r.right - r.left, r.bottom - r.top};
 }
+
+}  // namespace wingui

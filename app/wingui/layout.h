@@ -3,6 +3,8 @@
 #pragma once
 #include <windows.h>
 
+namespace wingui {
+
 // A control's place on its form as designed, in twips.
 struct TwipsBox {
   int left, top, width, height;
@@ -28,3 +30,5 @@ class Layout {
  private:
   int dpi_x_, dpi_y_;
 };
+
+}  // namespace wingui

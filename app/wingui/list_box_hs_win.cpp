@@ -1,5 +1,7 @@
 #include "app/wingui/list_box_hs_win.h"
 
+namespace wingui {
+
 namespace {
 
 // A window's device context for as long as the object lives.
@@ -43,3 +45,5 @@ int32_t WinHsListBox::Width() {
 void WinHsListBox::SetHorizontalExtent(int32_t extent) {
   SendMessageA(list_, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent), 0);
 }
+
+}  // namespace wingui

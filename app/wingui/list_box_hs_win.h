@@ -4,6 +4,8 @@
 
 #include "tables/list_box_hs.h"
 
+namespace wingui {
+
 class WinHsListBox : public tables::HsListBox {
  public:
   explicit WinHsListBox(HWND list) : list_(list) {}
@@ -18,3 +20,5 @@ class WinHsListBox : public tables::HsListBox {
  private:
   HWND list_;
 };
+
+}  // namespace wingui

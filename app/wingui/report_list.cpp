@@ -9,6 +9,8 @@
 
 #include "app/wingui/gdi.h"
 
+namespace wingui {
+
 namespace {
 
 // Registers the list view's class; a second call changes nothing.
@@ -130,3 +132,5 @@ bool ReportList::OnNotify(NMHDR& header, LRESULT& result) {
   }
   return true;
 }
+
+}  // namespace wingui

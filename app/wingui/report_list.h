@@ -10,6 +10,8 @@
 
 #include "app/wingui/controls.h"
 
+namespace wingui {
+
 class ReportList : public Control {
  public:
   bool Create(HWND parent, int id, const RECT& bounds, HFONT font, std::span<const char* const> headings);
@@ -29,3 +31,5 @@ class ReportList : public Control {
   int rows_ = 0;
   std::function<const char*(int, int)> text_of_;
 };
+
+}  // namespace wingui

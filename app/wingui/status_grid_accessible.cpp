@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "app/wingui/status_grid_ids.h"
 #include "app/wingui/system_boundary.h"
 #include "core/messages.h"
 #include "status/grid_cell_access.h"
 
-GridAccessibility* NewGridAccessibility(AccessibleGrid& grid) { return new StatusGridAccessible(&grid); }
+namespace wingui {
+
+GridAccessibility* NewGridAccessibility(const AccessibleGrid& grid) { return new StatusGridAccessible(&grid); }
 
 namespace {
 
@@ -29,10 +32,10 @@ void SetLong(VARIANT* out, long value) {
 }
 
 std::string NameOf(const AccessibleGrid& grid, int row, int col) {
-  return status::CellName(grid.Model(), row, col);
+  return status::CellName(grid.model, row, col);
 }
 std::string ValueOf(const AccessibleGrid& grid, int row, int col) {
-  return status::CellValue(grid.Model(), row, col);
+  return status::CellValue(grid.model, row, col);
 }
 std::string DescriptionOf(const AccessibleGrid&, int row, int col) { return status::CellDescription(row, col); }
 
@@ -76,8 +79,8 @@ bool StatusGridAccessible::Resolve(const VARIANT& child, bool& self, int& row, i
   if (child.vt != VT_I4) return false;
   self = child.lVal == CHILDID_SELF;
   if (self) {
-    row = control_->Model().row;
-    col = control_->Model().col;
+    row = grid_->model.row;
+    col = grid_->model.col;
     return true;
   }
   return status::CellOfChild(child.lVal, row, col);
@@ -86,27 +89,27 @@ bool StatusGridAccessible::Resolve(const VARIANT& child, bool& self, int& row, i
 HRESULT StatusGridAccessible::TextOf(const VARIANT& child, BSTR* out, CellText cell_text, bool self_too) const {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   bool self = false;
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
   if (self && !self_too) return S_FALSE;
   // Called by a screen reader through COM: the text's allocation failing
   // fails this call alone.
-  return AtSystemBoundary(E_OUTOFMEMORY, [&] { return MakeBstr(cell_text(*control_, row, col), out); });
+  return AtSystemBoundary(E_OUTOFMEMORY, [&] { return MakeBstr(cell_text(*grid_, row, col), out); });
 }
 
 HRESULT StatusGridAccessible::get_accParent(IDispatch** parent) {
   if (!parent) return E_POINTER;
   *parent = nullptr;
-  if (!control_) return RPC_E_DISCONNECTED;
-  return AccessibleObjectFromWindow(control_->GridWindow(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+  if (!grid_) return RPC_E_DISCONNECTED;
+  return AccessibleObjectFromWindow(grid_->window, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                     reinterpret_cast<void**>(parent));
 }
 
 HRESULT StatusGridAccessible::get_accChildCount(long* count) {
   if (!count) return E_POINTER;
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   *count = status::kGridCellCount;
   return S_OK;
 }
@@ -115,7 +118,7 @@ HRESULT StatusGridAccessible::get_accChildCount(long* count) {
 HRESULT StatusGridAccessible::get_accChild(VARIANT child, IDispatch** object) {
   if (!object) return E_POINTER;
   *object = nullptr;
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   int row = 0, col = 0;
   return child.vt == VT_I4 && status::CellOfChild(child.lVal, row, col) ? S_FALSE : E_INVALIDARG;
 }
@@ -132,7 +135,7 @@ HRESULT StatusGridAccessible::get_accDescription(VARIANT child, BSTR* descriptio
 HRESULT StatusGridAccessible::get_accRole(VARIANT child, VARIANT* role) {
   if (!role) return E_POINTER;
   VariantInit(role);
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   bool self = false;
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
@@ -145,17 +148,17 @@ HRESULT StatusGridAccessible::get_accRole(VARIANT child, VARIANT* role) {
 HRESULT StatusGridAccessible::get_accState(VARIANT child, VARIANT* state) {
   if (!state) return E_POINTER;
   VariantInit(state);
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   bool self = false;
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
-  const bool focused = control_->HasFocus();
+  const bool focused = grid_->has_focus;
   long value = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_READONLY;
   if (self) {
     if (focused) value |= STATE_SYSTEM_FOCUSED;
   } else {
     value |= STATE_SYSTEM_SELECTABLE;
-    if (row == control_->Model().row && col == control_->Model().col) {
+    if (row == grid_->model.row && col == grid_->model.col) {
       value |= STATE_SYSTEM_SELECTED;
       if (focused) value |= STATE_SYSTEM_FOCUSED;
     }
@@ -181,13 +184,13 @@ HRESULT StatusGridAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
 // corner and the headings have no action.
 bool StatusGridAccessible::Opens(const VARIANT& child, int& row, int& col) const {
   bool self = false;
-  return Resolve(child, self, row, col) && !self && control_->CanOpen(row, col);
+  return Resolve(child, self, row, col) && !self && grid_->Opens(row, col);
 }
 
 HRESULT StatusGridAccessible::get_accDefaultAction(VARIANT child, BSTR* action) {
   if (!action) return E_POINTER;
   *action = nullptr;
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   int row = 0, col = 0;
   if (!Opens(child, row, col)) return DISP_E_MEMBERNOTFOUND;
   return AtSystemBoundary(E_OUTOFMEMORY, [&] { return MakeBstr(msg::kOpenContactsAction, action); });
@@ -197,42 +200,42 @@ HRESULT StatusGridAccessible::get_accDefaultAction(VARIANT child, BSTR* action) 
 HRESULT StatusGridAccessible::get_accFocus(VARIANT* child) {
   if (!child) return E_POINTER;
   VariantInit(child);
-  if (!control_) return RPC_E_DISCONNECTED;
-  if (!control_->HasFocus()) return S_FALSE;
-  SetLong(child, status::CellChildId(control_->Model().row, control_->Model().col));
+  if (!grid_) return RPC_E_DISCONNECTED;
+  if (!grid_->has_focus) return S_FALSE;
+  SetLong(child, status::CellChildId(grid_->model.row, grid_->model.col));
   return S_OK;
 }
 
 HRESULT StatusGridAccessible::get_accSelection(VARIANT* children) {
   if (!children) return E_POINTER;
   VariantInit(children);
-  if (!control_) return RPC_E_DISCONNECTED;
-  SetLong(children, status::CellChildId(control_->Model().row, control_->Model().col));
+  if (!grid_) return RPC_E_DISCONNECTED;
+  SetLong(children, status::CellChildId(grid_->model.row, grid_->model.col));
   return S_OK;
 }
 
 HRESULT StatusGridAccessible::accSelect(long flags, VARIANT child) {
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   bool self = false;
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
-  if (flags & SELFLAG_TAKEFOCUS) SetFocus(control_->GridWindow());
-  if (!self && (flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS))) control_->Select(row, col);
+  if (flags & SELFLAG_TAKEFOCUS) SetFocus(grid_->window);
+  if (!self && (flags & (SELFLAG_TAKESELECTION | SELFLAG_TAKEFOCUS))) SendMessageA(grid_->window, status_grid::kGridSelectCell, row, col);
   return S_OK;
 }
 
 HRESULT StatusGridAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
   if (!left || !top || !width || !height) return E_POINTER;
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   bool self = false;
   int row = 0, col = 0;
   if (!Resolve(child, self, row, col)) return E_INVALIDARG;
   RECT rect{};
   if (self)
-    GetClientRect(control_->GridWindow(), &rect);
+    GetClientRect(grid_->window, &rect);
   else
-    rect = control_->CellRect(row, col);
-  MapWindowPoints(control_->GridWindow(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    rect = grid_->CellRect(row, col);
+  MapWindowPoints(grid_->window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
   *left = rect.left;
   *top = rect.top;
   *width = rect.right - rect.left;
@@ -243,7 +246,7 @@ HRESULT StatusGridAccessible::accLocation(long* left, long* top, long* width, lo
 HRESULT StatusGridAccessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
   if (!end) return E_POINTER;
   VariantInit(end);
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   if (start.vt != VT_I4) return E_INVALIDARG;
   long found = 0;
   if (start.lVal == CHILDID_SELF) {
@@ -271,25 +274,27 @@ HRESULT StatusGridAccessible::accNavigate(long direction, VARIANT start, VARIANT
 HRESULT StatusGridAccessible::accHitTest(long x, long y, VARIANT* child) {
   if (!child) return E_POINTER;
   VariantInit(child);
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   POINT point{x, y};
-  ScreenToClient(control_->GridWindow(), &point);
+  ScreenToClient(grid_->window, &point);
   RECT client;
-  GetClientRect(control_->GridWindow(), &client);
+  GetClientRect(grid_->window, &client);
   if (!PtInRect(&client, point)) return S_FALSE;
   int row = 0, col = 0;
-  SetLong(child, control_->CellAt(point, row, col) ? status::CellChildId(row, col) : CHILDID_SELF);
+  SetLong(child, grid_->CellAt(point, row, col) ? status::CellChildId(row, col) : CHILDID_SELF);
   return S_OK;
 }
 
 // The window opens after the call has returned: a screen reader waits for
 // its answer and must not wait for the list to be read.
 HRESULT StatusGridAccessible::accDoDefaultAction(VARIANT child) {
-  if (!control_) return RPC_E_DISCONNECTED;
+  if (!grid_) return RPC_E_DISCONNECTED;
   int row = 0, col = 0;
   if (!Opens(child, row, col)) return DISP_E_MEMBERNOTFOUND;
-  control_->OpenLater(row, col);
+  PostMessageA(grid_->window, status_grid::kGridOpenContacts, static_cast<WPARAM>(row), static_cast<LPARAM>(col));
   return S_OK;
 }
 HRESULT StatusGridAccessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 HRESULT StatusGridAccessible::put_accValue(VARIANT, BSTR) { return E_NOTIMPL; }
+
+}  // namespace wingui

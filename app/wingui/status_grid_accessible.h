@@ -11,17 +11,19 @@
 
 #include "app/wingui/accessible_grid.h"
 
-// Lives as long as anyone holds a reference. The control holds one while its
+namespace wingui {
+
+// Lives as long as anyone holds a reference. The grid holds one while its
 // window exists and cuts the object loose when the window goes; from then on
 // every call answers that the object is gone.
 class StatusGridAccessible final : public IAccessible, public GridAccessibility {
  public:
-  explicit StatusGridAccessible(AccessibleGrid* control) : control_(control) {}
+  explicit StatusGridAccessible(const AccessibleGrid* grid) : grid_(grid) {}
 
   // GridAccessibility
   IAccessible* Object() override { return this; }
   void LetGo() override {
-    control_ = nullptr;
+    grid_ = nullptr;
     Release();
   }
 
@@ -69,5 +71,7 @@ class StatusGridAccessible final : public IAccessible, public GridAccessibility 
   HRESULT TextOf(const VARIANT& child, BSTR* out, CellText cell_text, bool self_too) const;
 
   LONG references_ = 1;
-  AccessibleGrid* control_;
+  const AccessibleGrid* grid_;
 };
+
+}  // namespace wingui

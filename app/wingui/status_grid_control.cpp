@@ -1,11 +1,14 @@
 #include "app/wingui/status_grid_control.h"
 
 #include <string>
+#include <utility>
 
 #include "app/wingui/gdi.h"
 #include "app/wingui/status_grid_ids.h"
 #include "core/names.h"
 #include "status/grid_cell_access.h"
+
+namespace wingui {
 
 namespace {
 
@@ -46,9 +49,10 @@ using status::InGrid;
 StatusGridControl::~StatusGridControl() { LetGoOfAccessible(); }
 
 bool StatusGridControl::Create(HWND parent, int id, const RECT& bounds, GridGeometry geometry, HFONT font) {
-  laid_out_ = geometry_ = geometry;
+  laid_out_ = shown_.geometry = geometry;
   font_ = font;
   if (!CreateChild(GridClass(), parent, id, bounds, WS_TABSTOP, WS_EX_CLIENTEDGE)) return false;
+  shown_.window = handle();
   FitToCells();
   tips_.Create(handle());
   ExplainCells();
@@ -63,14 +67,14 @@ void StatusGridControl::FitToCells() {
   GetWindowRect(handle(), &outer);
   GetClientRect(handle(), &client);
   const int edges_x = (outer.right - outer.left) - client.right, edges_y = (outer.bottom - outer.top) - client.bottom;
-  SetWindowPos(handle(), nullptr, 0, 0, status::kGridCols * geometry_.column_width + edges_x,
-               status::kGridRows * geometry_.row_height + edges_y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(handle(), nullptr, 0, 0, status::kGridCols * shown_.geometry.column_width + edges_x,
+               status::kGridRows * shown_.geometry.row_height + edges_y, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void StatusGridControl::Show(const status::StatusGrid& grid) {
-  if (grid_.cells == grid.cells) return;
-  grid_ = grid;
-  if (!InGrid(grid_.row, grid_.col)) grid_.row = grid_.col = 0;
+  if (shown_.model.cells == grid.cells) return;
+  shown_.model = grid;
+  if (!InGrid(shown_.model.row, shown_.model.col)) shown_.model.row = shown_.model.col = 0;
   InvalidateRect(handle(), nullptr, FALSE);
   AnnounceCurrentCell();
   ExplainCells();
@@ -85,22 +89,10 @@ void StatusGridControl::ExplainCells() {
 // The current cell's text becomes the window text, which is what other
 // processes read as the control's name; a screen reader hears the cell itself.
 void StatusGridControl::AnnounceCurrentCell() {
-  const std::string& text = grid_.At(grid_.row, grid_.col).text;
+  const std::string& text = shown_.model.At(shown_.model.row, shown_.model.col).text;
   DefWindowProcA(handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, CHILDID_SELF);
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, status::CellChildId(grid_.row, grid_.col));
-}
-
-RECT StatusGridControl::CellRect(int row, int col) const {
-  const GridGeometry& g = geometry_;
-  return RECT{col * g.column_width, row * g.row_height, (col + 1) * g.column_width, (row + 1) * g.row_height};
-}
-
-bool StatusGridControl::CellAt(POINT point, int& row, int& col) const {
-  if (geometry_.row_height <= 0 || geometry_.column_width <= 0 || point.x < 0 || point.y < 0) return false;
-  row = point.y / geometry_.row_height;
-  col = point.x / geometry_.column_width;
-  return InGrid(row, col);
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, handle(), OBJID_CLIENT, status::CellChildId(shown_.model.row, shown_.model.col));
 }
 
 // The accessible object is made on the first request and kept while the
@@ -108,7 +100,7 @@ bool StatusGridControl::CellAt(POINT point, int& row, int& col) const {
 LRESULT StatusGridControl::OnGetObject(WPARAM wparam, LPARAM lparam) {
   if (static_cast<LONG>(lparam) != static_cast<LONG>(OBJID_CLIENT))
     return Window::OnMessage(WM_GETOBJECT, wparam, lparam);
-  if (!accessible_) accessible_ = NewGridAccessibility(*this);
+  if (!accessible_) accessible_ = NewGridAccessibility(shown_);
   return LresultFromObject(__uuidof(IAccessible), wparam, accessible_->Object());
 }
 
@@ -120,33 +112,30 @@ void StatusGridControl::LetGoOfAccessible() {
 
 bool StatusGridControl::Select(int row, int col) {
   if (!InGrid(row, col)) return false;
-  if (row != grid_.row || col != grid_.col) {
-    grid_.row = row;
-    grid_.col = col;
+  if (row != shown_.model.row || col != shown_.model.col) {
+    shown_.model.row = row;
+    shown_.model.col = col;
     InvalidateRect(handle(), nullptr, FALSE);
   }
   AnnounceCurrentCell();
   if (GetFocus() == handle())
-    NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, status::CellChildId(grid_.row, grid_.col));
+    NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, status::CellChildId(shown_.model.row, shown_.model.col));
   return true;
 }
 
-bool StatusGridControl::CanOpen(int row, int col) const {
-  return onOpenCell && status::IsBandModeCell(row, col);
+void StatusGridControl::SetOpenCell(std::function<bool(int row, int col)> open) {
+  open_cell_ = std::move(open);
+  shown_.opens_cells = static_cast<bool>(open_cell_);
 }
 
-bool StatusGridControl::Open(int row, int col) { return CanOpen(row, col) && onOpenCell(row, col); }
-
-void StatusGridControl::OpenLater(int row, int col) {
-  PostMessageA(handle(), status_grid::kGridOpenContacts, static_cast<WPARAM>(row), static_cast<LPARAM>(col));
-}
+bool StatusGridControl::Open(int row, int col) { return shown_.Opens(row, col) && open_cell_(row, col); }
 
 // The arrow keys, Home and End move the current cell; a move off the grid
 // leaves it where it is. An arrow steps as a screen reader's navigation does.
 bool StatusGridControl::OnKey(WPARAM key) {
   using status::CellStep;
   using status::StepFromCell;
-  int row = grid_.row, col = grid_.col;
+  int row = shown_.model.row, col = shown_.model.col;
   const long here = status::CellChildId(row, col);
   long to = 0;
   switch (key) {
@@ -164,13 +153,13 @@ bool StatusGridControl::OnKey(WPARAM key) {
 }
 
 void StatusGridControl::DrawCell(HDC dc, int row, int col) const {
-  const status::GridCell& cell = grid_.At(row, col);
-  const RECT rect = CellRect(row, col);
+  const status::GridCell& cell = shown_.model.At(row, col);
+  const RECT rect = shown_.CellRect(row, col);
   // The grid lines are the last pixel row and column of every cell.
   FillSolid(dc, rect, GetSysColor(IsFixed(row, col) ? COLOR_WINDOWFRAME : COLOR_BTNFACE));
   RECT inner{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
   FillSolid(dc, inner, BackOf(cell, row, col));
-  if (has_focus_ && row == grid_.row && col == grid_.col) DrawFocusRect(dc, &inner);
+  if (shown_.has_focus && row == shown_.model.row && col == shown_.model.col) DrawFocusRect(dc, &inner);
   if (cell.text.empty()) return;
   SetTextColor(dc, ForeOf(cell));
   inner.left += Indent();
@@ -202,14 +191,14 @@ LRESULT StatusGridControl::Query(UINT message, WPARAM row, LPARAM col) const {
   using namespace status_grid;
   const bool colour_query = message == kGridCellFore || message == kGridCellBack;
   if (!InGrid(row, col)) return colour_query ? static_cast<LRESULT>(kNoColour) : 0;
-  const status::GridCell& cell = grid_.At(static_cast<int>(row), static_cast<int>(col));
+  const status::GridCell& cell = shown_.model.At(static_cast<int>(row), static_cast<int>(col));
   if (message == kGridCellTextLength) return static_cast<LRESULT>(cell.text.size());
   const auto& colour = message == kGridCellFore ? cell.fore : cell.back;
   return colour ? static_cast<LRESULT>(Colour(*colour)) : static_cast<LRESULT>(kNoColour);
 }
 
 void StatusGridControl::OnDpiChanged() {
-  geometry_ = GridGeometry{Scaled(laid_out_.row_height), Scaled(laid_out_.column_width)};
+  shown_.geometry = GridGeometry{Scaled(laid_out_.row_height), Scaled(laid_out_.column_width)};
   FitToCells();
   ExplainCells();
   InvalidateRect(handle(), nullptr, FALSE);
@@ -220,7 +209,7 @@ int StatusGridControl::Indent() const { return MulDiv(kTextIndent, Dpi(), 96); }
 // The room the cell's text takes as the control draws it: its indent and the
 // text in the control's font.
 SIZE StatusGridControl::TextExtent(int row, int col) const {
-  const std::string& text = grid_.At(row, col).text;
+  const std::string& text = shown_.model.At(row, col).text;
   SIZE extent{};
   if (text.empty()) return extent;
   const ScreenDc dc;
@@ -246,7 +235,7 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
         const SIZE extent = TextExtent(row, col);
         return MAKELONG(extent.cx, extent.cy);
       }
-      const RECT cell = CellRect(row, col);
+      const RECT cell = shown_.CellRect(row, col);
       return MAKELONG(cell.right - cell.left, cell.bottom - cell.top);
     }
     case WM_ERASEBKGND:
@@ -261,7 +250,7 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
     case status_grid::kGridSelectCell:
       return InGrid(wparam, lparam) && Select(static_cast<int>(wparam), static_cast<int>(lparam)) ? 1 : 0;
     case status_grid::kGridCurrentCell:
-      return MAKELONG(grid_.col, grid_.row);
+      return MAKELONG(shown_.model.col, shown_.model.row);
     case status_grid::kGridTooltip:
       return reinterpret_cast<LRESULT>(tips_.handle());
     case status_grid::kGridOpenContacts:
@@ -277,7 +266,7 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
       SetFocus(handle());
       const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
       int row = 0, col = 0;
-      if (CellAt(point, row, col)) Select(row, col);
+      if (shown_.CellAt(point, row, col)) Select(row, col);
       return 0;
     }
     case WM_LBUTTONDBLCLK: {
@@ -288,10 +277,10 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      has_focus_ = message == WM_SETFOCUS;
+      shown_.has_focus = message == WM_SETFOCUS;
       InvalidateRect(handle(), nullptr, FALSE);
-      if (has_focus_)
-        NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, status::CellChildId(grid_.row, grid_.col));
+      if (shown_.has_focus)
+        NotifyWinEvent(EVENT_OBJECT_FOCUS, handle(), OBJID_CLIENT, status::CellChildId(shown_.model.row, shown_.model.col));
       return 0;
     case WM_GETOBJECT:
       return OnGetObject(wparam, lparam);
@@ -302,3 +291,5 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
   }
   return Window::OnMessage(message, wparam, lparam);
 }
+
+}  // namespace wingui

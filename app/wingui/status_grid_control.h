@@ -15,12 +15,9 @@
 #include "app/wingui/window.h"
 #include "status/status_grid.h"
 
-struct GridGeometry {
-  int row_height;    // pixels
-  int column_width;  // pixels
-};
+namespace wingui {
 
-class StatusGridControl : public Window, public AccessibleGrid {
+class StatusGridControl : public Window {
  public:
   StatusGridControl() = default;
   ~StatusGridControl() override;
@@ -31,22 +28,14 @@ class StatusGridControl : public Window, public AccessibleGrid {
   // Takes the grid to draw; repaints only when it differs from what is shown.
   void Show(const status::StatusGrid& grid);
 
-  HWND GridWindow() const override { return handle(); }
-  const status::StatusGrid& Model() const override { return grid_; }
-  bool HasFocus() const override { return has_focus_; }
   // Moves the current cell; false off the grid.
-  bool Select(int row, int col) override;
-  // A cell's rectangle and the cell under a point, in client pixels.
-  RECT CellRect(int row, int col) const override;
-  bool CellAt(POINT point, int& row, int& col) const override;
-  bool CanOpen(int row, int col) const override;
-  void OpenLater(int row, int col) override;
+  bool Select(int row, int col);
 
   // What opening a cell does (a double-click, Enter on the current cell,
   // kGridOpenContacts, a screen reader's default action): the window's
   // answer, true when something opened. Only a cell of a band and a mode
   // group is opened; unset, none is.
-  std::function<bool(int row, int col)> onOpenCell;
+  void SetOpenCell(std::function<bool(int row, int col)> open);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
@@ -66,11 +55,14 @@ class StatusGridControl : public Window, public AccessibleGrid {
   void ExplainCells();  // every cell's tooltip, at its place, from the model
   bool Open(int row, int col);
 
-  status::StatusGrid grid_;
+  // What is shown (the model, the focus, the cells at the DPI drawn at), as
+  // the accessibility object reads it too.
+  AccessibleGrid shown_;
   GridGeometry laid_out_{};  // at the DPI of the layout
-  GridGeometry geometry_{};  // at the DPI the grid is drawn at
   HFONT font_ = nullptr;     // WM_SETFONT replaces it at a new DPI
-  bool has_focus_ = false;
   GridAccessibility* accessible_ = nullptr;  // one reference, while the window exists
   Tooltip tips_;
+  std::function<bool(int row, int col)> open_cell_;
 };
+
+}  // namespace wingui

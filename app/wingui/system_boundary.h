@@ -9,6 +9,8 @@
 
 #include <utility>
 
+namespace wingui {
+
 // The result of `work`, or `refused` when it threw.
 template <typename Result, typename Work>
 Result AtSystemBoundary(Result refused, Work&& work) noexcept {
@@ -18,3 +20,5 @@ Result AtSystemBoundary(Result refused, Work&& work) noexcept {
     return refused;
   }
 }
+
+}  // namespace wingui

@@ -1,5 +1,7 @@
 #include "app/wingui/toolbar.h"
 
+namespace wingui {
+
 namespace {
 
 void InitCommonControlsOnce() {
@@ -107,3 +109,5 @@ void Tooltips::Add(HWND tool, const char* text) {
   info.lpszText = const_cast<char*>(text);
   SendMessageA(handle_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&info));
 }
+
+}  // namespace wingui

@@ -12,6 +12,8 @@
 
 #include "app/wingui/controls.h"
 
+namespace wingui {
+
 struct ImageListDeleter {
   void operator()(HIMAGELIST images) const { ImageList_Destroy(images); }
 };
@@ -60,3 +62,5 @@ class Tooltips {
  private:
   HWND handle_ = nullptr;  // owned by its owner window, which destroys it
 };
+
+}  // namespace wingui

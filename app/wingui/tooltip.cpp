@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+namespace wingui {
+
 bool Tooltip::Create(HWND over) {
   Destroy();
   INITCOMMONCONTROLSEX init{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES};
@@ -37,3 +39,5 @@ void Tooltip::SetArea(UINT_PTR id, const RECT& area, const std::string& text) {
   SendMessageA(tip_, known == areas_.end() ? TTM_ADDTOOLA : TTM_SETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info));
   areas_[id] = Area{area, text};
 }
+
+}  // namespace wingui

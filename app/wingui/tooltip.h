@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+namespace wingui {
+
 class Tooltip {
  public:
   Tooltip() = default;
@@ -34,3 +36,5 @@ class Tooltip {
   HWND over_ = nullptr;
   std::map<UINT_PTR, Area> areas_;  // as the control holds them
 };
+
+}  // namespace wingui

@@ -1,6 +1,5 @@
 #include "app/wingui/window.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/wingui/controls.h"
@@ -8,6 +7,8 @@
 #include "core/message_loop.h"
 #include "core/names.h"
 #include "core/window_position.h"
+
+namespace wingui {
 
 namespace {
 
@@ -38,7 +39,7 @@ const WindowClass& FormClass() {
 Window::~Window() {
   // An object that goes first takes its window with it, so no message finds
   // a dangling pointer; its controls are gone already.
-  controls_.clear();
+  ForgetAll();
   if (handle_) DestroyWindow(handle_);
 }
 
@@ -48,20 +49,14 @@ Window* Window::FromHandle(HWND window) {
 
 Window* Window::OwnWindow(HWND window) { return window && IsOwn(window) ? FromHandle(window) : nullptr; }
 
-void Window::Adopt(Control& control) {
-  if (std::find(controls_.begin(), controls_.end(), &control) == controls_.end()) controls_.push_back(&control);
-}
-
-void Window::Forget(const Control& control) { std::erase(controls_, &control); }
-
 Control* Window::ControlWithId(int id) const {
-  for (Control* control : controls_)
+  for (Control* control : Adopted())
     if (control->id() == id) return control;
   return nullptr;
 }
 
 Control* Window::ControlFrom(HWND window) const {
-  for (Control* control : controls_)
+  for (Control* control : Adopted())
     if (control->Owns(window)) return control;
   return nullptr;
 }
@@ -117,7 +112,7 @@ LRESULT Window::Handle(HWND window, UINT message, WPARAM wparam, LPARAM lparam) 
   SetWindowLongPtrA(window, GWLP_USERDATA, 0);
   Register(window, nullptr);
   self->handle_ = nullptr;
-  self->controls_.clear();  // their windows went before this one
+  self->ForgetAll();  // their windows went before this one
   self->OnDestroyed();
   return result;
 }
@@ -214,3 +209,5 @@ int Window::RestorePosition(const std::string& app_dir, const std::string& secti
 void Window::SavePosition(const std::string& app_dir, const std::string& section) {
   SaveWindowPosition(app_dir, handle_, section);
 }
+
+}  // namespace wingui

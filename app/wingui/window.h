@@ -1,8 +1,8 @@
 // The window base every Tovaro form and custom control stands on.
 //
 // Writing a new form (app/forms/<form>_form.h and .cpp, named after the form
-// it shows; the header opens with the form's role):
-//  1. Derive from `Window`; keep the form's controls (app/wingui/controls.h)
+// it shows, in namespace `forms`; the header opens with the form's role):
+//  1. Derive from `wingui::Window`; keep the form's controls (app/wingui/controls.h)
 //     and fonts (app/wingui/gdi.h) as members, so they live and die with the
 //     form. Take what the form works on, and what it asks of its owner (the
 //     narrow interfaces of app/app_windows.h), in the constructor; the
@@ -31,10 +31,11 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
 #include "app/wingui/control_host.h"
 #include "app/wingui/dpi.h"
+
+namespace wingui {
 
 class Control;
 
@@ -50,6 +51,7 @@ struct WindowClass {
 // The class of Tovaro's forms (names::kFormWindowClass, button-face background).
 const WindowClass& FormClass();
 
+// A window is the host of the controls made on it (app/wingui/control_host.h).
 class Window : public ControlHost {
  public:
   Window() = default;
@@ -81,13 +83,6 @@ class Window : public ControlHost {
   // The same for any window, of this program or not: null unless this base made it.
   static Window* OwnWindow(HWND window);
 
-  // The child controls whose notifications and colour requests this window
-  // hands back to them (Control::CreateControl adopts, ~Control forgets,
-  // through ControlHost).
-  void Adopt(Control& control) override;
-  void Forget(const Control& control) override;
-  // The adopted control with this ID, or null.
-  Control* ControlWithId(int id) const;
   // What a command of `id` does (a menu item, an accelerator, a toolbar
   // button): WM_COMMAND from the menu, a toolbar or another program.
   void SetCommand(int id, std::function<void()> run);
@@ -117,6 +112,9 @@ class Window : public ControlHost {
   void DpiChanged(int dpi, const RECT* suggested);
   bool RouteCommand(WPARAM wparam, LPARAM lparam);
   bool RouteNotify(NMHDR& header, LRESULT& result);
+  // Among the controls adopted (app/wingui/control_host.h): the one of this
+  // ID, the one that owns `window`; null when none.
+  Control* ControlWithId(int id) const;
   Control* ControlFrom(HWND window) const;
   // Windows made by this base (and so by this program) among `form`'s children.
   static bool IsOwn(HWND window);
@@ -125,6 +123,7 @@ class Window : public ControlHost {
   int laid_out_dpi_ = 96;  // the DPI the window was laid out at
   int dpi_ = 96;           // the DPI it is drawn at now
   DpiRelayout relayout_;   // of a form's children
-  std::vector<Control*> controls_;                  // while their windows live
   std::map<int, std::function<void()>> commands_;  // by command ID
 };
+
+}  // namespace wingui

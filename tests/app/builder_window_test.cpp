@@ -64,7 +64,14 @@ class BuilderWindow : public testing::Test {
   bool ButtonEnabled(int command) {
     return SendMessageA(drive::Child(builder_, kToolbar1), TB_ISBUTTONENABLED, command, 0) != 0;
   }
-  COLORREF Colour(int id) { return static_cast<COLORREF>(SendMessageA(builder_, kTextColourQuery, id, 0)); }
+  // The colour the control's text shows in, read again for up to two
+  // seconds until it is `expected`: Tovaro repaints on its own thread, and
+  // another program's window may pass over the builder for a moment.
+  COLORREF Colour(int id, COLORREF expected) {
+    COLORREF shown = CLR_INVALID;
+    drive::WaitFor([&] { return (shown = drive::ShownTextColour(builder_, id)) == expected; }, 2000);
+    return shown;
+  }
   std::string Text(int id) { return drive::ChildText(builder_, id); }
   std::string Ini() { return test::ReadFile(app_ + "Tovaro.ini"); }
 
@@ -95,7 +102,7 @@ class BuilderWindow : public testing::Test {
 TEST_F(BuilderWindow, FirstRunAsksForTheDatabaseAndAChoiceWithoutMasterKeepsStartDisabled) {
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   EXPECT_EQ(Text(kLbl_In_f1), "Hamlog.hdb を指定する");
-  EXPECT_EQ(Colour(kLbl_In_f1), RGB(255, 0, 0));
+  EXPECT_EQ(Colour(kLbl_In_f1, RGB(255, 0, 0)), RGB(255, 0, 0));
   EXPECT_FALSE(ButtonEnabled(kBack));
   EXPECT_FALSE(ButtonEnabled(kStart));
   EXPECT_TRUE(ButtonEnabled(kOpen));
@@ -114,7 +121,7 @@ TEST_F(BuilderWindow, FirstRunAsksForTheDatabaseAndAChoiceWithoutMasterKeepsStar
   const std::string bare = WriteLog("bare", {test::Qso("VK2AAA", "14.025", "CW", "J *")}, false);
   ASSERT_NO_FATAL_FAILURE(Open(bare));
   EXPECT_EQ(Text(kLbl_In_f1), confirm::ShortenPath(bare, 34));
-  EXPECT_EQ(Colour(kLbl_In_f1), RGB(0, 0, 255));
+  EXPECT_EQ(Colour(kLbl_In_f1, RGB(0, 0, 255)), RGB(0, 0, 255));
   EXPECT_EQ(Text(kLblOut_f1), confirm::ShortenPath(app_ + "DX_qsos.csv", 34));
   EXPECT_FALSE(ButtonEnabled(kStart));
   EXPECT_EQ(Text(kLbl_In_r1), "");
@@ -137,17 +144,17 @@ TEST_F(BuilderWindow, ChoiceWithMasterShowsTheCountAndCheck1IsStoredAtOnce) {
   ASSERT_NO_FATAL_FAILURE(StartTovaro());
   ASSERT_NO_FATAL_FAILURE(Open(log));
   EXPECT_EQ(Text(kLbl_In_r1), "  1234");
-  EXPECT_EQ(Colour(kLbl_In_r1), RGB(0, 0, 255));
+  EXPECT_EQ(Colour(kLbl_In_r1, RGB(0, 0, 255)), RGB(0, 0, 255));
   EXPECT_TRUE(ButtonEnabled(kStart));
   EXPECT_FALSE(ButtonEnabled(kBack));
 
-  EXPECT_EQ(Colour(kCheck1), RGB(0, 0, 0));
+  EXPECT_EQ(Colour(kCheck1, RGB(0, 0, 0)), RGB(0, 0, 0));
   ASSERT_TRUE(drive::Click(builder_, kCheck1));
   EXPECT_NE(Ini().find("DX_cfm_auto_flag=1\r\n"), std::string::npos) << Ini();
-  EXPECT_EQ(Colour(kCheck1), RGB(0, 0, 255));
+  EXPECT_EQ(Colour(kCheck1, RGB(0, 0, 255)), RGB(0, 0, 255));
   ASSERT_TRUE(drive::Click(builder_, kCheck1));
   EXPECT_NE(Ini().find("DX_cfm_auto_flag=0\r\n"), std::string::npos) << Ini();
-  EXPECT_EQ(Colour(kCheck1), RGB(0, 0, 0));
+  EXPECT_EQ(Colour(kCheck1, RGB(0, 0, 0)), RGB(0, 0, 0));
 }
 
 // The status cell of the DX status file's line for `code`, band and mode.

@@ -16,6 +16,8 @@
 #include "app/wingui/toolbar.h"
 #include "app/wingui/window.h"
 
+using namespace wingui;
+
 namespace {
 
 enum : int { kOk = 11, kCancel, kCheck, kEdit, kList, kLabel, kPlain, kToolbar, kMenuItem = 51, kToolButton = 61 };

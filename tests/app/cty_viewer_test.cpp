@@ -69,7 +69,7 @@ class CtyMenu : public testing::Test {
 
   test::ScratchFolder root_;
   std::string app_dir_ = root_.path + "ソフト\\";  // ソ is 83 5C: a backslash as second byte
-  ListDisplay display_;
+  forms::ListDisplay display_;
 };
 
 TEST_F(CtyMenu, ConversionReportsOnTheStatusLine) {

@@ -14,6 +14,8 @@
 #include "app/wingui/status_grid_ids.h"
 #include "app/wingui/window.h"
 
+using namespace wingui;
+
 namespace {
 
 constexpr TwipsBox kLabelBox{120, 240, 1500, 300};

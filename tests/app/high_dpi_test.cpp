@@ -21,6 +21,8 @@
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
 
+using namespace wingui;
+
 namespace {
 
 using test::SetScreenDpi;

@@ -18,6 +18,8 @@
 #include "core/messages.h"
 #include "tests/app/tovaro_link_fixture.h"
 
+using namespace wingui;
+
 namespace {
 
 using namespace tovaro_form;

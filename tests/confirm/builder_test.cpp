@@ -110,7 +110,7 @@ TEST_F(BuilderTest, AChoiceWithTheMasterShowsItsCountRightAligned) {
   confirm::OpenDatabase(h.ctx, form, database);
   EXPECT_TRUE(form.start_enabled);
   EXPECT_EQ(form.lbl_In_r1, "  1234");
-  EXPECT_EQ(form.selected_count, "1234");
+  EXPECT_EQ(form.selected_count, 1234);
   EXPECT_EQ(form.selected_folder, logs[0].path);
   EXPECT_EQ(h.paths.hdb_read_path, database);
   EXPECT_EQ(form.lblMsg, "");

@@ -42,7 +42,7 @@ TEST_P(Settings, EmptyFileReadsEmptyAndIsWrittenInKeyOrder) {
 
 TEST_P(Settings, EveryValueRoundTripsAndDisplayFlagIsAlwaysEmptied) {
   state_.hdb_path = "C:\\ソ\\表\\Hamlog.hdb";
-  state_.make_dat = "1";
+  state_.make_dat.Set(true);
   state_.wkd_cfm_disp_flag = "a";
   state_.save_col_width_flag = "b";
   state_.auto_col_width_flag = "c";
@@ -53,7 +53,7 @@ TEST_P(Settings, EveryValueRoundTripsAndDisplayFlagIsAlwaysEmptied) {
   state_.qsl_q_moji = "QW";
   state_.qsl_s_moji = "ソ";
   state_.qsl_l_moji = "N";
-  state_.auto_flag = "1";
+  state_.auto_flag.Set(true);
   state_.hdb_stamp = "2024/05/01 12:34:56";
   test::WriteFile(file_, "[DX_cfm]\r\nDX_cfm_disp_flag=1\r\n");
   ASSERT_TRUE(core::SaveSettings(app_dir_, state_, api()));
@@ -61,15 +61,34 @@ TEST_P(Settings, EveryValueRoundTripsAndDisplayFlagIsAlwaysEmptied) {
   core::Settings read;
   core::LoadSettings(app_dir_, read, api());
   EXPECT_EQ(read.version, "2.13");
-  for (auto member : {&core::Settings::hdb_path, &core::Settings::make_dat,
-                      &core::Settings::wkd_cfm_disp_flag, &core::Settings::save_col_width_flag,
-                      &core::Settings::auto_col_width_flag, &core::Settings::grid2_col_width_data,
+  for (auto member : {&core::Settings::hdb_path, &core::Settings::wkd_cfm_disp_flag,
+                      &core::Settings::save_col_width_flag, &core::Settings::auto_col_width_flag, &core::Settings::grid2_col_width_data,
                       &core::Settings::top_of_entity_flag, &core::Settings::entity_search_color,
                       &core::Settings::col_search_color, &core::Settings::qsl_q_moji,
                       &core::Settings::qsl_s_moji, &core::Settings::qsl_l_moji,
-                      &core::Settings::auto_flag, &core::Settings::hdb_stamp})
+                      &core::Settings::hdb_stamp})
     EXPECT_EQ(read.*member, state_.*member);
+  for (auto flag : {&core::Settings::make_dat, &core::Settings::auto_flag}) EXPECT_EQ(read.*flag, state_.*flag);
   EXPECT_NE(test::ReadFile(file_).find("DX_cfm_disp_flag=\r\n"), std::string::npos);
+}
+
+// A flag reads "1" as on and anything else as off, and writes back the text
+// it read until it is set.
+TEST_P(Settings, FlagsKeepTheirTextUntilSet) {
+  test::WriteFile(file_, "[DX_cfm]\r\nMakeDat=2\r\nDX_cfm_auto_flag=yes\r\n");
+  core::LoadSettings(app_dir_, state_, api());
+  EXPECT_FALSE(state_.make_dat.on());
+  EXPECT_FALSE(state_.auto_flag.on());
+  ASSERT_TRUE(core::SaveSettings(app_dir_, state_, api()));
+  EXPECT_NE(test::ReadFile(file_).find("MakeDat=2\r\n"), std::string::npos) << test::ReadFile(file_);
+  EXPECT_NE(test::ReadFile(file_).find("DX_cfm_auto_flag=yes\r\n"), std::string::npos);
+
+  state_.auto_flag.Set(false);
+  state_.make_dat.Set(true);
+  ASSERT_TRUE(core::SaveSettings(app_dir_, state_, api()));
+  core::LoadSettings(app_dir_, state_, api());
+  EXPECT_TRUE(state_.make_dat.on());
+  EXPECT_NE(test::ReadFile(file_).find("DX_cfm_auto_flag=0\r\n"), std::string::npos);
 }
 
 TEST_P(Settings, BlankColumnWidthsAreNotWrittenAndKeepTheStoredOnes) {
@@ -88,7 +107,7 @@ TEST_P(Settings, ValuesAreCutToTheReadSizeWithoutSplittingACharacter) {
                              "\r\nQSL_Q_moji=" + long_marks + "\r\n");
   core::LoadSettings(app_dir_, state_, api());
   EXPECT_EQ(state_.hdb_path, long_path.substr(0, 127));
-  EXPECT_EQ(state_.make_dat, std::string(126, 'a'));
+  EXPECT_EQ(state_.make_dat.StoredText(), std::string(126, 'a'));
   EXPECT_EQ(state_.qsl_q_moji, long_marks.substr(0, 255));
 }
 

@@ -1,5 +1,7 @@
 #include "tools/drive/window_drive.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "text/path.h"
@@ -104,6 +106,60 @@ bool Command(HWND window, int id) {
 bool IsEnabled(HWND window, int id) {
   HWND child = Child(window, id);
   return child && IsWindowEnabled(child);
+}
+
+namespace {
+
+// The pixels of `area` (screen coordinates) as the screen shows them.
+std::vector<COLORREF> ScreenPixels(const RECT& area) {
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) return {};
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ before = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  SelectObject(memory, before);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<DWORD> bgrx(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), bgrx.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  std::vector<COLORREF> pixels;
+  pixels.reserve(bgrx.size());
+  for (DWORD p : bgrx) pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+  return pixels;
+}
+
+bool IsCheckBox(HWND control) {
+  char name[16] = "";
+  if (!GetClassNameA(control, name, sizeof name) || lstrcmpiA(name, "Button") != 0) return false;
+  const LONG_PTR kind = GetWindowLongPtrA(control, GWL_STYLE) & BS_TYPEMASK;
+  return kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE;
+}
+
+}  // namespace
+
+COLORREF ShownTextColour(HWND window, int id) {
+  HWND control = Child(window, id);
+  if (!control) return CLR_INVALID;
+  RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  RECT area{};
+  GetWindowRect(control, &area);
+  if (IsCheckBox(control)) area.left += GetSystemMetrics(SM_CXMENUCHECK) + GetSystemMetrics(SM_CXEDGE);
+  std::map<COLORREF, int> counts;
+  for (COLORREF pixel : ScreenPixels(area)) ++counts[pixel];
+  std::vector<std::pair<int, COLORREF>> by_count;
+  for (auto [colour, count] : counts) by_count.push_back({count, colour});
+  std::sort(by_count.rbegin(), by_count.rend());
+  return by_count.size() < 2 ? CLR_INVALID : by_count[1].second;
 }
 
 bool AnswerOpenDialog(const char* caption, const std::string& path, int ms) {

@@ -32,6 +32,11 @@ bool SetChildText(HWND window, int id, const std::string& text);
 bool Click(HWND window, int id);  // BM_CLICK, sent: returns once the click is handled
 bool Command(HWND window, int id);  // WM_COMMAND posted, as a menu or toolbar choice
 bool IsEnabled(HWND window, int id);
+// The colour the text of a label or check box is drawn in, as the screen
+// shows it once the control has painted: the commonest colour of the
+// control's pixels after its background (a check box's box left out).
+// CLR_INVALID when the control shows no text.
+COLORREF ShownTextColour(HWND window, int id);
 
 // Types `path` into the common file-open dialog with this caption and presses
 // its OK button. False when the dialog does not appear.
