@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include "status/grid_cell_access.h"
 #include "status/status_grid.h"
 
 namespace wingui {

@@ -83,7 +83,7 @@ void StatusGridControl::Show(const status::StatusGrid& grid) {
 void StatusGridControl::ExplainCells() {
   for (int row = 0; row < status::kGridRows; ++row)
     for (int col = 0; col < status::kGridCols; ++col)
-      tips_.SetArea(status::CellChildId(row, col), CellRect(row, col), status::CellTip(grid_, row, col));
+      tips_.SetArea(status::CellChildId(row, col), shown_.CellRect(row, col), status::CellTip(shown_.model, row, col));
 }
 
 // The current cell's text becomes the window text, which is what other
@@ -272,7 +272,7 @@ LRESULT StatusGridControl::OnMessage(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_LBUTTONDBLCLK: {
       const POINT point{static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam))};
       int row = 0, col = 0;
-      if (CellAt(point, row, col) && Select(row, col)) Open(row, col);
+      if (shown_.CellAt(point, row, col) && Select(row, col)) Open(row, col);
       return 0;
     }
     case WM_SETFOCUS:

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/forms/contacts_form_ids.h"
 #include "app/forms/summary_form_ids.h"
 #include "confirm/summary.h"
 #include "core/file_system.h"
@@ -173,6 +174,19 @@ TEST_F(OperatorModes, TheSummaryWindowListsTheCallsToChaseInTheModeChosenAndExpo
   EXPECT_EQ(words(to_confirm()), (std::vector<Lines>{{"DX", "776A", "VK", "Australia", "VK3BBB", "VK4CCC"}}));
   // Counted in PSK only: Australia worked, not confirmed, on 14 MHz.
   EXPECT_EQ(Words(ListLines(summary_form::kLstCounts).at(4)), (Lines{"14", "1", "0", "0", "0"}));
+
+  // A double-click on the line lists the contacts behind it.
+  HWND line_list = GetDlgItem(Summary(), summary_form::kLstToConfirm);
+  SendMessageA(line_list, LB_SETCURSEL, 0, 0);
+  SendMessageA(Summary(), WM_COMMAND, MAKEWPARAM(summary_form::kLstToConfirm, LBN_DBLCLK),
+               reinterpret_cast<LPARAM>(line_list));
+  HWND contacts = nullptr;
+  ASSERT_TRUE(WaitFor([&] {
+    return (contacts = drive::FindTopStartingWith(contacts_form::kWindowClass, contacts_form::kCaptionStart)) != nullptr;
+  }));
+  EXPECT_EQ(drive::Text(contacts), msg::ContactsCaption("776A Australia", "14 MHz", "PSK"));
+  EXPECT_TRUE(WaitFor([&] { return test::TextOf(contacts, contacts_form::kLblCount) == msg::ContactsCounted(3, 3, 0); }))
+      << test::TextOf(contacts, contacts_form::kLblCount);
 
   ASSERT_TRUE(drive::Click(Summary(), summary_form::kCmdExport));
   const std::string status = test::TextOf(Summary(), summary_form::kLblStatus);
