@@ -103,18 +103,26 @@ TEST(HighlightBandMode, MarksBandAndModeOrSaysWhatIsNotRecognised) {
   }
 }
 
+// 14 MHz: CW confirmed with this very call, SSB worked, the band highlighted.
+status::StatusGrid HeardGrid() {
+  using namespace status;
+  StatusGrid grid;
+  ResetStatusGrid(grid);
+  const int b14 = vocab::BandIndexOf(14);
+  grid.At(b14, 1) = {"   CW", kConfirmedText, kOwnCallBack};
+  grid.At(b14, 2) = {"  SSB", kWorkedText, std::nullopt};
+  grid.At(b14, 0).back = kHighlightBack;
+  return grid;
+}
+
 }  // namespace
 
 // What a screen reader hears of a cell: its text, where it is, and in words
 // what its colours say.
 TEST(GridCellAccess, NamesDescribesAndValuesEachCell) {
   using namespace status;
-  StatusGrid grid;
-  ResetStatusGrid(grid);
+  const StatusGrid grid = HeardGrid();
   const int b14 = vocab::BandIndexOf(14), cw = 1, ssb = 2, fm = 4;
-  grid.At(b14, cw) = {"   CW", kConfirmedText, kOwnCallBack};
-  grid.At(b14, ssb) = {"  SSB", kWorkedText, std::nullopt};
-  grid.At(b14, 0).back = kHighlightBack;
   struct Case {
     int row, col;
     const char *name, *description, *value;
@@ -139,12 +147,8 @@ TEST(GridCellAccess, NamesDescribesAndValuesEachCell) {
 // it is and what its colours say; the corner's codes in words.
 TEST(GridCellAccess, TooltipsSayWhereACellIsAndWhatItsColoursAndCodesMean) {
   using namespace status;
-  StatusGrid grid;
-  ResetStatusGrid(grid);
+  StatusGrid grid = HeardGrid();
   const int b14 = vocab::BandIndexOf(14), cw = 1, ssb = 2, fm = 4;
-  grid.At(b14, cw) = {"   CW", kConfirmedText, kOwnCallBack};
-  grid.At(b14, ssb) = {"  SSB", kWorkedText, std::nullopt};
-  grid.At(b14, 0).back = kHighlightBack;
   struct Cell {
     int row, col;
     const char* tip;
