@@ -25,7 +25,7 @@ export CCACHE_SLOPPINESS ?= pch_defines,time_macros,include_file_mtime,include_f
 endif
 
 .PHONY: all deps native win64 win32 test test-native test-win64 check-win32 \
-        wine-prefix demo bench dist fuzz clean
+        demo bench dist fuzz clean
 
 all: native win64 win32
 
@@ -48,23 +48,21 @@ win32: build/win32/CMakeCache.txt
 test-native: native
 	ctest --test-dir build/native --output-on-failure -j $(JOBS)
 
-wine-prefix: | deps
+test-win64: win64
 	scripts/wine-prefix $(CURDIR)/build/win64/wineprefix
-
-test-win64: win64 wine-prefix
 	$(XVFB) ctest --test-dir build/win64 --output-on-failure -j $(WINE_JOBS)
 
 check-win32: win32
 	scripts/check-win32 build/win32/bin
 
-# The three trees are configured side by side with the Wine prefix made,
-# which take a core each at most. The native tests keep the cores busy while
+# The three trees are configured side by side: each configure takes a core
+# at most. The native tests keep the cores busy while
 # the Wine tests mostly wait: the two suites run side by side, each one's
 # output shown once it is done. The 32-bit tree, which no test runs, compiles
 # beside them at the lowest priority, in the time the tests leave idle.
 test: deps
 	scripts/check-layers
-	$(MAKE) -j4 build/native/CMakeCache.txt build/win64/CMakeCache.txt build/win32/CMakeCache.txt wine-prefix
+	$(MAKE) -j3 build/native/CMakeCache.txt build/win64/CMakeCache.txt build/win32/CMakeCache.txt
 	$(MAKE) native win64
 	$(MAKE) -j3 --output-sync=target test-native test-win64 check-win32 WIN32_PRIORITY="nice -n 19"
 	@echo "make test: all passed"
