@@ -4,6 +4,17 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
+# The headers every test parses (GoogleTest's above all), compiled once per
+# tree and reused by every test target: most of a small test's compile time
+# is spent on them. Made from tests/, after the project's compile options are
+# set, so that the test sources compile with exactly its flags.
+function(tovaro_test_headers)
+  add_library(tovaro_test_headers OBJECT ${PROJECT_SOURCE_DIR}/tests/support/test_headers.cpp)
+  target_link_libraries(tovaro_test_headers PRIVATE GTest::gtest)
+  target_precompile_headers(tovaro_test_headers PRIVATE
+    <gtest/gtest.h> <algorithm> <cstdint> <cstring> <map> <memory> <string> <string_view> <vector>)
+endfunction()
+
 # tovaro_add_test(NAME SOURCES... [LIBS libs...] [WINDOWS_ONLY] [NATIVE_ONLY] [GUI]
 #                 [OWN_WINE_PREFIX] [COST seconds])
 # One executable is one ctest test: under Wine every process start costs,
@@ -24,6 +35,7 @@ function(tovaro_add_test name)
   endif()
   add_executable(${name} ${T_SOURCES} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  target_precompile_headers(${name} REUSE_FROM tovaro_test_headers)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   # A hung test (a message box nobody answers) fails after minutes, not
   # after ctest's default of 25.

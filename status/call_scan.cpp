@@ -74,36 +74,7 @@ vocab::SkipMarks SkipMarksOf(const core::Settings& settings) {
   return {settings.qsl_q_moji, settings.qsl_s_moji, settings.qsl_l_moji};
 }
 
-// How many QSOs gave each worked key. The keys are counted rather than
-// sorted as texts: a busy call has thousands of QSOs but at most a few
-// hundred different keys, and walking the counts in band, mode, flag order
-// lists them in ascending text order, because every part of a key has a
-// fixed width.
-class WorkedKeyTally {
- public:
-  void Add(int band, int mode, bool confirmed) { ++counts_[Slot(band, mode, confirmed)]; }
-
-  std::vector<std::string> SortedKeys() const {
-    std::vector<std::string> keys;
-    int total = 0;
-    for (int count : counts_) total += count;
-    keys.reserve(static_cast<std::size_t>(total));
-    for (int band = 1; band <= vocab::kBandCount; ++band)
-      for (int mode = 1; mode <= vocab::kModeCount; ++mode)
-        for (bool confirmed : {false, true})
-          if (int count = counts_[Slot(band, mode, confirmed)]; count > 0)
-            keys.insert(keys.end(), count, vocab::BandCode(band) + vocab::ModeCode(mode) + (confirmed ? "1" : "0"));
-    return keys;
-  }
-
- private:
-  static int Slot(int band, int mode, bool confirmed) {
-    return ((band - 1) * vocab::kModeCount + (mode - 1)) * 2 + (confirmed ? 1 : 0);
-  }
-  std::array<int, vocab::kBandCount * vocab::kModeCount * 2> counts_{};
-};
-
-// Classifies the QSO in the record buffer into the tally, unless it is left
+// Counts the QSO in the record buffer into the keys, unless it is left
 // out. Only the fields the classification looks at are read. A busy call's
 // thousands of QSOs share a handful of mode and QSL-mark texts, so their
 // readings are remembered for the length of the scan.
@@ -111,14 +82,14 @@ class RecordClassifier {
  public:
   RecordClassifier(const vocab::ModeGroups& modes, const vocab::SkipMarks& skip) : modes_(modes), skip_(skip) {}
 
-  void Classify(FieldReader& fields, WorkedKeyTally& tally) {
+  void Classify(FieldReader& fields, WorkedKeys& keys) {
     const int band = vocab::BandIndexOf(vocab::FullValue(fields.Read(vocab::kFrequency)));
     const int mode = modes_(fields.Read(vocab::kMode));
     const vocab::QslReading marks = marks_(fields.Read(vocab::kQslMarks), [this](std::string_view text) {
       return vocab::ReadQslMarks(skip_, text, vocab::ShortMarks::kBlank);
     });
     if (mode == kNone || marks.caught || band == kNone) return;
-    tally.Add(band, mode, marks.confirmed);
+    keys.Add(band, mode, marks.confirmed);
   }
 
  private:
@@ -141,7 +112,6 @@ ScanResult ScanCall(const ScanSource& source, std::string_view call) {
   result.call_key = CallKey(call);
   const std::string_view wanted = sjis::TrimBlanks(result.call_key);
   const vocab::SkipMarks skip = SkipMarksOf(source.settings);
-  WorkedKeyTally tally;
   RecordClassifier classifier(source.modes, skip);
   {
     OpenSnapshot open(link, source.paths);
@@ -149,10 +119,9 @@ ScanResult ScanCall(const ScanSource& source, std::string_view call) {
     for (int32_t number : CollectRecordNumbers(link, result.call_key)) {
       link.api->THW_read(link.record_buffer, number, host::kReadByNumber);
       if (sjis::TrimBlanks(fields.Read(vocab::kCall)) != wanted) continue;
-      classifier.Classify(fields, tally);
+      classifier.Classify(fields, result.worked_keys);
     }
   }
-  result.worked_keys = tally.SortedKeys();
   return result;
 }
 

@@ -1,6 +1,6 @@
 // The index scan: every QSO with one call sign in the snapshot, found through
-// the logbook's call-sign index and turned into a sorted list of worked keys
-// (band code, mode code, confirmed flag: "05011" is a confirmed 14 MHz CW QSO).
+// the logbook's call-sign index and counted by its worked key (band, mode,
+// confirmed flag).
 #pragma once
 #include <string>
 #include <string_view>
@@ -11,6 +11,7 @@
 #include "core/mode_groups.h"
 #include "core/settings.h"
 #include "core/snapshot_paths.h"
+#include "status/worked_keys.h"
 
 namespace status {
 
@@ -20,8 +21,8 @@ inline constexpr int kRecordListSize = 10001;
 inline constexpr std::size_t kCallKeyWidth = host::kIndexKeyWidth;
 
 struct ScanResult {
-  std::string call_key;                  // as searched
-  std::vector<std::string> worked_keys;  // ascending; one per matching QSO
+  std::string call_key;    // as searched
+  WorkedKeys worked_keys;  // one count per matching QSO
 };
 
 // The trimmed call sign, padded with blanks to six characters when shorter.

@@ -9,12 +9,12 @@
 
 namespace status {
 
-void PaintMainGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, MainView& main) {
+void PaintMainGrid(const WorkedKeys& worked_keys, LookupState& lookup, MainView& main) {
   PaintWorkedKeys(worked_keys, main.grid);
   HighlightBandMode(lookup, main.grid);
 }
 
-void PaintCallGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, CallView& call,
+void PaintCallGrid(const WorkedKeys& worked_keys, LookupState& lookup, CallView& call,
                    MainView& main) {
   PaintWorkedKeys(worked_keys, call.grid);
   HighlightBandMode(lookup, main.grid);

@@ -14,10 +14,10 @@
 namespace status {
 
 // Paints into the main grid, then highlights the current band and mode again.
-void PaintMainGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, MainView& main);
+void PaintMainGrid(const WorkedKeys& worked_keys, LookupState& lookup, MainView& main);
 // Paints into the call-sign window's grid; the highlight it re-applies is the
 // main window's.
-void PaintCallGrid(const std::vector<std::string>& worked_keys, LookupState& lookup, CallView& call,
+void PaintCallGrid(const WorkedKeys& worked_keys, LookupState& lookup, CallView& call,
                    MainView& main);
 
 inline constexpr std::size_t kSpecialCapacity = 101;

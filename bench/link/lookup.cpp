@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
     }
     tape = Tape();
     lookup(recording);
-    const std::size_t keys = status::ScanCall({host::SessionOver(real, work), paths, settings, program.mode_groups}, call).worked_keys.size();
+    const int keys = status::ScanCall({host::SessionOver(real, work), paths, settings, program.mode_groups}, call).worked_keys.Total();
     std::vector<double> whole, own;
     for (int run = 0; run < kRuns; ++run) {
       whole.push_back(Ms(lookup(*real)));
@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
       own.push_back(Ms(lookup(playing)));
     }
     const double w = median(whole), o = median(own);
-    std::printf("%-10s %6zu %7zu %10.3f %10.3f %10.3f\n", call.c_str(), keys, tape.results.size(), w, w - o, o);
+    std::printf("%-10s %6d %7zu %10.3f %10.3f %10.3f\n", call.c_str(), keys, tape.results.size(), w, w - o, o);
   }
   std::puts("keys: worked keys painted; calls: library calls per lookup");
   std::puts("own: the lookup with the library's answers played back from memory; library = whole - own");

@@ -104,7 +104,7 @@ class RealLog : public ::testing::Test {
   }
   std::vector<std::string> Scan(const std::string& call) {
     Calls().clear();
-    return ScanCall({link, paths, settings, modes}, call).worked_keys;
+    return ScanCall({link, paths, settings, modes}, call).worked_keys.Texts();
   }
 
   test::ScratchFolder folder;
@@ -311,7 +311,7 @@ TEST(ScriptedIndex, WalkStopsAtALowerNumberSkipsZeroAndTakesTheSearchHitFirst) {
     const core::Settings settings;
     host::WorkAreas work{};
     std::vector<std::string> keys =
-        ScanCall({host::SessionOver(&ScriptedLibrary(), work), paths, settings, {}}, "K1A").worked_keys;
+        ScanCall({host::SessionOver(&ScriptedLibrary(), work), paths, settings, {}}, "K1A").worked_keys.Texts();
     EXPECT_EQ(TheScript().read, c.read) << c.what;
     std::size_t own = 0;
     for (int32_t n : c.read) own += n != 4;
@@ -326,11 +326,11 @@ TEST(ScriptedIndex, CollectsAtMostTenThousandAndOneRecords) {
   const host::LogbookSession link = host::SessionOver(&ScriptedLibrary(), work);
 
   StartScript(1, {}, 2);  // the walk never ends by itself
-  EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.Texts().size(), 10001u);
   EXPECT_EQ(TheScript().read.back(), 10001);
 
   StartScript(0, {}, 1);
-  EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.size(), 10001u);
+  EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.Texts().size(), 10001u);
   EXPECT_EQ(TheScript().then, 10002);  // 10001 calls of idx_next
 }
 
@@ -347,7 +347,7 @@ TEST(ScriptedIndex, ReadsTheMarksByCharacterAndPadsThemWithBlanks) {
     settings.qsl_s_moji = c.skip.issued;
     settings.qsl_l_moji = c.skip.received;
     const std::string expected = *c.scan ? std::string("0501") + c.scan : "";
-    EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys,
+    EXPECT_EQ(ScanCall({link, paths, settings, {}}, "K1A").worked_keys.Texts(),
               expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected});
   }
 }
@@ -395,6 +395,34 @@ TEST(PaintWorkedKeys, ConfirmedWinsWhereBothAreWorkedAndBand16HasNoRow) {
   grid.At(5, 1) = before.At(5, 1);
   grid.At(11, 4) = before.At(11, 4);
   EXPECT_EQ(grid.cells, before.cells);
+}
+
+// The scan's counts paint the grid as the sorted list of their texts does:
+// confirmed over worked in a cell, whichever was counted first, and band 16
+// nowhere.
+TEST(PaintWorkedKeys, CountsPaintAsTheirSortedTexts) {
+  struct Key {
+    int band, mode;
+    bool confirmed;
+  };
+  const std::vector<std::vector<Key>> cases = {
+      {},
+      {{5, 1, true}, {5, 1, false}, {5, 1, true}},
+      {{16, 2, false}, {16, 1, true}, {15, 6, false}, {1, 1, true}},
+      {{7, 3, false}, {7, 3, false}, {11, 4, true}, {7, 2, true}, {7, 3, true}},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    status::WorkedKeys counts;
+    for (const Key& k : cases[i]) counts.Add(k.band, k.mode, k.confirmed);
+    ASSERT_EQ(counts.Texts().size(), cases[i].size());
+    status::StatusGrid from_counts, from_texts;
+    status::ResetStatusGrid(from_counts);
+    status::ResetStatusGrid(from_texts);
+    status::PaintWorkedKeys(counts, from_counts);
+    status::PaintWorkedKeys(counts.Texts(), from_texts);
+    EXPECT_EQ(from_counts.cells, from_texts.cells);
+  }
 }
 
 }  // namespace
