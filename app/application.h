@@ -12,9 +12,10 @@
 //                engine and the operator's mode groups (confirm::ProgramResources)
 //   contacts_view_, summary_view_  what the contacts window and the summary
 //                window show (app/award_views.h)
-// and every form (the contacts window among them). It hands each form what that form needs through its
-// constructor, and answers what one form asks of another (app/app_windows.h):
-// no form knows another, nor this object.
+// and every form (the contacts window among them). It hands each form what
+// that form needs through its constructor, answers what one form asks of
+// another (app/app_windows.h) and the summary window's commands
+// (app/award_views.h): no form knows another, nor this object.
 #pragma once
 #include <string>
 
