@@ -7,6 +7,8 @@
 Application::Application()
     : effects_(EffectsWindows(), [this] { return Logbook(); }, files_, settings_, paths_, tables_, lookup_, link_state_,
                program_.mode_groups),
+      contacts_view_([this] { return SnapshotContacts(); }, files_, paths_, tables_),
+      summary_view_([this] { return SnapshotContacts(); }, files_, paths_.app_dir, tables_, link_state_),
       builder_(*this, *this, settings_, paths_),
       main_(*this, *this, link_, link_state_, effects_, settings_, paths_, tables_),
       link_(link_state_, effects_, [this] { return Logbook(); }, settings_.hdb_path, paths_.snapshot_hdb,
@@ -15,8 +17,8 @@ Application::Application()
       set_dx_(vocab::EntityKind::kDx, *this, *this, paths_.app_dir),
       set_ja_(vocab::EntityKind::kJa, *this, *this, paths_.app_dir),
       list_display_(paths_.app_dir),
-      summary_(*this, *this, paths_.app_dir, tables_, link_state_, [this] { return SnapshotContacts(); }),
-      contacts_(*this, *this, settings_, paths_, tables_, program_.mode_groups) {}
+      summary_(*this, *this, summary_view_, paths_.app_dir),
+      contacts_(*this, contacts_view_) {}
 
 core::StartupHooks Application::Hooks() {
   core::StartupHooks hooks;
@@ -55,6 +57,21 @@ void Application::OpenSetTableEditor(vocab::EntityKind kind) {
 void Application::CloseCallQsosWindow() {
   call_qsos_.Close();
   effects_.CloseCallView();
+}
+
+// A window open before keeps its mode group; a new one starts on every mode.
+void Application::OpenSummaryWindow() {
+  summary_view_.Open(summary_.handle() == nullptr);
+  summary_.Open();
+}
+
+void Application::OpenContactsWindow(const confirm::ContactQuery& query) {
+  contacts_view_.Load(query);
+  contacts_.Open();
+}
+
+void Application::OpenNeededContacts(confirm::Need need, int line) {
+  if (const auto query = summary_view_.QueryOfLine(need, line)) OpenContactsWindow(*query);
 }
 
 confirm::ContactSource Application::SnapshotContacts() {

@@ -10,13 +10,17 @@
 //   link_        the link itself, on the main window
 //   program_     the logbook's libraries with their work areas, the sort
 //                engine and the operator's mode groups (confirm::ProgramResources)
-// and every form (the contacts window among them). It hands each form what that form needs through its
-// constructor, and answers what one form asks of another (app/app_windows.h):
-// no form knows another, nor this object.
+//   contacts_view_, summary_view_  what the contacts window and the summary
+//                window show (app/award_views.h)
+// and every form (the contacts window among them). It hands each form what
+// that form needs through its constructor, answers what one form asks of
+// another (app/app_windows.h) and the summary window's commands
+// (app/award_views.h): no form knows another, nor this object.
 #pragma once
 #include <string>
 
 #include "app/app_windows.h"
+#include "app/award_views.h"
 #include "app/forms/call_qsos_form.h"
 #include "app/forms/contacts_form.h"
 #include "app/forms/disp_form.h"
@@ -35,7 +39,7 @@
 #include "core/startup.h"
 #include "status/lookup_state.h"
 
-class Application final : public WindowNavigation, public BuildServices {
+class Application final : public WindowNavigation, public BuildServices, public SummaryCommands {
  public:
   Application();
   Application(const Application&) = delete;
@@ -58,14 +62,19 @@ class Application final : public WindowNavigation, public BuildServices {
   bool CloseSetTableEditors() override { return set_dx_.CloseForEnd() && set_ja_.CloseForEnd(); }
   void OpenDispWindow(const std::string& path) override { list_display_.Open(path); }
   void ShowFreshInDispWindow(const std::string& path) override { list_display_.ShowFresh(path); }
-  void OpenSummaryWindow() override { summary_.Open(); }
-  void OpenContactsWindow(const confirm::ContactQuery& query) override { contacts_.Open(query); }
+  void OpenSummaryWindow() override;
+  void OpenContactsWindow(const confirm::ContactQuery& query) override;
 
   // BuildServices
   host::LogbookSession Logbook() override;
   const core::FileSystem& Files() override { return files_; }
   bool RunConfirmationBuild() override;
   confirm::BuildContext ProgramContext() override;
+
+  // SummaryCommands
+  void ChooseSummary(int mode, int band) override { summary_view_.Choose(mode, band); }
+  void ExportNeeded() override { summary_view_.Export(); }
+  void OpenNeededContacts(confirm::Need need, int line) override;
 
  private:
   core::StartupHooks Hooks();
@@ -84,6 +93,8 @@ class Application final : public WindowNavigation, public BuildServices {
   status::LookupState lookup_;
   hostlink::LinkState link_state_;
   LinkEffects effects_;
+  ContactsView contacts_view_;
+  SummaryView summary_view_;
 
   // The forms. The main window carries the link's timers and receiving
   // procedure; the link writes through the effects, which the windows draw.

@@ -38,10 +38,7 @@ RECT WorkAreaOf(HWND window) {
 
 }  // namespace
 
-ContactsForm::ContactsForm(WindowNavigation& windows, FormServices& services, const core::Settings& settings,
-                           const core::SnapshotPaths& paths, const confirm::StatusTables& tables,
-                           const vocab::ModeGroups& modes)
-    : windows_(windows), services_(services), settings_(settings), paths_(paths), tables_(tables), modes_(modes) {}
+ContactsForm::ContactsForm(WindowNavigation& windows, const ContactsView& view) : windows_(windows), view_(view) {}
 
 bool ContactsForm::Load() {
   const Layout layout = Layout::FromScreen();
@@ -52,11 +49,10 @@ bool ContactsForm::Load() {
          count_.Create(handle(), kLblCount, start, font_.get(), "", SS_NOPREFIX | SS_LEFTNOWORDWRAP);
 }
 
-void ContactsForm::Open(const confirm::ContactQuery& query) {
+void ContactsForm::Open() {
   const bool first = !handle();
   if (first && !Load()) return;
-  Read(query);
-  SetCaption(confirm::ContactsTitle(query, tables_).c_str());
+  Render();
   FitToRows();
   if (first) PlaceFirst(handle(), FirstPlace::kBesideMain, windows_.MainWindowHandle());
   Show(IsIconic(handle()) ? SW_RESTORE : SW_SHOW);
@@ -64,29 +60,15 @@ void ContactsForm::Open(const confirm::ContactQuery& query) {
   list_.Focus();
 }
 
-// A snapshot that is not there is named as missing; any other failure of
-// the read says which file or record it could not read.
-void ContactsForm::Read(const confirm::ContactQuery& query) {
-  std::string error;
-  const std::string& snapshot = paths_.snapshot_hdb;
-  bool read = false;
-  if (snapshot.empty() || !services_.Files().Readable(snapshot)) {
-    error = msg::Missing(snapshot);
-  } else {
-    read = confirm::ReadContacts(confirm::SnapshotContacts(services_.Logbook(), snapshot, settings_, modes_), query,
-                                 contacts_, error);
-  }
-  if (!read) contacts_.clear();
-  list_.SetRows(static_cast<int>(contacts_.size()), [this](int row, int column) { return TextOf(row, column); });
-  const auto counted = std::count_if(contacts_.begin(), contacts_.end(), [](const auto& c) { return c.counted; });
-  const auto confirmed = std::count_if(contacts_.begin(), contacts_.end(), [](const auto& c) { return c.confirmed; });
-  count_.Show(read ? msg::ContactsCounted(contacts_.size(), static_cast<std::size_t>(counted),
-                                          static_cast<std::size_t>(confirmed))
-                   : error);
+void ContactsForm::Render() {
+  list_.SetRows(static_cast<int>(view_.Contacts().size()),
+                [this](int row, int column) { return TextOf(row, column); });
+  count_.Show(view_.CountLine());
+  SetCaption(view_.Caption().c_str());
 }
 
 const char* ContactsForm::TextOf(int row, int column) const {
-  const confirm::Contact& c = contacts_[static_cast<std::size_t>(row)];
+  const confirm::Contact& c = view_.Contacts()[static_cast<std::size_t>(row)];
   switch (column) {
     case kDate: return c.date.c_str();
     case kTime: return c.time.c_str();
@@ -107,7 +89,7 @@ void ContactsForm::FitToRows() {
   const Layout layout(Dpi(), Dpi());
   const int margin = layout.X(kMarginTwips);
   const int borders = 2 * GetSystemMetrics(SM_CXEDGE);
-  const int rows = std::max(static_cast<int>(contacts_.size()), kFewestRowsShown);
+  const int rows = std::max(static_cast<int>(view_.Contacts().size()), kFewestRowsShown);
   const int list_width = list_.FitColumns() + GetSystemMetrics(SM_CXVSCROLL) + borders;
   // The fonts the controls have now: a change of DPI gave them new ones.
   const int count_width = TextWidth(reinterpret_cast<HFONT>(SendMessageA(count_.handle(), WM_GETFONT, 0, 0)),

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "app/first_place.h"
@@ -11,7 +10,6 @@
 #include "app/forms/summary_form_ids.h"
 #include "confirm/summary.h"
 #include "core/messages.h"
-#include "core/names.h"
 #include "core/vocabulary.h"
 
 namespace forms {
@@ -64,11 +62,9 @@ void ShowLines(Label& headings, ListBox& list, HFONT font, const std::vector<std
 
 }  // namespace
 
-SummaryForm::SummaryForm(WindowNavigation& windows, FormServices& services, const std::string& app_dir,
-                         const confirm::StatusTables& tables, const hostlink::LinkState& link_state,
-                         std::function<confirm::ContactSource()> contacts)
-    : windows_(windows), services_(services), app_dir_(app_dir), tables_(tables), link_state_(link_state),
-      contacts_(std::move(contacts)) {}
+SummaryForm::SummaryForm(WindowNavigation& windows, SummaryCommands& commands, const SummaryView& view,
+                         const std::string& app_dir)
+    : windows_(windows), commands_(commands), view_(view), app_dir_(app_dir) {}
 
 // ---- Layout
 
@@ -95,16 +91,15 @@ void SummaryForm::CreateControls(const Layout& layout) {
   for (int mode = 1; mode <= vocab::kModeCount; ++mode) cboMode_.Add(vocab::ModeGroupName(mode));
   cboBand_.Add(msg::kAllBands);
   for (int band = 1; band <= confirm::kSavedBands; ++band) cboBand_.Add(confirm::SummaryBandLabel(band - 1));
-  cboMode_.Select(confirm::kAllModes);
   SetEvents();
 }
 
 void SummaryForm::SetEvents() {
-  cboMode_.onSelectionChange = [this] { ShowAll(); };
-  cboBand_.onSelectionChange = [this] { ShowAll(); };
+  cboMode_.onSelectionChange = [this] { Choose(); };
+  cboBand_.onSelectionChange = [this] { Choose(); };
   cmdExport_.onClick = [this] { Export(); };
-  lstNew_.onDoubleClick = [this] { OpenContacts(lstNew_, new_lines_); };
-  lstToConfirm_.onDoubleClick = [this] { OpenContacts(lstToConfirm_, to_confirm_lines_); };
+  lstNew_.onDoubleClick = [this] { OpenContacts(lstNew_, Need::kNew); };
+  lstToConfirm_.onDoubleClick = [this] { OpenContacts(lstToConfirm_, Need::kUnconfirmed); };
 }
 
 // The combos' items stand in the order of the band and mode numbers, every
@@ -123,8 +118,7 @@ void SummaryForm::Open() {
     PlaceFirst(handle(), FirstPlace::kBesideMain, windows_.MainWindowHandle());
     show = RestorePosition(app_dir_, kSection);
   }
-  cboBand_.Select(confirm::CurrentGridBand(link_state_.cur));
-  ShowAll();
+  Render();
   Show(show);
   SetForegroundWindow(handle());
   lstToConfirm_.Focus();
@@ -132,44 +126,30 @@ void SummaryForm::Open() {
 
 // ---- Showing
 
-void SummaryForm::ShowAll() {
-  shown_ = tables_;
-  ShowCounts();
-  ShowNeeded();
-}
-
-void SummaryForm::ShowCounts() {
-  ShowLines(lblCountHeadings_, lstCounts_, font_.get(),
-            confirm::SummaryWindowLines(confirm::Summarize(shown_.dx, shown_.ja, Mode())));
-}
-
-void SummaryForm::ShowNeeded() {
-  const int band = Band(), mode = Mode();
-  entries_ = confirm::NeededEntries(shown_, band, mode);
-  std::string error;
-  const bool read = confirm::AddCallsWorked(contacts_(), band, mode, entries_, error);
-  new_lines_ = confirm::EntriesWith(entries_, Need::kNew);
-  to_confirm_lines_ = confirm::EntriesWith(entries_, Need::kUnconfirmed);
-  lblNew_.Show(msg::NewHeading(new_lines_.size()));
-  lblToConfirm_.Show(msg::ToConfirmHeading(to_confirm_lines_.size()));
-  ShowLines(lblNewHeadings_, lstNew_, font_.get(), confirm::NeededWindowLines(entries_, Need::kNew));
-  ShowLines(lblToConfirmHeadings_, lstToConfirm_, font_.get(), confirm::NeededWindowLines(entries_, Need::kUnconfirmed));
-  lblStatus_.Show(read ? std::string() : error);
+void SummaryForm::Render() {
+  cboMode_.Select(view_.Mode());
+  cboBand_.Select(view_.Band());
+  ShowLines(lblCountHeadings_, lstCounts_, font_.get(), view_.CountLines());
+  lblNew_.Show(view_.NewHeading());
+  lblToConfirm_.Show(view_.ToConfirmHeading());
+  ShowLines(lblNewHeadings_, lstNew_, font_.get(), view_.NewLines());
+  ShowLines(lblToConfirmHeadings_, lstToConfirm_, font_.get(), view_.ToConfirmLines());
+  lblStatus_.Show(view_.Status());
 }
 
 // ---- Commands
 
-void SummaryForm::OpenContacts(const ListBox& list, const std::vector<const confirm::NeededEntry*>& lines) {
-  const int line = list.Selected();
-  if (line < 0 || static_cast<std::size_t>(line) >= lines.size()) return;
-  windows_.OpenContactsWindow(confirm::EntryContactQuery(*lines[static_cast<std::size_t>(line)], Band(), Mode()));
+void SummaryForm::Choose() {
+  commands_.ChooseSummary(Mode(), Band());
+  Render();
 }
 
+void SummaryForm::OpenContacts(const ListBox& list, Need need) { commands_.OpenNeededContacts(need, list.Selected()); }
+
+// Only the status line changes: the lists keep their selection.
 void SummaryForm::Export() {
-  const std::string path = app_dir_ + names::kNeededFile;
-  const bool written = confirm::WriteNeededExport(services_.Files(), path,
-                                                  confirm::NeededExportLines(entries_, Band(), Mode()));
-  lblStatus_.Show(written ? msg::NeededWritten(path) : msg::CannotWrite(path));
+  commands_.ExportNeeded();
+  lblStatus_.Show(view_.Status());
 }
 
 void SummaryForm::Close() {
@@ -183,8 +163,8 @@ LRESULT SummaryForm::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // Enter on a list opens the line's contacts, as a double-click does.
       const HWND list = reinterpret_cast<HWND>(lparam);
       if (LOWORD(wparam) != VK_RETURN) return -1;
-      if (list == lstNew_.handle()) OpenContacts(lstNew_, new_lines_);
-      if (list == lstToConfirm_.handle()) OpenContacts(lstToConfirm_, to_confirm_lines_);
+      if (list == lstNew_.handle()) OpenContacts(lstNew_, Need::kNew);
+      if (list == lstToConfirm_.handle()) OpenContacts(lstToConfirm_, Need::kUnconfirmed);
       return -2;
     }
     case WM_CLOSE:

@@ -1,42 +1,35 @@
 // 集計: the summary window.
 //
-// The summary window: how many DX entities and JA areas are worked and
-// confirmed on each band, in every mode or one mode group chosen in the
-// window, and for the band chosen (first the current entry's) what is still
-// needed there: new (not worked) and to confirm (worked, not confirmed, with
-// the calls worked, so the operator knows whose QSL to chase). A double-click
-// or Enter on a line opens the contacts behind it; the export button writes
-// both lists as CSV beside Tovaro (confirm/needed_calls.h).
+// The summary window draws its model (SummaryView, app/award_views.h): how
+// many DX entities and JA areas are worked and confirmed on each band, in
+// every mode or one mode group chosen in the window, and for the band chosen
+// (first the current entry's) what is still needed there: new (not worked)
+// and to confirm (worked, not confirmed, with the calls worked, so the
+// operator knows whose QSL to chase). A choice in a combo, the export button
+// (both lists as CSV beside Tovaro), and a double-click or Enter on a line
+// (the contacts behind it) are commands to its owner (SummaryCommands), which
+// owns the model; the window then draws it anew.
 #pragma once
 #include <windows.h>
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "app/app_windows.h"
+#include "app/award_views.h"
 #include "app/wingui/controls.h"
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
 #include "app/wingui/window.h"
-#include "confirm/contacts.h"
-#include "confirm/needed_calls.h"
-#include "confirm/status_tables.h"
-#include "core/link_state.h"
+#include "confirm/needed.h"
 
 namespace forms {
 
 class SummaryForm : public wingui::Window {
  public:
-  // `contacts`: where the contacts behind the cells are read (the snapshot,
-  // with the build's skip marks and mode groups), asked at each listing.
-  SummaryForm(WindowNavigation& windows, FormServices& services, const std::string& app_dir,
-              const confirm::StatusTables& tables, const hostlink::LinkState& link_state,
-              std::function<confirm::ContactSource()> contacts);
+  SummaryForm(WindowNavigation& windows, SummaryCommands& commands, const SummaryView& view,
+              const std::string& app_dir);
 
-  // Opens the window on the current entry's band (every band without one),
-  // or brings it forward on that band; either way its lists are made afresh
-  // from the status tables as they are now, worked marks of this run included.
+  // Opens the window, or brings it forward, on the model as it is now.
   void Open();
 
  protected:
@@ -47,25 +40,16 @@ class SummaryForm : public wingui::Window {
   void SetEvents();
   int Band() const;
   int Mode() const;
-  void ShowAll();
-  void ShowCounts();
-  void ShowNeeded();
-  void OpenContacts(const wingui::ListBox& list, const std::vector<const confirm::NeededEntry*>& lines);
+  void Choose();
+  void Render();
+  void OpenContacts(const wingui::ListBox& list, confirm::Need need);
   void Export();
   void Close();
 
   WindowNavigation& windows_;
-  FormServices& services_;
+  SummaryCommands& commands_;
+  const SummaryView& view_;
   const std::string& app_dir_;
-  const confirm::StatusTables& tables_;
-  const hostlink::LinkState& link_state_;
-  std::function<confirm::ContactSource()> contacts_;
-
-  // The tables as they were when the lists were made: the entries point
-  // into this copy, which a build replacing the program's tables leaves alone.
-  confirm::StatusTables shown_;
-  std::vector<confirm::NeededEntry> entries_;
-  std::vector<const confirm::NeededEntry*> new_lines_, to_confirm_lines_;  // by list index
 
   wingui::Font font_;  // fixed-pitch: the headings line up with the lines below them
   wingui::Label lblMode_, lblBand_, lblCounts_, lblCountHeadings_, lblNew_, lblNewHeadings_, lblToConfirm_,

@@ -202,6 +202,26 @@ TEST_F(OperatorModes, TheSummaryWindowListsTheCallsToChaseInTheModeChosenAndExpo
   for (const std::string& line : ListLines(summary_form::kLstNew)) EXPECT_NE(Words(line).at(1), kAustralia);
 }
 
+// Brought forward while open, the window keeps the mode group the operator
+// chose, its counts too; closed and opened again, it starts on every mode.
+TEST_F(OperatorModes, TheSummaryWindowKeepsItsModeWhileOpenAndStartsOnEveryModeAnew) {
+  WriteIni("[Mode_groups]\r\nPSK=FT8\r\n");
+  WriteFt8Log();
+  ASSERT_NO_FATAL_FAILURE(StartTovaro());
+  using Words14 = std::vector<std::string>;
+  const Words14 every_mode{"14", "1", "1", "0", "0"}, psk_only{"14", "1", "0", "0", "0"};
+  ASSERT_EQ(Words(ShowSummary().at(4)), every_mode);
+  Choose(summary_form::kCboMode, kPsk);
+
+  EXPECT_EQ(Words(ShowSummary().at(4)), psk_only);
+  EXPECT_EQ(Chosen(summary_form::kCboMode), kPsk);
+
+  PostMessageA(Summary(), WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return Summary() == nullptr; }));
+  EXPECT_EQ(Words(ShowSummary().at(4)), every_mode);
+  EXPECT_EQ(Chosen(summary_form::kCboMode), confirm::kAllModes);
+}
+
 // A text in two groups is named and counts in neither.
 TEST_F(OperatorModes, ATextInTwoGroupsIsNamedAndCountsInNeither) {
   WriteIni("[Mode_groups]\r\nPSK=FT8\r\nRTTY=FT8\r\n");
