@@ -1,5 +1,6 @@
 #include "app/first_place.h"
 
+#include "app/wingui/gdi.h"
 #include "core/first_position.h"
 
 namespace {
@@ -12,13 +13,7 @@ core::ScreenBox WindowBox(HWND window) {
   return BoxOf(r);
 }
 
-// The work area of the monitor `window` is on (or nearest to).
-core::ScreenBox WorkArea(HWND window) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &info);
-  return BoxOf(info.rcWork);
-}
+core::ScreenBox WorkArea(HWND window) { return BoxOf(wingui::WorkAreaOf(window)); }
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 #include "app/forms/contacts_form.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "app/first_place.h"
 #include "core/messages.h"
@@ -20,21 +19,6 @@ constexpr int kCountLineTwips = 240;
 constexpr int kFontPoints = 9;
 // Even a list of one contact opens tall enough to read as a list.
 constexpr int kFewestRowsShown = 3;
-
-int TextWidth(HFONT font, const std::string& text) {
-  const ScreenDc screen;
-  SelectedObject with_font(screen.get(), font);
-  SIZE size{};
-  GetTextExtentPoint32A(screen.get(), text.c_str(), static_cast<int>(text.size()), &size);
-  return size.cx;
-}
-
-RECT WorkAreaOf(HWND window) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info);
-  return info.rcWork;
-}
 
 }  // namespace
 

@@ -53,9 +53,7 @@ void ShowLines(Label& headings, ListBox& list, HFONT font, const std::vector<std
   LONG widest = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
     list.Add(lines[i]);
-    SIZE size{};
-    GetTextExtentPoint32A(dc.get(), lines[i].c_str(), static_cast<int>(lines[i].size()), &size);
-    widest = std::max(widest, size.cx);
+    widest = std::max(widest, static_cast<LONG>(TextWidth(dc.get(), lines[i])));
   }
   SendMessageA(list.handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
 }

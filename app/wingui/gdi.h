@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string_view>
 #include <type_traits>
 
 namespace wingui {
@@ -52,6 +53,14 @@ class SelectedObject {
   HDC dc_;
   HGDIOBJ previous_;
 };
+
+// The width in pixels of `text` in the font selected into `dc`, or in
+// `font` on the screen.
+int TextWidth(HDC dc, std::string_view text);
+int TextWidth(HFONT font, std::string_view text);
+
+// The work area of the monitor `window` is on, or nearest to.
+RECT WorkAreaOf(HWND window);
 
 // The faces the forms were designed with.
 inline constexpr const char* kGothic = "ＭＳ ゴシック";

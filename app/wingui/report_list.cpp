@@ -23,12 +23,6 @@ void InitListViews() {
 // both sides.
 constexpr int kColumnPadding = 14;  // pixels at 96 DPI
 
-int TextWidth(HDC dc, const char* text) {
-  SIZE size{};
-  GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size);
-  return size.cx;
-}
-
 }  // namespace
 
 bool ReportList::Create(HWND parent, int id, const RECT& bounds, HFONT font, std::span<const char* const> headings) {
