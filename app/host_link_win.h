@@ -57,9 +57,9 @@ class WindowLink {
   // has accounted for so far. A count of 0 or less (an open that failed, or
   // none made) leaves it unknown: the link then starts from the logbook's
   // first count reply, never from 0, which would copy the whole log into the
-  // snapshot. The link keeps counts as the texts of the logbook's replies.
+  // snapshot.
   void StartFrom(std::int64_t record_count) {
-    state_.record_count = record_count > 0 ? std::to_string(record_count) : std::string();
+    state_.record_count = record_count > 0 ? Count(record_count) : std::nullopt;
   }
   // Starts ticking the attach timer on `main`.
   void StartAttach(HWND main);

@@ -32,7 +32,7 @@ void FollowEntry(LinkState& s, const std::vector<std::string_view>& lines, const
                  LinkScreen& screen) {
   if (s.last_entry != s.reply_all) {
     s.last_entry = s.reply_all;
-    s.last_entry_count.clear();
+    s.last_entry_count.reset();
   }
   std::string mode_text;
   if (!TrimmedLine(lines, vocab::kFrequency, s.cur.freq)) return;
@@ -53,7 +53,7 @@ void FollowEntry(LinkState& s, const std::vector<std::string_view>& lines, const
 // entry reply already shows in that count, so an entry typed after the store
 // is never taken for the stored one.
 void StampLastEntry(LinkState& s) {
-  if (!s.last_entry.empty() && s.last_entry_count.empty()) s.last_entry_count = RecordCountText(s);
+  if (!s.last_entry.empty() && !s.last_entry_count) s.last_entry_count = LogbookCount(s);
 }
 
 // The fields of one record as the library hands them out, indexed by field
@@ -105,9 +105,8 @@ bool LastEntryRecord(const LinkState& s, RecordTexts& fields) {
 
 // The last entry seen is the contact the logbook stored only when the count
 // rose after the count it was first seen under.
-bool LastEntryWasStored(const LinkState& s, std::string_view logbook_count) {
-  return !s.last_entry.empty() && !s.last_entry_count.empty() &&
-         vocab::NumericValue(s.last_entry_count) < vocab::NumericValue(logbook_count);
+bool LastEntryWasStored(const LinkState& s, std::int64_t logbook_count) {
+  return !s.last_entry.empty() && s.last_entry_count && *s.last_entry_count < logbook_count;
 }
 
 // Records first..last of the logbook's database, with read calls only (the
@@ -145,16 +144,17 @@ void FollowEmptyForm(LinkState& s, HostLink& link) {
   link.screen.ClearEntry();
   link.screen.ResetGrids();
   s.prev.call.clear();
-  s.record_count = WithoutCountPrefix(s.record_count);
 }
+
+// The records accounted for, none while the count is unknown.
+std::int64_t Accounted(const LinkState& s) { return s.record_count.value_or(0); }
 
 // The logbook's count differs from what is accounted for (a rise, or a
 // fall when records were deleted), and is not the count an append failed
 // under.
 bool CatchUpDue(const LinkState& s) {
-  const std::string logbook_count = RecordCountText(s);
-  return !logbook_count.empty() && logbook_count != s.stalled_count &&
-         vocab::NumericValue(WithoutCountPrefix(s.record_count)) != vocab::NumericValue(logbook_count);
+  const Count logbook_count = LogbookCount(s);
+  return logbook_count && logbook_count != s.stalled_count && Accounted(s) != *logbook_count;
 }
 
 void PostCatchUpOnce(HostLink& link) {
@@ -174,7 +174,7 @@ bool ExpectedReply(const LinkState& s, const CopyData& reply) {
 // watcher reads, a count that starts with a number.
 bool WellFormed(const LinkState& s, const std::string& text) {
   if (s.request_tag == kEntryTag) return EntryLines(text).size() >= kWatchedLineCount;
-  if (s.request_tag == kCountTag) return !RecordCountOf(text).empty();
+  if (s.request_tag == kCountTag) return ReplyCount(text).has_value();
   return false;
 }
 
@@ -241,7 +241,7 @@ void ReceiveMessage(LinkState& s, HostLink& link, const CopyData* reply) {
     if (s.request_tag == kCountTag) {
       StampLastEntry(s);
       // No count when the main window loaded: the first reply's is the start.
-      if (sjis::IsBlank(s.record_count)) s.record_count = RecordCountText(s);
+      if (!s.record_count) s.record_count = LogbookCount(s);
     }
   }
   WatchGuard guard(link.watching);
@@ -269,12 +269,12 @@ struct CatchUpRun {
 // The log is readable and holds `log` records.
 CatchUpRun FollowTheLog(LinkState& s, HostLink& link, std::int64_t log) {
   CatchUpRun run;
-  const auto accounted = static_cast<std::int64_t>(vocab::NumericValue(s.record_count));
+  const std::int64_t accounted = Accounted(s);
   if (log < accounted) {
     // Records deleted: the snapshot is the log's copy again, and the next
     // rise is read from the log's own end.
     if (link.copy_log_to_snapshot) link.copy_log_to_snapshot();
-    s.record_count = std::to_string(log);
+    s.record_count = log;
     return run;
   }
   if (log == accounted) return run;
@@ -282,7 +282,7 @@ CatchUpRun FollowTheLog(LinkState& s, HostLink& link, std::int64_t log) {
   const std::int64_t last = std::min(log, first + kCatchUpBatch - 1);
   const std::vector<RecordTexts> records = ReadStoredRecords(link, first, last);
   run.appended = AppendToSnapshot(link, records);
-  s.record_count = std::to_string(first - 1 + run.appended);
+  s.record_count = first - 1 + run.appended;
   run.failed = run.appended < static_cast<std::int64_t>(records.size());
   run.more = !run.failed && last < log && run.appended == last - first + 1;
   return run;
@@ -290,11 +290,10 @@ CatchUpRun FollowTheLog(LinkState& s, HostLink& link, std::int64_t log) {
 
 // The log cannot be read: the count reply stands in for its count, and the
 // last entry seen for what was stored.
-CatchUpRun FollowTheCountTold(LinkState& s, HostLink& link, const std::string& told) {
+CatchUpRun FollowTheCountTold(LinkState& s, HostLink& link, std::int64_t told) {
   CatchUpRun run;
   RecordTexts fields;
-  if (vocab::NumericValue(told) > vocab::NumericValue(s.record_count) && LastEntryWasStored(s, told) &&
-      LastEntryRecord(s, fields)) {
+  if (told > Accounted(s) && LastEntryWasStored(s, told) && LastEntryRecord(s, fields)) {
     run.appended = AppendToSnapshot(link, {fields});
     run.failed = run.appended == 0;
   }
@@ -310,21 +309,20 @@ void CatchUp(LinkState& s, HostLink& link) {
   CatchUpRun run;
   {
     WatchGuard guard(link.watching);
-    s.record_count = WithoutCountPrefix(s.record_count);
     if (!CatchUpDue(s)) return;
-    const std::string told = RecordCountText(s);
-    const double accounted = vocab::NumericValue(s.record_count);
+    const std::int64_t told = *LogbookCount(s);
+    const std::int64_t accounted = Accounted(s);
     const std::int64_t log = LogRecordCount(link);
-    if (!SnapshotWritable(link)) s.record_count = log >= 0 ? std::to_string(log) : told;
+    if (!SnapshotWritable(link)) s.record_count = log >= 0 ? log : told;
     else if (log >= 0) run = FollowTheLog(s, link, log);
     else run = FollowTheCountTold(s, link, told);
     // A rise accounts for the last entry seen, whatever was appended: it is
     // never appended on top of it. A fall leaves it waiting for its rise.
-    if (vocab::NumericValue(s.record_count) > accounted) {
+    if (Accounted(s) > accounted) {
       s.last_entry.clear();
-      s.last_entry_count.clear();
+      s.last_entry_count.reset();
     }
-    s.stalled_count = run.failed ? told : std::string();
+    s.stalled_count = run.failed ? Count(told) : std::nullopt;
     link.screen.Refresh();
     if (run.more) PostCatchUpOnce(link);
   }

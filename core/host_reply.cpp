@@ -1,5 +1,7 @@
 #include "core/host_reply.h"
 
+#include <string_view>
+
 #include "text/sjis.h"
 
 namespace hostlink {
@@ -9,7 +11,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The largest record number of the library, a 32-bit signed integer.
 constexpr std::size_t kMaxCountDigits = 10;
-constexpr const char* kMaxCount = "2147483647";
+constexpr std::string_view kMaxCount = "2147483647";
 
 }  // namespace
 
@@ -37,20 +39,28 @@ bool StoreReply(LinkState& link, std::string text) {
 
 std::string WithoutCountPrefix(std::string_view text) { return sjis::ReplaceAll(text, "Count=", ""); }
 
-std::string RecordCountOf(std::string_view reply) {
+Count ReplyCount(std::string_view reply) {
   // Digits, blanks and line ends lie below 0x40, so none of them is the
   // second byte of a double-byte character.
   const std::string text = WithoutCountPrefix(reply);
   std::size_t at = text.find_first_not_of(" \t\r\n");
-  if (at == std::string::npos) return {};
+  if (at == std::string::npos) return std::nullopt;
   while (at + 1 < text.size() && text[at] == '0' && IsDigit(text[at + 1])) ++at;
   std::size_t end = at;
   while (end < text.size() && IsDigit(text[end])) ++end;
-  const std::string digits = text.substr(at, end - at);
-  if (digits.empty() || digits.size() > kMaxCountDigits) return {};
-  if (digits.size() == kMaxCountDigits && digits > kMaxCount) return {};
-  return digits;
+  const std::string_view digits = std::string_view(text).substr(at, end - at);
+  if (digits.empty() || digits.size() > kMaxCountDigits) return std::nullopt;
+  if (digits.size() == kMaxCountDigits && digits > kMaxCount) return std::nullopt;
+  std::int64_t count = 0;
+  for (char digit : digits) count = count * 10 + (digit - '0');
+  return count;
 }
+
+Count LogbookCount(const LinkState& link) { return ReplyCount(link.reply_rec); }
+
+std::string CountText(const Count& count) { return count ? std::to_string(*count) : std::string(); }
+
+std::string RecordCountOf(std::string_view reply) { return CountText(ReplyCount(reply)); }
 
 std::string RecordCountText(const LinkState& link) { return RecordCountOf(link.reply_rec); }
 

@@ -35,11 +35,19 @@ bool StoreReply(LinkState& link, std::string text);
 // A count text with every "Count=" removed.
 std::string WithoutCountPrefix(std::string_view text);
 
-// The record count a count reply carries, as decimal digits without leading
-// zeros: every "Count=" removed, then the number it starts with (blanks and
-// line ends before it and anything after it do not count). Empty when the
-// text does not start with a digit or the number is beyond any record
-// number of the library (32-bit).
+// The record count a count reply carries: every "Count=" removed, then the
+// number it starts with (blanks and line ends before it and anything after
+// it do not count). None when the text does not start with a digit or the
+// number is beyond any record number of the library (32-bit).
+Count ReplyCount(std::string_view reply);
+
+// The count of reply_rec, the logbook's last count reply.
+Count LogbookCount(const LinkState& link);
+
+// A count as shown: decimal digits without leading zeros, "" when none.
+std::string CountText(const Count& count);
+
+// The count a count reply carries, as shown.
 std::string RecordCountOf(std::string_view reply);
 
 // What the poll shows as the logbook's record count: that of reply_rec.

@@ -3,6 +3,7 @@
 // entry it read, or a copy.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace hostlink {
@@ -24,6 +25,10 @@ inline bool SameLookup(const Entry& a, const Entry& b) {
   return a.call == b.call && a.code == b.code && a.band_mhz == b.band_mhz && a.mode == b.mode;
 }
 
+// A record count of the logbook's database; none when it is unknown (or,
+// for stalled_count, when no append failed).
+using Count = std::optional<std::int64_t>;
+
 struct LinkState {
   // Window handles as plain numbers, 0 = none.
   std::uintptr_t host_window = 0;
@@ -32,11 +37,11 @@ struct LinkState {
   std::string reply_all;
   std::string reply_rec;
   std::string last_entry;
-  std::string last_entry_count;  // the logbook's record count when last_entry was last seen
-  std::string record_count;
+  Count last_entry_count;  // the logbook's record count when last_entry was last seen
+  Count record_count;      // the records the snapshot has accounted for
   // The logbook's count when an append to the snapshot failed: the catch-up
-  // waits for the count to move on from it ("" when none failed).
-  std::string stalled_count;
+  // waits for the count to move on from it (none when none failed).
+  Count stalled_count;
   Entry cur;   // the entry being typed
   Entry prev;  // the entry the last status lookup was made for (prev_call ...)
 };

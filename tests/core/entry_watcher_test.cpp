@@ -61,7 +61,7 @@ class EntryWatcherTest : public ::testing::Test {
     }
     EXPECT_TRUE(writer.finish(&error)) << error;
     paths.snapshot_hdb = snapshot;
-    s.record_count = "3";  // read when the main window loaded
+    s.record_count = 3;  // read when the main window loaded
     s.host_window = kLogbook;
   }
 
@@ -135,7 +135,7 @@ TEST_F(EntryWatcherTest, BlankCallSignClearsAtEveryMessage) {
                                   "clear", "reset"}));
   EXPECT_TRUE(shown.empty());
   EXPECT_EQ(SnapshotCount(), 3);
-  EXPECT_EQ(s.record_count, "3");
+  EXPECT_EQ(s.record_count, 3);
 }
 
 TEST_F(EntryWatcherTest, TypingFillsOncePerChange) {
@@ -211,7 +211,7 @@ TEST_P(LoggingTest, AppendsTheLastEntrySeenOnce) {
   Poll(Entry{""}, 4);
   EXPECT_EQ(TakeEvents(), (Events{"clear", "reset", "clear", "reset", std::string(p.mark),
                                   "clear", "reset", "clear", "reset"}));
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
   ASSERT_EQ(SnapshotCount(), 4);
   std::vector<std::string> record = SnapshotRecord(4);
   std::vector<std::string> lines = EntryLinesOf(typed);
@@ -225,9 +225,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoggingTest,
                                            Logged{"", "0", "mark"}));
 
 TEST_F(EntryWatcherTest, FirstEmptyFormAfterStartAppendsOnlyWhenTheCountRose) {
-  s.record_count = "Count=3";
+  s.record_count = 3;
   Poll(Entry{""}, 3);
-  EXPECT_EQ(s.record_count, "3");
+  EXPECT_EQ(s.record_count, 3);
   EXPECT_EQ(SnapshotCount(), 3);
   Poll(Entry{"W1AW"}, 3);
   Poll(Entry{""}, 4);
@@ -240,16 +240,16 @@ TEST_F(EntryWatcherTest, FirstEmptyFormAfterStartAppendsOnlyWhenTheCountRose) {
 TEST_F(EntryWatcherTest, CountGoingDownIsFollowedAndTheNextRiseAppends) {
   Poll(Entry{"W1AW"}, 3);
   Poll(Entry{""}, 2);  // records deleted in the logbook
-  EXPECT_EQ(s.record_count, "2");
+  EXPECT_EQ(s.record_count, 2);
   EXPECT_EQ(SnapshotCount(), 3);
   Poll(Entry{""}, 3);
   EXPECT_EQ(SnapshotCount(), 3);
-  EXPECT_EQ(s.record_count, "3");
+  EXPECT_EQ(s.record_count, 3);
   Poll(Entry{"K1ABC"}, 3);
   Poll(Entry{""}, 4);
   EXPECT_EQ(SnapshotCount(), 4);
   EXPECT_EQ(SnapshotRecord(4)[1], "K1ABC");
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
 }
 
 TEST_F(EntryWatcherTest, JumpAppendsTheLastEntryAndAccountsForAll) {
@@ -259,7 +259,7 @@ TEST_F(EntryWatcherTest, JumpAppendsTheLastEntryAndAccountsForAll) {
   Poll(Entry{""}, 6);
   EXPECT_EQ(SnapshotCount(), 4);
   EXPECT_EQ(SnapshotRecord(4)[1], "K1ABC");
-  EXPECT_EQ(s.record_count, "6");
+  EXPECT_EQ(s.record_count, 6);
 }
 
 TEST_F(EntryWatcherTest, ReplyTooShortForTheWatcherChangesNothing) {
@@ -294,7 +294,7 @@ TEST_F(EntryWatcherTest, EntryOfNineLinesIsFollowedButNeverAppended) {
   Poll(Entry{""}, 4);
   EXPECT_EQ(TakeEvents(), (Events{"clear", "reset", "clear", "reset", "clear", "reset", "clear", "reset"}));
   EXPECT_EQ(SnapshotCount(), 3);  // too short to be a record
-  EXPECT_EQ(s.record_count, "4");  // accounted for: it cannot be written later either
+  EXPECT_EQ(s.record_count, 4);  // accounted for: it cannot be written later either
 }
 
 TEST_F(EntryWatcherTest, NulBytesAndBlanksAreCleanedAway) {
@@ -352,7 +352,7 @@ TEST_F(EntryWatcherTest, AContactStoredUnseenIsCountedButTheEarlierOneIsNotAppen
   Poll(Entry{""}, 5);  // K1ABC typed and stored between two polls
   Poll(Entry{""}, 5);
   EXPECT_EQ(SnapshotCount(), 4);
-  EXPECT_EQ(s.record_count, "5");
+  EXPECT_EQ(s.record_count, 5);
   EXPECT_EQ(s.last_entry, "");
   Poll(Entry{"JA1ZZZ", "7.01", "CW", "100110"}, 5);
   Poll(Entry{""}, 6);
@@ -367,7 +367,7 @@ TEST_F(EntryWatcherTest, AnEntryFirstSeenAfterTheCountRoseAndThenAbandonedIsNoCo
   TakeEvents();
   Poll(Entry{""}, 4);  // K1ABC abandoned
   EXPECT_EQ(SnapshotCount(), 3);
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
   for (const std::string& event : TakeEvents()) EXPECT_EQ(event.find("mark"), std::string::npos) << event;
   Poll(Entry{"K1ABC"}, 4);  // typed again, and this time stored
   Poll(Entry{""}, 5);
@@ -395,7 +395,7 @@ TEST_F(EntryWatcherTest, AMessageArrivingInsideTheWatcherRunsNoSecondAppend) {
   screen.during_event = nullptr;
   EXPECT_GT(nested, 0);
   EXPECT_EQ(SnapshotCount(), 4);
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
 }
 
 TEST_F(EntryWatcherTest, WithoutASnapshotNothingIsAppendedOrMarked) {
@@ -404,7 +404,7 @@ TEST_F(EntryWatcherTest, WithoutASnapshotNothingIsAppendedOrMarked) {
   TakeEvents();
   Poll(Entry{""}, 4);
   for (const std::string& event : TakeEvents()) EXPECT_EQ(event.find("mark"), std::string::npos) << event;
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
   EXPECT_EQ(SnapshotCount(), 3);
 }
 
@@ -494,15 +494,15 @@ TEST_F(EntryWatcherTest, ARequestNotTakenInTimeEndsThePollAndChangesNothing) {
 // A count of any number of digits is compared as a number: 9 to 19 is a
 // rise of ten, 19 to 1999 one of 1980.
 TEST_F(EntryWatcherTest, CountsOfAnyDigitsAreComparedAsNumbers) {
-  s.record_count = "9";
+  s.record_count = 9;
   Poll(Entry{"W1AW"}, 9);
   Poll(Entry{""}, 19);
-  EXPECT_EQ(s.record_count, "19");
+  EXPECT_EQ(s.record_count, 19);
   Poll(Entry{"K1ABC"}, 19);
   Receive(hostlink::kEntryTag, ReplyOf(Entry{""}));
   Receive(hostlink::kCountTag, "Count=1999\r\n");
   RunPosted();
-  EXPECT_EQ(s.record_count, "1999");
+  EXPECT_EQ(s.record_count, 1999);
   ASSERT_EQ(SnapshotCount(), 5);
   EXPECT_EQ(SnapshotRecord(4)[1], "W1AW");
   EXPECT_EQ(SnapshotRecord(5)[1], "K1ABC");
@@ -558,7 +558,7 @@ TEST_F(StoredRecordsTest, TheStoredRecordIsAppendedNotTheEntryLastSeen) {
   EXPECT_EQ(record[15], "x");
   EXPECT_EQ(record[16], "8");
   EXPECT_EQ(screen.marks, Events{"W1AW 7A 14.025 SSB"});
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
 }
 
 // A contact stored in a mode text of the operator's marks that group's cell.
@@ -600,7 +600,7 @@ TEST_F(StoredRecordsTest, CountRaisedBeforeTheFormClearsAppendsOnce) {
     SCOPED_TRACE(readable ? "read from the log" : "the last entry seen");
     if (!readable) settings.hdb_path = dir.path + "Missing.hdb";
     const int before = SnapshotCount();
-    s.record_count = std::to_string(hamlog::count_records(log));
+    s.record_count = hamlog::count_records(log);
     Poll(Entry{"K1ABC", "14.025", "CW", "7A"}, before);
     Store("K1ABC", "CW");
     for (int poll = 0; poll < 3; ++poll) Poll(Entry{"K1ABC", "14.025", "CW", "7A"}, before + 1);
@@ -627,7 +627,7 @@ TEST_F(StoredRecordsTest, TheLastEntrySeenStandsInOnlyWhenTheLogCannotBeRead) {
     SCOPED_TRACE(c.what);
     settings.hdb_path = c.path;
     const int before = SnapshotCount();
-    s.record_count = std::to_string(before);
+    s.record_count = before;
     Store("K1XYZ", "SSB");  // never read: the entry seen is what is appended
     Poll(Entry{"W1AW", "14.025", "CW", "7A"}, before);
     Poll(Entry{""}, before + 1);
@@ -654,7 +654,7 @@ TEST_F(StoredRecordsTest, AJumpOfManyRecordsIsReadInBatches) {
   ASSERT_EQ(SnapshotCount(), 3 + stored);
   for (int i = 0; i < stored; i += 37) EXPECT_EQ(SnapshotRecord(4 + i)[1], "K" + std::to_string(i));
   EXPECT_EQ(SnapshotRecord(3 + stored)[1], "K" + std::to_string(stored - 1));
-  EXPECT_EQ(s.record_count, std::to_string(3 + stored));
+  EXPECT_EQ(s.record_count, 3 + stored);
 }
 
 // A catch-up message delivered inside a watcher run (a message box's loop
@@ -681,7 +681,7 @@ class FollowTheLogTest : public StoredRecordsTest {
  protected:
   FollowTheLogTest() {
     CopyLogToSnapshot();
-    s.record_count = "3";
+    s.record_count = 3;
     link.copy_log_to_snapshot = [this] {
       CopyLogToSnapshot();
       return true;
@@ -744,10 +744,10 @@ TEST_F(FollowTheLogTest, DeletedRecordsAreFollowedDownAndEveryLaterStoreAppended
   ASSERT_EQ(SnapshotCount(), 8);
   ASSERT_NO_FATAL_FAILURE(DeleteAllBut(4));
   PollCount();
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
   for (int i = 0; i < 6; ++i) Store(("W" + std::to_string(i)).c_str(), "SSB");
   PollCount();
-  EXPECT_EQ(s.record_count, "10");
+  EXPECT_EQ(s.record_count, 10);
   ExpectSnapshotIsTheLog();
 }
 
@@ -798,7 +798,7 @@ TEST_F(FollowTheLogTest, AFailedAppendStopsThereSaysSoOnceAndTheNextRiseResumes)
   PollCount();
   PollCount();
   EXPECT_EQ(SnapshotCount(), 7);
-  EXPECT_EQ(s.record_count, "7");
+  EXPECT_EQ(s.record_count, 7);
   EXPECT_EQ(screen.marks.size(), 4u) << "a cell marked for a record not appended";
   EXPECT_EQ(screen.failures, std::vector<std::string>{snapshot});
   g_appends_left = 1000;  // space freed
@@ -807,7 +807,7 @@ TEST_F(FollowTheLogTest, AFailedAppendStopsThereSaysSoOnceAndTheNextRiseResumes)
   Store("W1AW", "SSB");
   PollCount();
   EXPECT_EQ(screen.failures.size(), 1u);
-  EXPECT_EQ(s.record_count, std::to_string(hamlog::count_records(log)));
+  EXPECT_EQ(s.record_count, hamlog::count_records(log));
   ExpectSnapshotIsTheLog();
 }
 
@@ -846,7 +846,7 @@ TEST_F(FollowTheLogTest, AFakeCountNeverStopsLaterCatchUps) {
     ASSERT_EQ(SnapshotCount(), hamlog::count_records(log));
     EXPECT_EQ(SnapshotRecord(SnapshotCount() - 1)[1], "W1AW");
     EXPECT_EQ(SnapshotRecord(SnapshotCount())[1], "K1ABC");
-    EXPECT_EQ(s.record_count, std::to_string(hamlog::count_records(log)));
+    EXPECT_EQ(s.record_count, hamlog::count_records(log));
   }
 }
 
@@ -856,7 +856,7 @@ TEST_F(FollowTheLogTest, ACountBeyondTheLogAppendsWhatTheLogHoldsAndTheRestLater
   Store("K1ABC", "CW");
   Poll(Entry{""}, 5);
   EXPECT_EQ(SnapshotCount(), 4);
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
   Store("K2ABC", "CW");
   Poll(Entry{""}, 5);
   ExpectSnapshotIsTheLog();
@@ -910,16 +910,16 @@ TEST_F(EntryWatcherTest, AChangedEntryIsDatedByTheCountAfterIt) {
   Receive(hostlink::kCountTag, "Count=4");
   RunPosted();
   EXPECT_EQ(SnapshotCount(), 3);
-  EXPECT_EQ(s.record_count, "4");
+  EXPECT_EQ(s.record_count, 4);
 }
 
 // No count when the main window loaded: the first count reply is the start,
 // and nothing is appended for it (never the whole log again).
 TEST_F(FollowTheLogTest, WithoutALoadCountTheFirstReplyIsTheStart) {
-  s.record_count = "";
+  s.record_count = std::nullopt;
   Poll(Entry{"W1AW"}, 3);
   Poll(Entry{""}, 3);
-  EXPECT_EQ(s.record_count, "3");
+  EXPECT_EQ(s.record_count, 3);
   Store("K1ABC", "CW");
   PollCount();
   ExpectSnapshotIsTheLog();
