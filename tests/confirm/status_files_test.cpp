@@ -189,12 +189,16 @@ TEST(Masters, MoreRowsThanTheTableHoldsAreRefused) {
   EXPECT_EQ(table.rows.size(), 2500u);
 }
 
+// The DX master's two header lines, and one entity line (Japan).
+const std::string kDxMasterHeader = "header\r\nheader\r\n";
+const std::string kDxMasterJapan = " 500A  JA     " + std::string(39, '.') + "Japan\r\n";
+
 // A code that names no entity, or that would end or split the lines it
 // travels in, is refused with the line it stands on (header lines counted);
 // the first such line is named. A master of NUL bytes is one such line.
 TEST(Masters, ALineWithAnUnusableCodeIsRefusedByNumber) {
-  const std::string dx_header = "header\r\nheader\r\n";
-  const std::string dx_line = " 500A  JA     " + std::string(39, '.') + "Japan\r\n";
+  const std::string& dx_header = kDxMasterHeader;
+  const std::string& dx_line = kDxMasterJapan;
   struct Case {
     const char* what;
     const confirm::ListKind& kind;
@@ -227,8 +231,8 @@ TEST(Masters, ALineWithAnUnusableCodeIsRefusedByNumber) {
 // A blank line (as an editor leaves after the last line) describes no
 // entity and is passed over; the lines around it are read as they stand.
 TEST(Masters, BlankLinesArePassedOver) {
-  const std::string dx_header = "header\r\nheader\r\n";
-  const std::string dx_line = " 500A  JA     " + std::string(39, '.') + "Japan\r\n";
+  const std::string& dx_header = kDxMasterHeader;
+  const std::string& dx_line = kDxMasterJapan;
   struct Case {
     const char* what;
     const confirm::ListKind& kind;
