@@ -71,6 +71,9 @@ struct RunState {
   long long read_size = 0;
   int runs = 0;            // full runs so far
   bool end = false;
+  // A run held equal keys on records that differ: the later runs of the job,
+  // most likely alike, go straight to the heapsort.
+  bool equal_keys_differ = false;
 };
 
 // Reads one run; 0 or a failure code.

@@ -162,17 +162,20 @@ bool equal_keys_alike(int n, Compare compare, const RunState& s) {
 // when a group holds records that differ, from the input order again (the
 // records' lines lie in the file area in input order).
 template <class Compare, class FastSort>
-void sort_records(const RunState& s, Compare compare, FastSort fast_sort) {
+void sort_records(RunState& s, Compare compare, FastSort fast_sort) {
   const int n = s.count;
-  fast_sort(n);
-  if (equal_keys_alike(n, compare, s)) return;
-  std::sort(records, records + n,
-            [](const Record& a, const Record& b) { return line_offset(a.line) < line_offset(b.line); });
+  if (!s.equal_keys_differ) {
+    fast_sort(n);
+    if (equal_keys_alike(n, compare, s)) return;
+    s.equal_keys_differ = true;
+    std::sort(records, records + n,
+              [](const Record& a, const Record& b) { return line_offset(a.line) < line_offset(b.line); });
+  }
   heapsort(n, compare);
 }
 
 template <class Compare>
-void sort_records(const RunState& s, Compare compare) {
+void sort_records(RunState& s, Compare compare) {
   sort_records(s, compare, [&compare](int n) {
     std::sort(records, records + n, [&compare](const Record& a, const Record& b) { return compare(a, b) < 0; });
   });
