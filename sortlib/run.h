@@ -78,7 +78,7 @@ struct RunState {
 
 // Reads one run; 0 or a failure code.
 int read_run(RunState& s);
-// Heapsort over the run's records.
+// Sorts the run's records in the order a heapsort over them gives.
 void sort_run(RunState& s);
 // The whole input was one run: straight to the output file.
 int write_output_direct(RunState& s);
