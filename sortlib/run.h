@@ -71,11 +71,14 @@ struct RunState {
   long long read_size = 0;
   int runs = 0;            // full runs so far
   bool end = false;
+  // A run held equal keys on records that differ: the later runs of the job,
+  // most likely alike, go straight to the heapsort.
+  bool equal_keys_differ = false;
 };
 
 // Reads one run; 0 or a failure code.
 int read_run(RunState& s);
-// Heapsort over the run's records.
+// Sorts the run's records in the order a heapsort over them gives.
 void sort_run(RunState& s);
 // The whole input was one run: straight to the output file.
 int write_output_direct(RunState& s);

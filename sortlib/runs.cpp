@@ -1,8 +1,10 @@
 // Runs: reading the input into the two areas, sorting them in memory and
 // writing them out.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
+#include "sortlib/head_radix.h"
 #include "sortlib/line_intake.h"
 #include "sortlib/output_file.h"
 #include "sortlib/result_messages.h"
@@ -134,6 +136,51 @@ void heapsort(int n, Compare compare) {
   }
 }
 
+// Whether the sorted records 0 .. n - 1 would be written the same whatever
+// the order inside each group of equal keys: every record compares unequal
+// to its neighbour or has the same key prefix and line text.
+template <class Compare>
+bool equal_keys_alike(int n, Compare compare, const RunState& s) {
+  const unsigned char* text = s.file_area.get();
+  const unsigned char* keys = s.key_area.get();
+  const size_t prefix = static_cast<size_t>(job.key_prefix_length());
+  for (int i = 1; i < n; ++i) {
+    const Record& a = records[i - 1];
+    const Record& b = records[i];
+    if (compare(a, b) != 0) continue;
+    const int length = line_length(a.line);
+    if (length != line_length(b.line)) return false;
+    if (std::memcmp(text + line_offset(a.line), text + line_offset(b.line), static_cast<size_t>(length)) != 0) return false;
+    if (std::memcmp(keys + a.key, keys + b.key, prefix) != 0) return false;
+  }
+  return true;
+}
+
+// Sorts the run in the order the heapsort gives. Only the order inside a
+// group of equal keys is the heapsort's own, and it shows only where such
+// records differ; so a faster sort goes first, and the heapsort runs only
+// when a group holds records that differ, from the input order again (the
+// records' lines lie in the file area in input order).
+template <class Compare, class FastSort>
+void sort_records(RunState& s, Compare compare, FastSort fast_sort) {
+  const int n = s.count;
+  if (!s.equal_keys_differ) {
+    fast_sort(n);
+    if (equal_keys_alike(n, compare, s)) return;
+    s.equal_keys_differ = true;
+    std::sort(records, records + n,
+              [](const Record& a, const Record& b) { return line_offset(a.line) < line_offset(b.line); });
+  }
+  heapsort(n, compare);
+}
+
+template <class Compare>
+void sort_records(RunState& s, Compare compare) {
+  sort_records(s, compare, [&compare](int n) {
+    std::sort(records, records + n, [&compare](const Record& a, const Record& b) { return compare(a, b) < 0; });
+  });
+}
+
 }  // namespace
 
 int read_run(RunState& s) {
@@ -156,7 +203,7 @@ int read_run(RunState& s) {
 void sort_run(RunState& s) {
   const unsigned char* keys = s.key_area.get();
   if (job.per_key_order) {
-    heapsort(s.count, [keys](const Record& a, const Record& b) { return compare_records(keys + a.key, keys + b.key); });
+    sort_records(s, [keys](const Record& a, const Record& b) { return compare_records(keys + a.key, keys + b.key); });
     return;
   }
   const int prefix = job.key_prefix_length();
@@ -164,14 +211,15 @@ void sort_run(RunState& s) {
   // The usual case, a key that the head words hold whole: the inner loop
   // then has no tail or order to look at.
   if (prefix <= kHeadBytes) {
+    auto radix = [prefix, order](int n) { radix_sort_heads(records, n, prefix, order < 0); };
     if (order > 0) {
-      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(a.head, b.head); });
+      sort_records(s, [](const Record& a, const Record& b) { return compare_heads(a.head, b.head); }, radix);
     } else {
-      heapsort(s.count, [](const Record& a, const Record& b) { return compare_heads(b.head, a.head); });
+      sort_records(s, [](const Record& a, const Record& b) { return compare_heads(b.head, a.head); }, radix);
     }
     return;
   }
-  heapsort(s.count, [keys, prefix, order](const Record& a, const Record& b) {
+  sort_records(s, [keys, prefix, order](const Record& a, const Record& b) {
     int c = compare_heads(a.head, b.head);
     if (c == 0) c = compare_bytes(keys + a.key + kHeadBytes, keys + b.key + kHeadBytes, prefix - kHeadBytes);
     return order < 0 ? -c : c;
