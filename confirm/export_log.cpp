@@ -18,10 +18,18 @@ namespace {
 constexpr std::string_view kJapanEntity = "500A  ";
 constexpr std::size_t kFieldRoom = host::kTextBufferSize + 1;
 
+// Whether a short field holds a quote: a plain loop, since a library
+// search costs a call for texts of a few bytes.
+bool HoldsQuote(std::string_view text) {
+  for (char c : text)
+    if (c == '"') return true;
+  return false;
+}
+
 // The text with every quote doubled; the text itself when it holds none,
 // which is nearly always.
 std::string_view DoubledQuotes(std::string_view text, std::string& room) {
-  if (text.find('"') == std::string_view::npos) return text;
+  if (!HoldsQuote(text)) return text;
   room.clear();
   for (char c : text) {
     room += c;
@@ -40,27 +48,51 @@ bool IsJapaneseCall(std::string_view call) {
   return !call.empty() && (call[0] == 'J' || call[0] == '7' || call[0] == '8');
 }
 
-// What follows the code on a list line, for every band, mode and
-// confirmation a line can have, made once: the export writes millions.
-std::string_view LineTail(int band, int mode, bool confirmed) {
+constexpr std::string_view kLineEnd = "\r\n";
+
+// What follows the code on a list line, line end included, for every band,
+// mode and confirmation a line can have, made once: the export writes
+// millions.
+std::string_view LineTailAndEnd(int band, int mode, bool confirmed) {
   static const auto tails = [] {
     std::array<std::string, vocab::kBandCount * vocab::kModeCount * 2> t;
     for (int b = 1; b <= vocab::kBandCount; ++b)
       for (int m = 1; m <= vocab::kModeCount; ++m)
         for (int c = 0; c < 2; ++c)
-          t[((b - 1) * vocab::kModeCount + (m - 1)) * 2 + c] =
-              "\",\"" + vocab::BandCode(b) + "\",\"" + vocab::ModeCode(m) + (c ? "\",\"1\"" : "\",\"0\"");
+          t[((b - 1) * vocab::kModeCount + (m - 1)) * 2 + c] = "\",\"" + vocab::BandCode(b) + "\",\"" +
+                                                                vocab::ModeCode(m) + (c ? "\",\"1\"" : "\",\"0\"") +
+                                                                std::string(kLineEnd);
     return t;
   }();
   return tails[((band - 1) * vocab::kModeCount + (mode - 1)) * 2 + confirmed];
 }
 
-// band 1..16 and mode 1..6: records outside them give no line.
+// A list line (band 1..16 and mode 1..6: records outside them give no line):
+// the quoted code, blank-padded to the code width, and the tail.
 void ListLine(std::string& line, std::string_view code, int band, int mode, bool confirmed) {
+  const std::string_view tail = LineTailAndEnd(band, mode, confirmed);
   line.assign(1, '"');
   line += code;
   if (code.size() < vocab::kCodeWidth) line.append(vocab::kCodeWidth - code.size(), ' ');
-  line += LineTail(band, mode, confirmed);
+  line += tail.substr(0, tail.size() - kLineEnd.size());
+}
+
+// The same line with its line end, put together in the list's own buffer.
+// Codes are nearly always as wide as the code field: their lines are of one
+// length, copied in pieces of known size. Any other is made in `line`.
+void WriteListLine(ReplacingFile& list, std::string_view code, int band, int mode, bool confirmed,
+                   std::string& line) {
+  constexpr std::size_t kTailSize = 17;  // ","03","01","1" and the line end
+  const std::string_view tail = LineTailAndEnd(band, mode, confirmed);
+  if (code.size() != vocab::kCodeWidth || tail.size() != kTailSize) {
+    ListLine(line, code, band, mode, confirmed);
+    list.WriteLine(line);
+    return;
+  }
+  char* at = list.Room(1 + vocab::kCodeWidth + kTailSize);
+  at[0] = '"';
+  std::memcpy(at + 1, code.data(), vocab::kCodeWidth);
+  std::memcpy(at + 1 + vocab::kCodeWidth, tail.data(), kTailSize);
 }
 
 }  // namespace
@@ -146,17 +178,17 @@ bool ExportLog(BuildContext& ctx) {
 
   const std::string dx_path = st.app_dir + WorkFileName(kDxList, 1);
   const std::string ja_path = st.app_dir + WorkFileName(kJaList, 1);
-  ReplacingFile dx(*ctx.files, dx_path), ja(*ctx.files, ja_path);
+  ReplacingFile dx(*ctx.files, dx_path, core::Lasting::kWorkFile), ja(*ctx.files, ja_path, core::Lasting::kWorkFile);
   const vocab::SkipMarks skip{ctx.settings.qsl_q_moji, ctx.settings.qsl_s_moji, ctx.settings.qsl_l_moji};
   ListStats& dx_stats = ctx.stats.For(kDxList.entity);
   ListStats& ja_stats = ctx.stats.For(kJaList.entity);
   ExportScratch scratch;
   scratch.modes = vocab::ModeMemo(ctx.mode_groups);
-  const ExportLines& lines = scratch.lines;
   // Every field keeps its own room, so the record is looked at where the
   // library wrote it.
   std::vector<char> room(vocab::kLastReadField * kFieldRoom, '\0');
-  FieldTexts fields;
+  FieldTexts fields;  // the fields CountQso reads; the others stay empty
+  CountedQso counted;
   long unreadable = 0;  // the first record the library could not read
   for (long r = 1; dx.is_open() && ja.is_open() && r <= count; ++r) {
     if (host::Failed(api.THW_read(ctx.host.record_buffer, static_cast<int32_t>(r), host::kReadByNumber))) {
@@ -167,11 +199,18 @@ bool ExportLog(BuildContext& ctx) {
       char* text = room.data() + (f - 1) * kFieldRoom;
       text[0] = '\0';  // a field the library does not write reads as empty
       api.ThwString(text, ctx.host.record_buffer, static_cast<int16_t>(f));
-      fields[f - 1] = std::string_view(text, strnlen(text, host::kTextBufferSize));
+      if (IsCountedField(f)) fields[f - 1] = std::string_view(text, strnlen(text, host::kTextBufferSize));
     }
-    ExportRecord(fields, skip, scratch);
-    if (!lines.dx.empty()) dx.WriteLine(lines.dx), ++dx_stats.qso_lines;
-    if (!lines.ja.empty()) ja.WriteLine(lines.ja), ++ja_stats.qso_lines;
+    if (CountQso(fields, skip, scratch, counted)) {
+      if (!counted.dx.empty()) {
+        WriteListLine(dx, counted.dx, counted.band, counted.mode, counted.confirmed, scratch.lines.dx);
+        ++dx_stats.qso_lines;
+      }
+      if (!counted.ja.empty()) {
+        WriteListLine(ja, counted.ja, counted.band, counted.mode, counted.confirmed, scratch.lines.ja);
+        ++ja_stats.qso_lines;
+      }
+    }
     ++ctx.stats.records;
   }
   const bool dx_ok = dx.Commit(), ja_ok = ja.Commit();

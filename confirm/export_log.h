@@ -45,6 +45,13 @@ struct CountedQso {
   bool confirmed = false;
 };
 
+// The fields CountQso reads: the call, frequency, mode, entity code and QSL
+// marks. The export measures only these of the fields it fetches.
+constexpr bool IsCountedField(int field) {
+  return field == vocab::kCall || field == vocab::kFrequency || field == vocab::kMode ||
+         field == vocab::kEntityCode || field == vocab::kQslMarks;
+}
+
 // The one rule for whether and where a record counts, which the build's
 // export and the live mark of a stored contact share: false when its QSL
 // marks are in a skip set, or its band (by the full frequency value) or its

@@ -82,8 +82,8 @@ bool TextWriter::Finish(const core::FileSystem* to_disk) {
   return std::fclose(file_.release()) == 0 && ok;
 }
 
-ReplacingFile::ReplacingFile(const core::FileSystem& files, std::string path)
-    : files_(files), path_(std::move(path)), out_(core::OpenReplacement(files_, path_)) {}
+ReplacingFile::ReplacingFile(const core::FileSystem& files, std::string path, core::Lasting lasting)
+    : files_(files), path_(std::move(path)), lasting_(lasting), out_(core::OpenReplacement(files_, path_)) {}
 
 ReplacingFile::~ReplacingFile() {
   if (committed_) return;
@@ -94,11 +94,12 @@ ReplacingFile::~ReplacingFile() {
 bool ReplacingFile::Commit() {
   if (committed_ || !out_.is_open()) return false;
   committed_ = true;
-  if (!out_.CloseToDisk(files_)) {
+  const bool closed = lasting_ == core::Lasting::kKept ? out_.CloseToDisk(files_) : out_.Close();
+  if (!closed) {
     core::DropReplacement(files_, path_);
     return false;
   }
-  return core::PutReplacementInPlace(files_, path_);
+  return core::PutReplacementInPlace(files_, path_, lasting_);
 }
 
 long CountLines(const core::FileSystem& files, const std::string& path) {

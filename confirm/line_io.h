@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/file_system.h"
+#include "core/replacing_write.h"
 
 namespace confirm {
 
@@ -69,6 +70,15 @@ class TextWriter {
     Write(text);
     Write("\r\n");
   }
+  // Room for `size` bytes (a short text, far below the buffer's size) in the
+  // buffer, to be filled before the next call: a caller that knows its
+  // text's length puts it together where it goes, without a copy of its own.
+  char* Room(std::size_t size) {
+    if (size > buffer_.size() - used_) Drain();
+    char* at = buffer_.data() + used_;
+    used_ += size;
+    return at;
+  }
   // Flushes and closes; false when anything could not be written.
   bool Close() { return Finish(nullptr); }
   // Close, and the bytes are on the disk when it returns true.
@@ -89,19 +99,21 @@ class TextWriter {
 // what it held, and a write never committed leaves nothing behind.
 class ReplacingFile {
  public:
-  ReplacingFile(const core::FileSystem& files, std::string path);
+  ReplacingFile(const core::FileSystem& files, std::string path, core::Lasting lasting = core::Lasting::kKept);
   ~ReplacingFile();
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
   bool is_open() const { return out_.is_open(); }
   void Write(std::string_view text) { out_.Write(text); }
   void WriteLine(std::string_view text) { out_.WriteLine(text); }
-  // True when the whole file is on the disk under its name.
+  char* Room(std::size_t size) { return out_.Room(size); }
+  // True when the whole file is under its name (and, when kept, on the disk).
   bool Commit();
 
  private:
   const core::FileSystem& files_;
   std::string path_;
+  core::Lasting lasting_;
   TextWriter out_;
   bool committed_ = false;
 };

@@ -77,7 +77,7 @@ bool ReduceList(BuildContext& ctx, const ListKind& kind) {
     ctx.Report(msg::Missing(in_path));
     return false;
   }
-  ReplacingFile out(*ctx.files, out_path);
+  ReplacingFile out(*ctx.files, out_path, core::Lasting::kWorkFile);
   long& written = ctx.stats.For(kind.entity).confirmation_lines;
   std::string held;
   bool holding = false;

@@ -34,15 +34,22 @@ struct Document {
   std::vector<Section> sections{Section{}};
 };
 
-// Read and written through the one file table, as every file of the program is.
-std::string ReadWholeFile(const char* file) {
+// The bytes of a file as read, and whether there was a file to read.
+struct FileBytes {
   std::string bytes;
+  bool read = false;
+};
+
+// Read and written through the one file table, as every file of the program is.
+FileBytes ReadWholeFile(const char* file) {
+  FileBytes whole;
   if (std::FILE* f = PlatformFileSystem().OpenToRead(file)) {
     char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) bytes.append(chunk, n);
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) whole.bytes.append(chunk, n);
+    whole.read = !std::ferror(f);
     std::fclose(f);
   }
-  return bytes;
+  return whole;
 }
 
 bool ParseHeader(std::string_view line, Document& doc) {
@@ -72,9 +79,12 @@ Document Parse(std::string_view bytes) {
   return doc;
 }
 
-Document Load(const char* file) { return Parse(ReadWholeFile(file)); }
+Document Load(const char* file) { return Parse(ReadWholeFile(file).bytes); }
 
-bool Store(const Document& doc, const char* file) {
+// Writes the document, unless the file already holds exactly these bytes:
+// the settings are saved key by key, most keys keep their value, and a
+// rewrite that changes nothing would still cost a trip to the disk each.
+bool Store(const Document& doc, const char* file, const FileBytes& before) {
   std::string out;
   for (const Section& section : doc.sections) {
     if (!section.name.empty()) out += "[" + section.name + "]\r\n";
@@ -84,6 +94,7 @@ bool Store(const Document& doc, const char* file) {
       out += "\r\n";
     }
   }
+  if (before.read && out == before.bytes) return true;
   return ReplaceFileWith(PlatformFileSystem(), file, out);
 }
 
@@ -153,12 +164,13 @@ uint32_t GetString(const char* section, const char* key, const char* fallback, c
 }
 
 bool WriteString(const char* section, const char* key, const char* value, const char* file) {
-  Document doc = Load(file);
+  const FileBytes before = ReadWholeFile(file);
+  Document doc = Parse(before.bytes);
   if (!key) {
     std::erase_if(doc.sections, [&](const Section& s) {
       return !s.name.empty() && sjis::EqualsNoCase(s.name, TrimIniSpace(section));
     });
-    return Store(doc, file);
+    return Store(doc, file, before);
   }
   Section& target = FindOrAddSection(doc, section);
   Line* line = FindKey(target, key);
@@ -169,7 +181,7 @@ bool WriteString(const char* section, const char* key, const char* value, const 
   } else {
     target.lines.push_back(Line{std::string(TrimIniSpace(key)), std::string(TrimIniSpace(value))});
   }
-  return Store(doc, file);
+  return Store(doc, file, before);
 }
 
 uint32_t GetSectionNames(char* buffer, uint32_t size, const char* file) {
@@ -191,7 +203,8 @@ uint32_t GetSection(const char* section, char* buffer, uint32_t size, const char
 }
 
 bool WriteSection(const char* section, const char* lines, const char* file) {
-  Document doc = Load(file);
+  const FileBytes before = ReadWholeFile(file);
+  Document doc = Parse(before.bytes);
   bool changed = false;
   Section* target = FindSection(doc, section);
   if (target) {
@@ -207,7 +220,7 @@ bool WriteSection(const char* section, const char* lines, const char* file) {
                                  std::string(TrimIniSpaceLeft(text.substr(eq + 1)))});
     changed = true;
   }
-  return changed ? Store(doc, file) : true;
+  return changed ? Store(doc, file, before) : true;
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ std::FILE* OpenReplacement(const FileSystem& files, const std::string& path) {
   return files.OpenNewFile(fresh);
 }
 
-bool PutReplacementInPlace(const FileSystem& files, const std::string& path) {
+bool PutReplacementInPlace(const FileSystem& files, const std::string& path, Lasting lasting) {
   if (!files.MoveFileOver(ReplacementName(path), path)) {
     DropReplacement(files, path);
     return false;
   }
-  files.SyncFolder(FolderToSync(path));
+  if (lasting == Lasting::kKept) files.SyncFolder(FolderToSync(path));
   return true;
 }
 

@@ -15,6 +15,14 @@
 
 namespace core {
 
+// How long a file must outlast the program. A kept file (settings, status
+// files, tables) is on the disk before it replaces the old one, so a crash
+// leaves one or the other whole. A work file lives only while the step that
+// needs it runs, and no step ever reads one left by an earlier run (a build
+// removes them first): it goes the same way but is not pushed to the disk,
+// whose writes would only delay the build and the files it keeps.
+enum class Lasting { kKept, kWorkFile };
+
 // The name a file is written under before it replaces `path`.
 std::string ReplacementName(const std::string& path);
 
@@ -22,9 +30,9 @@ std::string ReplacementName(const std::string& path);
 // cannot be.
 std::FILE* OpenReplacement(const FileSystem& files, const std::string& path);
 
-// Moves the replacement, written whole and on the disk, over `path`. On
-// failure the replacement goes and `path` keeps what it held.
-bool PutReplacementInPlace(const FileSystem& files, const std::string& path);
+// Moves the replacement, written whole (and, when kept, on the disk), over
+// `path`. On failure the replacement goes and `path` keeps what it held.
+bool PutReplacementInPlace(const FileSystem& files, const std::string& path, Lasting lasting = Lasting::kKept);
 
 // Drops an unfinished replacement.
 void DropReplacement(const FileSystem& files, const std::string& path);

@@ -213,7 +213,9 @@ bool IsConfirmed(std::string_view marks) { return !sjis::TrimBlanks(sjis::CharAt
 
 QslReading ReadQslMarks(const SkipMarks& skip, std::string_view marks, ShortMarks padding) {
   QslReading reading;
-  for (int position = 1; position <= 3; ++position)
+  // Most operators set no skip marks: then no position needs looking at.
+  const bool skips = !skip.route.empty() || !skip.issued.empty() || !skip.received.empty();
+  for (int position = 1; skips && position <= 3; ++position)
     reading.caught = reading.caught || IsMarkCaught(skip, marks, position, padding);
   reading.confirmed = IsConfirmed(marks);
   return reading;

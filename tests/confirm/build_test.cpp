@@ -47,6 +47,32 @@ TEST_F(BuildTest, FixtureLogGivesTheHandWrittenStatusFiles) {
   EXPECT_EQ(h.ctx.stats.lists[1].qso_lines, 7);
 }
 
+// The file system's table, counting what is pushed to the disk.
+struct CountingFlush : core::PlatformFiles {
+  bool FlushToDisk(std::FILE* file) const override {
+    ++flushes;
+    return core::PlatformFiles::FlushToDisk(file);
+  }
+  void SyncFolder(const std::string& dir) const override {
+    ++folder_syncs;
+    core::PlatformFiles::SyncFolder(dir);
+  }
+  mutable int flushes = 0, folder_syncs = 0;
+};
+
+// The lists a build writes for its own next step and removes again never
+// wait for the disk: of its files only the status pair is pushed there (the
+// two files and the marker, and the folder after the marker, the moves and
+// the marker's removal).
+TEST_F(BuildTest, OnlyTheStatusFilesArePushedToTheDisk) {
+  const CountingFlush files;
+  h.ctx.files = &files;
+  ASSERT_TRUE(BuildConfirmationLists(h.ctx));
+  EXPECT_EQ(Out("DX_qsos.csv"), ReadFile(FixturePath("expected_DX_qsos.csv")));
+  EXPECT_EQ(files.flushes, 3);
+  EXPECT_EQ(files.folder_syncs, 3);
+}
+
 TEST_F(BuildTest, LogbookCallsFollowTheCountThenReadOrder) {
   ASSERT_TRUE(BuildConfirmationLists(h.ctx));
   EXPECT_EQ(TheFakeLog().calls, (std::vector<std::string>{"dbf_open", "dbf_rcount", "dbf_close",
