@@ -1,6 +1,7 @@
 #include "confirm/export_log.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <vector>
 
@@ -95,6 +96,14 @@ void WriteListLine(ReplacingFile& list, std::string_view code, int band, int mod
   std::memcpy(at + 1 + vocab::kCodeWidth, tail.data(), kTailSize);
 }
 
+// A field CountQso reads. The export measures only the fields IsCountedField
+// names, so reading any other here would see it empty: the check keeps the
+// two lists one.
+std::string_view CountedField(const FieldTexts& fields, int field) {
+  assert(IsCountedField(field));
+  return fields[static_cast<std::size_t>(field - 1)];
+}
+
 }  // namespace
 
 // Of the fields read, only the entity code and the marks change under quote
@@ -102,17 +111,17 @@ void WriteListLine(ReplacingFile& list, std::string_view code, int band, int mod
 // up to its first quote and a mode text with a quote matches no mode either
 // way, so those are taken as they stand.
 bool CountQso(const FieldTexts& fields, const vocab::SkipMarks& skip, ExportScratch& scratch, CountedQso& counted) {
-  std::string_view call = fields[vocab::kCall - 1];
-  std::string_view marks = DoubledQuotes(fields[vocab::kQslMarks - 1], scratch.marks);
+  std::string_view call = CountedField(fields, vocab::kCall);
+  std::string_view marks = DoubledQuotes(CountedField(fields, vocab::kQslMarks), scratch.marks);
   // The engine reads the lists as text: a code may carry no control byte.
   std::string_view entity =
-      WithoutControlBytes(DoubledQuotes(fields[vocab::kEntityCode - 1], scratch.entity), scratch.clean);
+      WithoutControlBytes(DoubledQuotes(CountedField(fields, vocab::kEntityCode), scratch.entity), scratch.clean);
 
   const vocab::QslReading reading = vocab::ReadQslMarks(skip, marks, vocab::ShortMarks::kEmpty);
   if (reading.caught) return false;
-  const int band = FrequencyBand(fields[vocab::kFrequency - 1]);
+  const int band = FrequencyBand(CountedField(fields, vocab::kFrequency));
   if (band == vocab::kNone) return false;
-  const int mode = scratch.modes(fields[vocab::kMode - 1]);
+  const int mode = scratch.modes(CountedField(fields, vocab::kMode));
   if (mode == vocab::kNone) return false;
 
   std::string_view domestic = FirstCharValue(entity) < 5 ? entity : std::string_view();
