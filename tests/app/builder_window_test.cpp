@@ -19,6 +19,7 @@
 #include "core/vocabulary.h"
 #include "substitute/database.h"
 #include "substitute/hamlogw_ids.h"
+#include "tests/app/log_stamp.h"
 #include "tests/app/program_folder.h"
 #include "tests/support/test_files.h"
 #include "tools/drive/window_drive.h"
@@ -475,6 +476,7 @@ TEST_F(BuilderWindow, AVanishedLogIsSaidAndAnotherLogIsAskedAboutBeforeTheSnapsh
 
   DeleteFileA((log + ".away").c_str());
   WriteLog("log", {test::Qso("JA1XYZ", "7.010", "SSB", "J  ", "10")});
+  ASSERT_TRUE(test::StampAsChanged(log));
   ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
   box = drive::WaitForTop("#32770", "Tovaro");
   ASSERT_NE(box, nullptr);

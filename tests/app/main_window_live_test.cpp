@@ -16,6 +16,7 @@
 #include "app/wingui/gdi.h"
 #include "app/wingui/layout.h"
 #include "core/messages.h"
+#include "tests/app/log_stamp.h"
 #include "tests/app/tovaro_link_fixture.h"
 
 using namespace wingui;
@@ -115,6 +116,7 @@ TEST_F(LiveLink, AutoFlagOneFollowsALogbookStartedWhileTovaroStarts) {
 
   std::string error;
   ASSERT_TRUE(hamlog::append_record(log_, test::Qso("VK4CCC", "10.120", "CW", "   "), &error)) << error;
+  ASSERT_TRUE(test::StampAsChanged(log_));
   test::MakeDir(app_ + "Tovaro_snapshot_0.tmp");  // where the copy of the database would go
   SetAutoFlag("1");
   ASSERT_TRUE(tovaro_.Start("\"" + app_ + "Tovaro.exe\""));
@@ -247,6 +249,7 @@ TEST_F(LiveLink, ASecondTovaroEndsBeforeItTouchesAnything) {
   // The log changes: a second start would copy it and rebuild the status files.
   std::string error;
   ASSERT_TRUE(hamlog::append_record(log_, test::Qso("VK4CCC", "10.120", "CW", "   "), &error)) << error;
+  ASSERT_TRUE(test::StampAsChanged(log_));
   const std::string snapshot = test::ReadFile(Snapshot()), status = test::ReadFile(app_ + "DX_qsos.csv");
   const std::string settings = test::ReadFile(app_ + "Tovaro.ini");
   test::Process second;
