@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc)
 # and the ones that show windows run in prefixes of their own: twice as many
 # at once as there are cores.
 WINE_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
-XVFB := xvfb-run -a -s "-screen 0 1280x1024x24"
+# The screen every window test draws on (scripts/wine-run gives some their own).
+XVFB := xvfb-run -a -s "-screen 0 $(shell cat scripts/test-screen)"
 
 # Compiles go through ccache when the machine has it and its cache can be
 # written. Paths inside the tree are hashed relative to it and the working
