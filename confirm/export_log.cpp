@@ -68,32 +68,38 @@ std::string_view LineTailAndEnd(int band, int mode, bool confirmed) {
   return tails[((band - 1) * vocab::kModeCount + (mode - 1)) * 2 + confirmed];
 }
 
-// A list line (band 1..16 and mode 1..6: records outside them give no line):
-// the quoted code, blank-padded to the code width, and the tail.
-void ListLine(std::string& line, std::string_view code, int band, int mode, bool confirmed) {
-  const std::string_view tail = LineTailAndEnd(band, mode, confirmed);
-  line.assign(1, '"');
-  line += code;
-  if (code.size() < vocab::kCodeWidth) line.append(vocab::kCodeWidth - code.size(), ' ');
-  line += tail.substr(0, tail.size() - kLineEnd.size());
+// The length of a list line with its line end: the quoted code, blank-padded
+// to the code width, and the tail.
+std::size_t ListLineSize(std::string_view code, std::string_view tail) {
+  return 1 + std::max<std::size_t>(code.size(), vocab::kCodeWidth) + tail.size();
 }
 
-// The same line with its line end, put together in the list's own buffer.
-// Codes are nearly always as wide as the code field: their lines are of one
-// length, copied in pieces of known size. Any other is made in `line`.
-void WriteListLine(ReplacingFile& list, std::string_view code, int band, int mode, bool confirmed,
-                   std::string& line) {
-  constexpr std::size_t kTailSize = 17;  // ","03","01","1" and the line end
-  const std::string_view tail = LineTailAndEnd(band, mode, confirmed);
-  if (code.size() != vocab::kCodeWidth || tail.size() != kTailSize) {
-    ListLine(line, code, band, mode, confirmed);
-    list.WriteLine(line);
-    return;
+// Puts a list line together at `at`, which has room for its ListLineSize.
+void PutListLine(char* at, std::string_view code, std::string_view tail) {
+  *at++ = '"';
+  std::memcpy(at, code.data(), code.size());
+  at += code.size();
+  if (code.size() < vocab::kCodeWidth) {
+    std::memset(at, ' ', vocab::kCodeWidth - code.size());
+    at += vocab::kCodeWidth - code.size();
   }
-  char* at = list.Room(1 + vocab::kCodeWidth + kTailSize);
-  at[0] = '"';
-  std::memcpy(at + 1, code.data(), vocab::kCodeWidth);
-  std::memcpy(at + 1 + vocab::kCodeWidth, tail.data(), kTailSize);
+  std::memcpy(at, tail.data(), tail.size());
+}
+
+// A list line without its line end (band 1..16 and mode 1..6: records
+// outside them give no line).
+void ListLine(std::string& line, std::string_view code, int band, int mode, bool confirmed) {
+  const std::string_view tail = LineTailAndEnd(band, mode, confirmed);
+  line.resize(ListLineSize(code, tail));
+  PutListLine(line.data(), code, tail);
+  line.resize(line.size() - kLineEnd.size());
+}
+
+// The same line with its line end, put together in the list's own buffer:
+// the export writes millions.
+void WriteListLine(ReplacingFile& list, std::string_view code, int band, int mode, bool confirmed) {
+  const std::string_view tail = LineTailAndEnd(band, mode, confirmed);
+  PutListLine(list.Room(ListLineSize(code, tail)), code, tail);
 }
 
 // A field CountQso reads. The export measures only the fields IsCountedField
@@ -212,11 +218,11 @@ bool ExportLog(BuildContext& ctx) {
     }
     if (CountQso(fields, skip, scratch, counted)) {
       if (!counted.dx.empty()) {
-        WriteListLine(dx, counted.dx, counted.band, counted.mode, counted.confirmed, scratch.lines.dx);
+        WriteListLine(dx, counted.dx, counted.band, counted.mode, counted.confirmed);
         ++dx_stats.qso_lines;
       }
       if (!counted.ja.empty()) {
-        WriteListLine(ja, counted.ja, counted.band, counted.mode, counted.confirmed, scratch.lines.ja);
+        WriteListLine(ja, counted.ja, counted.band, counted.mode, counted.confirmed);
         ++ja_stats.qso_lines;
       }
     }
