@@ -1,10 +1,17 @@
 // In-place most-significant-byte-first radix sort (American flag sort).
 #include "sortlib/head_radix.h"
 
+#include <utility>
+
 namespace sortlib {
 namespace {
 
 constexpr int kInsertionLimit = 32;
+
+// Byte `d` of a record's key prefix, counted from 0.
+unsigned head_byte(const Record& r, int d) {
+  return static_cast<unsigned>(r.head.word[d >> 3] >> (56 - 8 * (d & 7))) & 0xFFu;
+}
 
 void insertion_sort(Record* a, int n, bool descending) {
   for (int i = 1; i < n; ++i) {

@@ -3,18 +3,9 @@
 // one pair at a time; a count of one byte per record per level moves each
 // record straight to its group. Small groups finish by insertion.
 #pragma once
-#include <cstdint>
-#include <utility>
-
-#include "sortlib/key_head.h"
 #include "sortlib/run.h"
 
 namespace sortlib {
-
-// Byte `d` of a record's key prefix, counted from 0.
-inline unsigned head_byte(const Record& r, int d) {
-  return static_cast<unsigned>(r.head.word[d >> 3] >> (56 - 8 * (d & 7))) & 0xFFu;
-}
 
 // Sorts records[0 .. n - 1] by their first `bytes` head bytes, descending
 // under `descending`, in place. Records with equal heads end in no
